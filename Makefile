@@ -1,0 +1,48 @@
+# Front door of the project. `make` builds, `make run` starts the window,
+# `make test` runs every test headless. `run` and `test` first install the
+# Debian packages that are missing.
+
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Build: compiler, CMake, Qt 6 Widgets (with Qt Test and the offscreen and
+# xcb platforms). Tests: GoogleTest. Benchmarks: Google Benchmark. Fuzzing
+# and the sanitizer runtime: clang 14. Fonts: Arial's metrics and a legible
+# fallback for "MS Sans Serif". Xvfb for a window on a machine without one.
+PACKAGES := build-essential cmake qt6-base-dev googletest libgtest-dev libbenchmark-dev \
+            clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth
+
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+
+.PHONY: all build deps run test clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing missing packages:$$missing"; \
+	  $(SUDO) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
+	fi
+
+build:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: deps build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found (DISPLAY is not set): start the window with  xvfb-run -a $(BUILD)/bin/tarvello"; \
+	  exit 1; \
+	fi
+	$(BUILD)/bin/tarvello
+
+test: deps build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

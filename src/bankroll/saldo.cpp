@@ -1,0 +1,52 @@
+#include "bankroll/saldo.h"
+
+#include "core/arithmetik.h"
+#include "core/spiel.h"
+#include "core/strtoint.h"
+
+namespace tarvello {
+
+namespace {
+constexpr std::int32_t Auszahlung = 36;  // a straight-up hit returns 36 pieces for one
+}
+
+void Button15Click(Spiel& spiel)
+{
+    spiel.Stand.Gewinn = 0;
+}
+
+void Button29Click(Spiel& spiel)
+{
+    spiel.Stand.EndsaldoOhneGewinn = spiel.Stand.Endsaldo;
+}
+
+void Button24Click(Spiel& spiel)
+{
+    Spielstand& stand = spiel.Stand;
+    const std::int32_t zahl = stand.Permanenz[0];
+    for (const std::int32_t gesetzt : stand.Satzzahlen)
+        if (gesetzt == zahl && gesetzt < Leer) stand.Gewinn = Auszahlung;
+    // Before the first snapshot every entry is 0; the first coup wins nothing.
+    if (stand.CoupZaehler < 2) stand.Gewinn = 0;
+    spiel.Anzeige.Label39 = IntToStr(stand.Gewinn);
+}
+
+void Button19Click(Spiel& spiel)
+{
+    Spielstand& stand = spiel.Stand;
+    stand.Gesamteinsatz = Differenz(Summe(stand.Gesamteinsatz, stand.EinsatzCoup), stand.Gewinn);
+}
+
+void Button20Click(Spiel& spiel)
+{
+    Spielstand& stand = spiel.Stand;
+    stand.Endsaldo = Differenz(stand.Anfangssaldo, stand.Gesamteinsatz);
+    spiel.Anzeige.Label36 = IntToStr(stand.Endsaldo);
+}
+
+void Button30Click(Spiel& spiel)
+{
+    spiel.Stand.EndsaldoInclGewinn = spiel.Stand.Endsaldo;
+}
+
+}  // namespace tarvello

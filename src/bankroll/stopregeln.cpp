@@ -1,0 +1,76 @@
+#include "bankroll/stopregeln.h"
+
+#include "core/arithmetik.h"
+#include "core/spiel.h"
+#include "core/strtoint.h"
+
+namespace tarvello {
+namespace {
+
+constexpr std::int32_t GewinnstopAbstand = 25;
+constexpr std::int32_t Verlustschritt = 100;
+
+// What both restarts do first: the games start collecting spins from
+// nothing, while balance, running sum and coup counter go on.
+void Neustarten(Spiel& spiel)
+{
+    Spielstand& stand = spiel.Stand;
+    spiel.Anzeige.Label30 = IntToStr(stand.Anfangssaldo);
+    stand.PermanenzLeeren();
+    spiel.Anzeige.Feldmarken.fill(false);
+    stand.EinsatzCoup = 0;
+    stand.MaxVerlust = StrToInt(spiel.Einstellung.Form3Edit2);
+}
+
+}  // namespace
+
+void Button31Click(Spiel& spiel)
+{
+    spiel.Stand.Gewinnstop = Summe(spiel.Stand.Anfangssaldo, GewinnstopAbstand);
+}
+
+void Button22Click(Spiel& spiel)
+{
+    Spielstand& stand = spiel.Stand;
+    if (stand.EndsaldoInclGewinn > stand.EndsaldoOhneGewinn)
+        stand.Neustartgrenze = Differenz(stand.EndsaldoInclGewinn, stand.MaxVerlust);
+}
+
+void Button32Click(Spiel& spiel)
+{
+    if (spiel.Stand.Endsaldo < spiel.Stand.Neustartgrenze) {
+        ++spiel.Neustarts.Neustartgrenze;
+        Button25Click(spiel);
+    }
+}
+
+void Button33Click(Spiel& spiel)
+{
+    if (spiel.Stand.Endsaldo < spiel.Stand.Verlustgrenze) {
+        ++spiel.Neustarts.Verlustgrenze;
+        Button28Click(spiel);
+    }
+}
+
+void Button34Click(Spiel& spiel)
+{
+    const Spielstand& stand = spiel.Stand;
+    if (stand.Gewinn == 36 && stand.EndsaldoInclGewinn > stand.Gewinnstop) {
+        ++spiel.Neustarts.Gewinnstop;
+        Button25Click(spiel);
+    }
+}
+
+void Button25Click(Spiel& spiel)
+{
+    Neustarten(spiel);
+    spiel.Stand.Neustartgrenze = Differenz(spiel.Stand.Endsaldo, spiel.Stand.MaxVerlust);
+}
+
+void Button28Click(Spiel& spiel)
+{
+    Neustarten(spiel);
+    spiel.Stand.Verlustgrenze = Differenz(spiel.Stand.Verlustgrenze, Verlustschritt);
+}
+
+}  // namespace tarvello

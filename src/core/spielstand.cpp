@@ -1,0 +1,10 @@
+#include "core/spielstand.h"
+
+namespace tarvello {
+
+void Spielstand::PermanenzLeeren()
+{
+    Permanenz.fill(Leer);
+}
+
+}  // namespace tarvello

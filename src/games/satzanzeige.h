@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tarvello {
+
+struct Spiel;
+
+// "6   7 er in Satzanzeige": writes the numbers that the two-thirds-law
+// signals call for into the bet list, then marks on the board every number
+// that stands in it. Marks that are already shown stay.
+void Button6Click(Spiel& spiel);
+
+}  // namespace tarvello

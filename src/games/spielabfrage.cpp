@@ -1,0 +1,15 @@
+#include "games/spielabfrage.h"
+
+#include "core/spiel.h"
+#include "games/favoritenspiel.h"
+#include "games/zweidrittelgesetz.h"
+
+namespace tarvello {
+
+void Button35Click(Spiel& spiel)
+{
+    if (spiel.Auswahl.ZweiDrittelGesetz) Button9Click(spiel);
+    if (spiel.Auswahl.Favoritenspiel) Button27Click(spiel);
+}
+
+}  // namespace tarvello
