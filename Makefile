@@ -15,7 +15,7 @@ PACKAGES := build-essential cmake qt6-base-dev googletest libgtest-dev libbenchm
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all build deps run test clean
+.PHONY: all build deps run test bench clean
 
 all: build
 
@@ -43,6 +43,9 @@ run: deps build
 
 test: deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps build
+	QT_QPA_PLATFORM=offscreen bash bench/run-all.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

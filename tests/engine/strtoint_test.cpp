@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "core/eingabefehler.h"
@@ -15,6 +16,11 @@ struct Umwandlung {
     std::string text;
     std::optional<std::int32_t> wert;  // nullopt: the conversion fails
 };
+
+void PrintTo(const Umwandlung& fall, std::ostream* os)
+{
+    *os << '"' << fall.text << '"';
+}
 
 class StrToIntTest : public ::testing::TestWithParam<Umwandlung> {};
 
