@@ -1,0 +1,15 @@
+#include "ui/meldung.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QString>
+
+#include "core/eingabefehler.h"
+#include "core/programmtitel.h"
+
+void Fehlermeldung(QWidget* parent, const tarvello::Eingabefehler& fehler)
+{
+    const std::string pfad = QCoreApplication::applicationFilePath().toStdString();
+    const QString titel = QString::fromStdString(tarvello::Programmtitel(pfad));
+    QMessageBox::critical(parent, titel, QString::fromStdString(fehler.Meldung()));
+}
