@@ -1,0 +1,131 @@
+#include "core/dialoge.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/eingabefehler.h"
+#include "core/spiel.h"
+#include "testspiel.h"
+
+namespace tarvello {
+namespace {
+
+using test::GestartetesSpiel;
+
+void NeuerAnfangssaldo(Spiel& spiel, const std::string& text)
+{
+    spiel.Einstellung.Form2Edit1 = text;
+    Form2Button1Click(spiel);
+}
+
+TEST(Anfangssaldo, BeforeTheFirstCoup)
+{
+    Spiel spiel = GestartetesSpiel();
+    NeuerAnfangssaldo(spiel, "500");
+
+    EXPECT_EQ(spiel.Stand.Anfangssaldo, 500);
+    EXPECT_EQ(spiel.Stand.Endsaldo, 500);
+    EXPECT_EQ(spiel.Stand.Verlustgrenze, 400);
+    EXPECT_EQ(spiel.Anzeige.Label30, "500");
+    EXPECT_EQ(spiel.Anzeige.Label36, "0");  // until the next coup
+
+    test::Tippe(spiel, "5");
+    EXPECT_EQ(spiel.Anzeige.Label36, "500");
+    EXPECT_EQ(spiel.Neustarts, Neustartzaehler{});  // no cascade at the old loss limit
+}
+
+TEST(Anfangssaldo, AfterSomeCoupsKeepsEverythingStakedAndWon)
+{
+    Spiel spiel = GestartetesSpiel();
+    test::TippeAlle(spiel, {12, 35, 3, 26, 0, 9});  // five pieces lost on the 9
+    ASSERT_EQ(spiel.Stand.Gesamteinsatz, 5);
+    ASSERT_EQ(spiel.Stand.EinsatzCoup, 6);
+    spiel.Stand.Verlustgrenze = 800;  // as after one restart at the loss limit
+    const Spiel vorher = spiel;
+
+    NeuerAnfangssaldo(spiel, "500");
+
+    EXPECT_EQ(spiel.Stand.Anfangssaldo, 500);
+    EXPECT_EQ(spiel.Stand.Endsaldo, 495);
+    EXPECT_EQ(spiel.Stand.Verlustgrenze, 300);
+    EXPECT_EQ(spiel.Anzeige.Label30, "500");
+    EXPECT_EQ(spiel.Anzeige.Label36, vorher.Anzeige.Label36);
+    EXPECT_EQ(spiel.Stand.Permanenz, vorher.Stand.Permanenz);
+    EXPECT_EQ(spiel.Stand.CoupZaehler, vorher.Stand.CoupZaehler);
+    EXPECT_EQ(spiel.Anzeige.Feldmarken, vorher.Anzeige.Feldmarken);
+
+    test::Tippe(spiel, "1");  // a miss with six pieces: 495 - 6
+    EXPECT_EQ(spiel.Stand.EndsaldoOhneGewinn, 495);
+    EXPECT_EQ(spiel.Stand.Endsaldo, 489);
+    EXPECT_EQ(spiel.Neustarts, Neustartzaehler{});  // 489 is no fall below the threshold
+}
+
+TEST(Anfangssaldo, TextWrittenOtherwiseShowsAsTyped)
+{
+    Spiel spiel = GestartetesSpiel();
+    NeuerAnfangssaldo(spiel, " $1F4");
+    EXPECT_EQ(spiel.Stand.Anfangssaldo, 500);
+    EXPECT_EQ(spiel.Anzeige.Label30, " $1F4");
+}
+
+struct Ablehnung {
+    std::string text;
+    std::string meldung;
+};
+
+class AbgelehnterAnfangssaldo : public ::testing::TestWithParam<Ablehnung> {};
+
+TEST_P(AbgelehnterAnfangssaldo, ChangesNothing)
+{
+    Spiel spiel = GestartetesSpiel();
+    test::TippeAlle(spiel, {12, 35, 3});
+    spiel.Einstellung.Form2Edit1 = GetParam().text;
+    const Spiel vorher = spiel;
+
+    try {
+        Form2Button1Click(spiel);
+        FAIL() << "accepted";
+    } catch (const Eingabefehler& fehler) {
+        EXPECT_EQ(fehler.Meldung(), GetParam().meldung);
+    }
+    EXPECT_EQ(spiel, vorher);
+}
+
+const std::string Bereich = "Der Anfangssaldo muss zwischen -1000000000 und 1000000000 liegen.";
+
+INSTANTIATE_TEST_SUITE_P(Texts, AbgelehnterAnfangssaldo,
+                         ::testing::Values(Ablehnung{"tausend", "'tausend' ist kein gültiger Integerwert."},
+                                           Ablehnung{"", "'' ist kein gültiger Integerwert."},
+                                           Ablehnung{"1000 ", "'1000 ' ist kein gültiger Integerwert."},
+                                           Ablehnung{"1000000001", Bereich}, Ablehnung{"-1000000001", Bereich},
+                                           Ablehnung{"2147483647", Bereich}));
+
+TEST(Anfangssaldo, TheEndsOfTheRangeAreAccepted)
+{
+    Spiel spiel = GestartetesSpiel();
+    NeuerAnfangssaldo(spiel, "1000000000");
+    EXPECT_EQ(spiel.Stand.Anfangssaldo, 1000000000);
+    NeuerAnfangssaldo(spiel, "-1000000000");
+    EXPECT_EQ(spiel.Stand.Anfangssaldo, -1000000000);
+    EXPECT_EQ(spiel.Stand.Verlustgrenze, -1000000100);
+}
+
+TEST(MaxVerlust, SetsTheLossLimitBelowTheStartBalance)
+{
+    Spiel spiel = GestartetesSpiel();
+    spiel.Einstellung.Form3Edit2 = "50";
+    Form3Button1Click(spiel);
+    EXPECT_EQ(spiel.Stand.MaxVerlust, 50);
+    EXPECT_EQ(spiel.Stand.Verlustgrenze, 950);
+    EXPECT_TRUE(FokusAbholen(spiel));
+
+    spiel.Einstellung.Form3Edit2 = "viel";
+    const Spiel vorher = spiel;
+    EXPECT_THROW(Form3Button1Click(spiel), Eingabefehler);
+    EXPECT_EQ(spiel, vorher);
+}
+
+}  // namespace
+}  // namespace tarvello

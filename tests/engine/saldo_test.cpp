@@ -1,0 +1,129 @@
+#include "bankroll/saldo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/spiel.h"
+#include "testspiel.h"
+
+namespace tarvello {
+namespace {
+
+using test::Pipeline;
+using test::Setze;
+
+// A game after some coups with the start balance of 1000 still untouched.
+Spiel SpielNachEinigenCoups()
+{
+    Spiel spiel = test::GestartetesSpiel();
+    spiel.Stand.CoupZaehler = 5;
+    return spiel;
+}
+
+struct Coup {
+    int einsatz;           // numbers 1, 2, ... bet by the previous run
+    const char* zahl;      // the number typed now
+    std::int32_t gewinn;
+    std::int32_t gesamteinsatz;
+    std::int32_t ohneGewinn;
+    std::int32_t endsaldo;
+    std::int32_t neustartgrenze;
+    bool neustart;
+};
+
+// Stakes and hits of four coups in a row, settled and checked against the
+// stop rules.
+TEST(Saldo, FourCoupsSettledOneAfterTheOther)
+{
+    const Coup coups[] = {
+        {7, "20", 0, 7, 1000, 993, 0, false},
+        {6, "3", 36, -23, 993, 1023, 923, false},
+        {5, "30", 0, -18, 1023, 1018, 923, false},
+        {4, "2", 36, -50, 1018, 1050, 950, true},  // above the win stop of 1025
+    };
+    Spiel spiel = SpielNachEinigenCoups();
+    for (const Coup& coup : coups) {
+        SCOPED_TRACE(coup.zahl);
+        Setze(spiel, coup.einsatz);
+        Pipeline(spiel, coup.zahl, 34);
+
+        EXPECT_EQ(spiel.Stand.Gewinn, coup.gewinn);
+        EXPECT_EQ(spiel.Anzeige.Label39, std::to_string(coup.gewinn));
+        EXPECT_EQ(spiel.Stand.Gesamteinsatz, coup.gesamteinsatz);
+        EXPECT_EQ(spiel.Stand.EndsaldoOhneGewinn, coup.ohneGewinn);
+        EXPECT_EQ(spiel.Stand.Endsaldo, coup.endsaldo);
+        EXPECT_EQ(spiel.Stand.EndsaldoInclGewinn, coup.endsaldo);
+        EXPECT_EQ(spiel.Anzeige.Label36, std::to_string(coup.endsaldo));
+        EXPECT_EQ(spiel.Stand.Gewinnstop, 1025);
+        EXPECT_EQ(spiel.Stand.Neustartgrenze, coup.neustartgrenze);
+        EXPECT_EQ(spiel.Neustarts.Gewinnstop, coup.neustart ? 1 : 0);
+    }
+    EXPECT_EQ(spiel.Anzeige.Label30, "1000");
+    EXPECT_EQ(spiel.Stand.EinsatzCoup, 0);
+}
+
+struct Treffer {
+    int einsatz;
+    std::int32_t saldoAenderung;
+};
+
+class TrefferMitEinsatz : public ::testing::TestWithParam<Treffer> {};
+
+TEST_P(TrefferMitEinsatz, PaysThirtySixWhateverTheStake)
+{
+    Spiel spiel = SpielNachEinigenCoups();
+    Setze(spiel, GetParam().einsatz, /*abNull=*/true);
+
+    Pipeline(spiel, "0", 30);
+
+    EXPECT_EQ(spiel.Stand.Gewinn, 36);
+    EXPECT_EQ(spiel.Stand.Endsaldo, 1000 + GetParam().saldoAenderung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stakes, TrefferMitEinsatz,
+                         ::testing::Values(Treffer{1, 35}, Treffer{36, 0}, Treffer{37, -1}));
+
+TEST(Saldo, AMissWithoutStakeChangesNothing)
+{
+    Spiel spiel = SpielNachEinigenCoups();
+    Setze(spiel, 0);
+    Pipeline(spiel, "5", 30);
+    EXPECT_EQ(spiel.Stand.Gewinn, 0);
+    EXPECT_EQ(spiel.Stand.Gesamteinsatz, 0);
+    EXPECT_EQ(spiel.Stand.Endsaldo, 1000);
+}
+
+TEST(Saldo, TheFirstCoupAfterTheStartWinsNothingOnTheEmptySnapshot)
+{
+    Spiel spiel = test::GestartetesSpiel();
+    ASSERT_EQ(spiel.Stand.Satzzahlen[0], 0);  // no snapshot taken yet
+    test::Tippe(spiel, "0");
+    EXPECT_EQ(spiel.Stand.Gewinn, 0);
+    EXPECT_EQ(spiel.Anzeige.Label39, "0");
+    EXPECT_EQ(spiel.Stand.Endsaldo, 1000);
+}
+
+TEST(Saldo, ANumberOutsideTheWheelNeverWins)
+{
+    Spiel spiel = SpielNachEinigenCoups();
+    spiel.Stand.Satzzahlen.fill(Leer);
+    spiel.Stand.EinsatzCoup = 0;
+    Pipeline(spiel, "37", 24);
+    EXPECT_EQ(spiel.Stand.Gewinn, 0);
+}
+
+TEST(Saldo, WinsAboveTheStakesShowAsAHigherBalance)
+{
+    Spiel spiel = SpielNachEinigenCoups();
+    spiel.Stand.Gesamteinsatz = -140;
+    Setze(spiel, 1);
+    Pipeline(spiel, "9", 30);
+    EXPECT_EQ(spiel.Stand.Gesamteinsatz, -139);
+    EXPECT_EQ(spiel.Anzeige.Label36, "1139");
+}
+
+}  // namespace
+}  // namespace tarvello

@@ -1,0 +1,85 @@
+#include "games/satzanzeige.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/spiel.h"
+#include "testspiel.h"
+
+namespace tarvello {
+namespace {
+
+using Zeilen = std::array<std::string, 7>;
+
+struct Anzeigefall {
+    const char* name;
+    int signal7, signal6, signal5;
+    std::vector<std::int32_t> neuesteZuerst;
+    Zeilen zeilen;
+    std::vector<int> marken;
+};
+
+void PrintTo(const Anzeigefall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
+class Satzanzeige : public ::testing::TestWithParam<Anzeigefall> {};
+
+TEST_P(Satzanzeige, WritesTheBetListAndMarksItsNumbers)
+{
+    const Anzeigefall& fall = GetParam();
+    Spiel spiel;
+    spiel.Stand.PermanenzLeeren();
+    for (std::size_t i = 0; i < fall.neuesteZuerst.size(); ++i) spiel.Stand.Permanenz[i + 1] = fall.neuesteZuerst[i];
+    spiel.Stand.Permanenz[0] = spiel.Stand.Permanenz[1];
+    spiel.Stand.Satzsignal7 = fall.signal7;
+    spiel.Stand.Satzsignal6 = fall.signal6;
+    spiel.Stand.Satzsignal5 = fall.signal5;
+
+    Button6Click(spiel);
+
+    EXPECT_EQ(spiel.Anzeige.Satzanzeige, fall.zeilen);
+    EXPECT_EQ(test::Markiert(spiel), fall.marken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, Satzanzeige,
+    ::testing::Values(
+        Anzeigefall{"SevenNumbers", 1, 1, 1, {12, 5, 30, 0, 7, 22, 36},
+                    {"12", "5", "30", "0", "7", "22", "36"}, {0, 5, 7, 12, 22, 30, 36}},
+        Anzeigefall{"SixNumbers", 0, 1, 1, {1, 2, 3, 4, 5, 6, 7},
+                    {"1", "2", "3", "4", "5", "6", "--"}, {1, 2, 3, 4, 5, 6}},
+        Anzeigefall{"FiveNumbers", 0, 0, 1, {1, 2, 3, 4, 5, 6, 7},
+                    {"1", "2", "3", "4", "5", "--", "--"}, {1, 2, 3, 4, 5}},
+        Anzeigefall{"NoSignal", 0, 0, 0, {1, 2, 3, 4, 5, 6, 7},
+                    {"--", "--", "--", "--", "--", "--", "--"}, {}},
+        Anzeigefall{"SignalOtherThanOneIsOff", 2, 2, 2, {1, 2, 3, 4, 5, 6, 7},
+                    {"--", "--", "--", "--", "--", "--", "--"}, {}},
+        Anzeigefall{"NewestAboveTheWheelLeavesItsLine", 1, 1, 1, {40, 1, 2, 3, 4, 5, 6},
+                    {"--", "1", "2", "3", "4", "5", "6"}, {1, 2, 3, 4, 5, 6}},
+        Anzeigefall{"NegativeNumberIsWrittenButMarksNothing", 0, 0, 1, {-3, 1, 2, 3, 4},
+                    {"-3", "1", "2", "3", "4", "--", "--"}, {1, 2, 3, 4}},
+        Anzeigefall{"EmptySlotLeavesItsLine", 1, 1, 1, {1, 2, 3, 4, 5, 6},
+                    {"1", "2", "3", "4", "5", "6", "--"}, {1, 2, 3, 4, 5, 6}}));
+
+TEST(Satzanzeige, KeepsTheMarksThatAreShownAlready)
+{
+    Spiel spiel;
+    test::SetzePermanenz(spiel, {1, 2, 3, 4, 5});
+    spiel.Stand.Satzsignal5 = 1;
+    test::Markiere(spiel, {3, 17});
+
+    Button6Click(spiel);
+
+    EXPECT_EQ(test::Markiert(spiel), (std::vector<int>{1, 2, 3, 4, 5, 17}));
+}
+
+}  // namespace
+}  // namespace tarvello

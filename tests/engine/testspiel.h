@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "bankroll/einsatz.h"
+#include "core/form1.h"
+#include "core/pipeline.h"
+#include "core/spiel.h"
+
+namespace tarvello::test {
+
+// A game right after the start of the program.
+inline Spiel GestartetesSpiel()
+{
+    Spiel spiel;
+    FormActivate(spiel, "15.12.26");
+    return spiel;
+}
+
+// Types the text into the input field and presses OK.
+inline void Tippe(Spiel& spiel, const std::string& text)
+{
+    spiel.Anzeige.Edit1 = text;
+    Button1Click(spiel);
+}
+
+inline void TippeAlle(Spiel& spiel, std::initializer_list<int> zahlen)
+{
+    for (int zahl : zahlen) Tippe(spiel, std::to_string(zahl));
+}
+
+// Puts a history as it stands after the shift: the newest number in slot 0
+// and again in slot 1, the older ones from slot 2 on, the rest empty.
+inline void SetzePermanenz(Spiel& spiel, std::initializer_list<std::int32_t> neuesteZuerst)
+{
+    spiel.Stand.PermanenzLeeren();
+    std::size_t slot = 1;
+    for (std::int32_t zahl : neuesteZuerst) spiel.Stand.Permanenz[slot++] = zahl;
+    spiel.Stand.Permanenz[0] = spiel.Stand.Permanenz[1];
+}
+
+// The numbers whose board cells are shown, ascending.
+inline std::vector<int> Markiert(const Spiel& spiel)
+{
+    std::vector<int> zahlen;
+    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl)
+        if (spiel.Anzeige.Feldmarken[zahl]) zahlen.push_back(zahl);
+    return zahlen;
+}
+
+inline void Markiere(Spiel& spiel, std::initializer_list<int> zahlen)
+{
+    for (int zahl : zahlen) spiel.Anzeige.Feldmarken[zahl] = true;
+}
+
+// Puts a bet of one piece on each of the first `anzahl` numbers 1, 2, 3 ...
+// (or on 0 and up with `abNull`) as the stake step takes it.
+inline void Setze(Spiel& spiel, int anzahl, bool abNull = false)
+{
+    spiel.Anzeige.Feldmarken.fill(false);
+    for (int i = 0; i < anzahl; ++i) spiel.Anzeige.Feldmarken[abNull ? i : i + 1] = true;
+    Button7Click(spiel);
+}
+
+// Runs the pipeline on the typed text up to and including step `bisSchritt`,
+// without the check of the OK command (so values outside the wheel get in).
+inline void Pipeline(Spiel& spiel, const std::string& text, int bisSchritt)
+{
+    spiel.Anzeige.Edit1 = text;
+    for (const Schritt& schritt : tarvello::Pipeline) {
+        schritt.Handler(spiel);
+        if (schritt.Nummer == bisSchritt) return;
+    }
+}
+
+}  // namespace tarvello::test

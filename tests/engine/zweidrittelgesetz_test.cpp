@@ -1,0 +1,69 @@
+#include "games/zweidrittelgesetz.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "core/spiel.h"
+#include "testspiel.h"
+
+namespace tarvello {
+namespace {
+
+struct Signalfall {
+    const char* name;
+    std::vector<std::int32_t> neuesteZuerst;
+    int signal5, signal6, signal7;
+};
+
+void PrintTo(const Signalfall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
+class Satzsignale : public ::testing::TestWithParam<Signalfall> {};
+
+TEST_P(Satzsignale, ComparesTheNewestNumbersAndTheGuard)
+{
+    const Signalfall& fall = GetParam();
+    Spiel spiel;
+    spiel.Stand.PermanenzLeeren();
+    for (std::size_t i = 0; i < fall.neuesteZuerst.size(); ++i) spiel.Stand.Permanenz[i + 1] = fall.neuesteZuerst[i];
+    spiel.Stand.Permanenz[0] = spiel.Stand.Permanenz[1];
+    spiel.Stand.Satzsignal5 = spiel.Stand.Satzsignal6 = spiel.Stand.Satzsignal7 = 1;  // stale values
+
+    Button9Click(spiel);
+
+    EXPECT_EQ(spiel.Stand.Satzsignal5, fall.signal5);
+    EXPECT_EQ(spiel.Stand.Satzsignal6, fall.signal6);
+    EXPECT_EQ(spiel.Stand.Satzsignal7, fall.signal7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, Satzsignale,
+    ::testing::Values(
+        Signalfall{"SixDifferentTheSeventhSlotEmpty", {12, 35, 3, 26, 0, 32}, 1, 1, 0},
+        Signalfall{"GuardRepeatsTheFifthNumber", {12, 35, 3, 26, 0, 0}, 0, 0, 0},
+        Signalfall{"SevenDifferentGuardEmpty", {12, 35, 3, 26, 0, 32, 7}, 1, 1, 1},
+        Signalfall{"GuardOfSevenRepeatsTheNewest", {12, 35, 3, 26, 0, 32, 7, 12}, 1, 1, 0},
+        Signalfall{"GuardOfSixRepeatsTheNewest", {5, 6, 7, 8, 9, 10, 5}, 1, 0, 0},
+        Signalfall{"FiveDifferentOnly", {1, 2, 3, 4, 5}, 1, 0, 0},
+        Signalfall{"FourNumbers", {1, 2, 3, 4}, 0, 0, 0},
+        Signalfall{"RepeatAmongTheFiveNewest", {1, 2, 1, 4, 5, 6, 7, 8}, 0, 0, 0},
+        Signalfall{"NewestRepeatedSecond", {9, 9, 1, 2, 3, 4, 5, 6}, 0, 0, 0},
+        Signalfall{"ValueOutsideTheWheelCountsAsANumber", {40, 1, 2, 3, 4}, 1, 0, 0},
+        Signalfall{"NegativeValuesCountAsNumbers", {-1, -2, 1, 2, 3}, 1, 0, 0},
+        Signalfall{"TypedLeerIsEmpty", {1, 2, Leer, 4, 5, 6, 7, 8}, 0, 0, 0}));
+
+TEST(Satzsignale, EmptyHistoryGivesNoSignal)
+{
+    Spiel spiel;
+    spiel.Stand.PermanenzLeeren();
+    Button9Click(spiel);
+    EXPECT_EQ(spiel.Stand.Satzsignal5 + spiel.Stand.Satzsignal6 + spiel.Stand.Satzsignal7, 0);
+}
+
+}  // namespace
+}  // namespace tarvello
