@@ -5,6 +5,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+FUZZ_SECONDS ?= 600
 
 # Build: compiler, CMake, Qt 6 Widgets (with Qt Test and the offscreen and
 # xcb platforms). Tests: GoogleTest. Benchmarks: Google Benchmark. Fuzzing
@@ -15,7 +16,7 @@ PACKAGES := build-essential cmake qt6-base-dev googletest libgtest-dev libbenchm
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all build deps run test bench clean
+.PHONY: all build deps run test bench fuzz soak clean
 
 all: build
 
@@ -46,6 +47,14 @@ test: deps build
 
 bench: deps build
 	QT_QPA_PLATFORM=offscreen bash bench/run-all.sh $(BUILD)
+
+# Each fuzz target for FUZZ_SECONDS, one after the other.
+fuzz: deps build
+	bash fuzz/run.sh $(BUILD) $(FUZZ_SECONDS)
+
+# 20,000 entries typed into the window; memory must stay flat.
+soak: deps build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/soak_tarvello
 
 clean:
 	rm -rf $(BUILD)

@@ -109,11 +109,14 @@ public:
         if (!(vorher == nachher)) unterschiede_.push_back(name);
     }
 
+    // One entry per array, with the indices that differ: "Stand.Permanenz[0, 1, 5]".
     template <class T, std::size_t N>
     void Feld(const std::string& name, const std::array<T, N>& vorher, const std::array<T, N>& nachher)
     {
+        std::string indizes;
         for (std::size_t i = 0; i < N; ++i)
-            if (!(vorher[i] == nachher[i])) unterschiede_.push_back(name + "[" + std::to_string(i) + "]");
+            if (!(vorher[i] == nachher[i])) indizes += (indizes.empty() ? "" : ", ") + std::to_string(i);
+        if (!indizes.empty()) unterschiede_.push_back(name + "[" + indizes + "]");
     }
 
     Liste Ergebnis() && { return std::move(unterschiede_); }

@@ -24,7 +24,7 @@ std::vector<std::string> JederzeitVerletzt(const Spiel& spiel);
 std::vector<std::string> NachCoupVerletzt(const Spiel& spiel);
 
 // The parts of the game that differ between the two states, by name
-// ("Stand.Endsaldo", "Anzeige.Satzanzeige[3]", ...).
+// ("Stand.Endsaldo", "Anzeige.Satzanzeige[0, 3]", ...).
 std::vector<std::string> Unterschiede(const Spiel& vorher, const Spiel& nachher);
 
 // What happened when a command ran on a game.

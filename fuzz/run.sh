@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# `make fuzz`: runs every fuzz target for a bounded time, one after the other.
+# Usage: fuzz/run.sh BUILD SECONDS. What a target finds lands in
+# BUILD/fuzz/funde/<target>/; the corpus grows in BUILD/fuzz/corpus/<target>/
+# and starts from the seeds committed in fuzz/corpus/<target>/.
+set -euo pipefail
+build=${1:-build}
+sekunden=${2:-600}
+here=$(cd "$(dirname "$0")" && pwd)
+for ziel in fuzz_strtoint fuzz_spiel; do
+    programm="$build/bin/$ziel"
+    if [ ! -x "$programm" ]; then
+        echo "$programm is missing: build with clang-14 and libclang-rt-14-dev (TARVELLO_BUILD_FUZZ=ON)" >&2
+        exit 1
+    fi
+    corpus="$build/fuzz/corpus/$ziel"
+    funde="$build/fuzz/funde/$ziel"
+    mkdir -p "$corpus" "$funde"
+    echo "== $ziel for $sekunden s"
+    "$programm" -max_total_time="$sekunden" -print_final_stats=1 -artifact_prefix="$funde/" \
+        "$corpus" "$here/corpus/$ziel"
+done
