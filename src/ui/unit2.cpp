@@ -1,7 +1,64 @@
 #include "ui/unit2.h"
 
-#include "core/spiel.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
 
-TForm2::TForm2(tarvello::Spiel& spiel, QWidget* parent) : QDialog(parent), spiel_(spiel)
+#include "core/dialoge.h"
+#include "core/eingabefehler.h"
+#include "core/spiel.h"
+#include "ui/meldung.h"
+
+TForm2::TForm2(tarvello::Spiel& spiel, QWidget* parent)
+    : Dialogfenster(parent, QStringLiteral("Form2"), QStringLiteral("Anfangssaldo"), QRect(679, 141, 233, 128),
+                    NormalerRahmen),
+      spiel_(spiel)
 {
+    NeuesLabel(QStringLiteral("Label1"), QStringLiteral("Bitte geben Sie hier Ihren Anfangssaldo ein:"),
+               QRect(8, 8, 206, 13));
+    Edit1 = NeuesEdit(QStringLiteral("Edit1"), QRect(48, 24, 121, 21));
+    QPushButton* button1 = NeuerButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(72, 56, 75, 25));
+
+    EinstellungAnzeigen();
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
+    connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    Dialogfenster::showEvent(event);
+    EinstellungAnzeigen();
+    FormActivate();
+}
+
+void TForm2::EinstellungAnzeigen()
+{
+    Edit1->setText(QString::fromStdString(spiel_.Einstellung.Form2Edit1));
+}
+
+// Each time the dialog comes up, the field takes the focus with its text
+// selected, so that typing replaces it.
+void TForm2::FormActivate()
+{
+    Edit1->setFocus(Qt::ActiveWindowFocusReason);
+    Edit1->selectAll();
+}
+
+void TForm2::Button1Click()
+{
+    try {
+        tarvello::Form2Button1Click(spiel_);
+    } catch (const tarvello::Eingabefehler& fehler) {
+        Fehlermeldung(this, fehler);
+        // The dialog stays open with the rejected text for the correction.
+        activateWindow();
+        FormActivate();
+        return;
+    }
+    accept();
+}
+
+void TForm2::Edit1Change(const QString& text)
+{
+    spiel_.Einstellung.Form2Edit1 = text.toStdString();
 }

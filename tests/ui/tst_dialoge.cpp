@@ -1,8 +1,540 @@
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+
+#include "core/form1.h"
+#include "core/spiel.h"
+#include "ui/unit10.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
+#include "ui/unit4.h"
+#include "ui/unit7.h"
+
+namespace {
+
+// Calls `aktion` once, as soon as the active modal window is one that `passt`
+// accepts. Polls, because a single-shot timer may fire before exec() has
+// shown the window.
+void SobaldModal(std::function<bool(QWidget*)> passt, std::function<void(QWidget*)> aktion)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, passt, aktion] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !passt(modal))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        aktion(modal);
+    });
+    timer->start();
+}
+
+// Opens `dialog` modally, as the menu does, and runs `aktion` in it. Returns
+// whether the dialog was still open afterwards; then its close box closes it.
+bool Bedienen(QDialog& dialog, const std::function<void()>& aktion)
+{
+    bool offen = false;
+    SobaldModal([&dialog](QWidget* modal) { return modal == &dialog; },
+                [&](QWidget*) {
+                    aktion();
+                    offen = dialog.isVisible();
+                    if (offen)
+                        dialog.close();
+                });
+    dialog.exec();
+    return offen;
+}
+
+// What the next message box showed before it was closed with its OK button.
+struct Meldung {
+    bool gezeigt = false;
+    QString titel;
+    QString text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons knoepfe;
+};
+
+void MeldungAbfangen(Meldung& meldung)
+{
+    SobaldModal([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
+                [&meldung](QWidget* modal) {
+                    auto* box = static_cast<QMessageBox*>(modal);
+                    meldung = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+                    QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+                });
+}
+
+template <class T>
+T* Steuerelement(const QWidget& fenster, const char* name)
+{
+    T* element = fenster.findChild<T*>(QString::fromLatin1(name));
+    if (element == nullptr)
+        qFatal("%s has no control %s", qPrintable(fenster.objectName()), name);
+    return element;
+}
+
+// Replaces the whole text of a field the way the user does after the dialog
+// has selected it.
+void Eintippen(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+}
+
+// The dialogs over a stand-in for the main window, on a game that has started.
+struct Dialoge {
+    tarvello::Spiel spiel;
+    QWidget hauptfenster;
+    TForm2 form2{spiel, &hauptfenster};
+    TForm3 form3{spiel, &hauptfenster};
+    TForm4 form4{spiel, &hauptfenster};
+    TForm7 form7{spiel, &hauptfenster};
+    TForm10 form10{spiel, &hauptfenster};
+
+    Dialoge()
+    {
+        tarvello::FormActivate(spiel, "01.12.06");
+        hauptfenster.show();
+    }
+
+    QDialog& Dialog(const QString& name) { return *Steuerelement<QDialog>(hauptfenster, qPrintable(name)); }
+};
+
+}  // namespace
 
 class TstDialoge : public QObject {
     Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fenster_data();
+    void fenster();
+    void steuerelemente_data();
+    void steuerelemente();
+    void tabfolge_data();
+    void tabfolge();
+    void escapeSchliesstNicht_data();
+    void escapeSchliesstNicht();
+    void enterImFeldDruecktNichtOk_data();
+    void enterImFeldDruecktNichtOk();
+    void enterDruecktDenKnopfMitFokus();
+
+    void anfangssaldoVorDemErstenCoup_data();
+    void anfangssaldoVorDemErstenCoup();
+    void eingabeAbgelehnt_data();
+    void eingabeAbgelehnt();
+    void schliessfeldBehaeltDenText();
+    void maxVerlust();
+    void schliessenAendertNichts_data();
+    void schliessenAendertNichts();
+    void beendenSchliesstDasHauptfenster();
+    void spielauswahl();
+
+private:
+    std::unique_ptr<Dialoge> d;
 };
+
+void TstDialoge::init()
+{
+    d = std::make_unique<Dialoge>();
+}
+
+void TstDialoge::cleanup()
+{
+    d.reset();
+}
+
+void TstDialoge::fenster_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("platz");
+    QTest::addColumn<bool>("nurSchliessfeld");
+
+    QTest::newRow("Form2") << "Form2" << "Anfangssaldo" << QRect(679, 141, 233, 128) << false;
+    QTest::newRow("Form3") << "Form3" << "Gewinn + Verlust" << QRect(514, 141, 213, 122) << true;
+    QTest::newRow("Form4") << "Form4" << "Beenden?" << QRect(687, 194, 169, 121) << false;
+    QTest::newRow("Form7") << "Form7" << "Spiel wählen" << QRect(192, 114, 270, 169) << false;
+    QTest::newRow("Form10") << "Form10" << "Tarvello 1.0" << QRect(192, 114, 201, 150) << false;
+}
+
+// Created hidden; opened, each stands at its own place rather than centred
+// over the main window, and none of its buttons is the default button.
+void TstDialoge::fenster()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, caption);
+    QFETCH(QRect, platz);
+    QFETCH(bool, nurSchliessfeld);
+
+    QDialog& fenster = d->Dialog(dialog);
+    QVERIFY(!fenster.isVisible());
+    QCOMPARE(fenster.windowTitle(), caption);
+    QCOMPARE(fenster.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(fenster.font().pixelSize(), 11);
+
+    const Qt::WindowFlags rahmen = fenster.windowFlags();
+    QVERIFY(rahmen & Qt::WindowCloseButtonHint);
+    QCOMPARE(bool(rahmen & Qt::WindowMinimizeButtonHint), !nurSchliessfeld);
+    QCOMPARE(bool(rahmen & Qt::WindowMaximizeButtonHint), !nurSchliessfeld);
+
+    QRect geoeffnet;
+    int voreingestellt = 0;
+    Bedienen(fenster, [&] {
+        geoeffnet = fenster.frameGeometry();
+        for (const QPushButton* button : fenster.findChildren<QPushButton*>())
+            voreingestellt += button->isDefault() ? 1 : 0;
+    });
+    QCOMPARE(geoeffnet.topLeft(), platz.topLeft());
+    QCOMPARE(fenster.size(), platz.size());
+    QCOMPARE(voreingestellt, 0);  // no default button
+}
+
+void TstDialoge::steuerelemente_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("platz");
+
+    QTest::newRow("Form2.Label1") << "Form2" << "Label1" << "Bitte geben Sie hier Ihren Anfangssaldo ein:"
+                                  << QRect(8, 8, 206, 13);
+    QTest::newRow("Form2.Edit1") << "Form2" << "Edit1" << "1000" << QRect(48, 24, 121, 21);
+    QTest::newRow("Form2.Button1") << "Form2" << "Button1" << "OK" << QRect(72, 56, 75, 25);
+    QTest::newRow("Form3.Label3") << "Form3" << "Label3" << "Maximaler Verlust:" << QRect(8, 16, 85, 13);
+    QTest::newRow("Form3.Edit2") << "Form3" << "Edit2" << "100" << QRect(96, 8, 33, 21);
+    QTest::newRow("Form3.Label4") << "Form3" << "Label4" << "Stücke" << QRect(144, 16, 34, 13);
+    QTest::newRow("Form3.Button1") << "Form3" << "Button1" << "OK" << QRect(48, 40, 97, 33);
+    QTest::newRow("Form4.Label1") << "Form4" << "Label1" << "Wirklich Beenden?" << QRect(40, 8, 90, 13);
+    QTest::newRow("Form4.Button1") << "Form4" << "Button1" << "Beenden" << QRect(40, 24, 81, 25);
+    QTest::newRow("Form4.Button2") << "Form4" << "Button2" << "Weiterspielen" << QRect(40, 56, 81, 25);
+    QTest::newRow("Form7.Label1") << "Form7" << "Label1" << "Wählen Sie Ihr Spiel ! (Mehrfachauswahl möglich)"
+                                  << QRect(16, 16, 234, 13);
+    QTest::newRow("Form7.CheckBox1") << "Form7" << "CheckBox1" << "Favoritenspiel" << QRect(16, 40, 97, 17);
+    QTest::newRow("Form7.CheckBox2") << "Form7" << "CheckBox2" << "2/3 Gesetz" << QRect(16, 64, 97, 17);
+    QTest::newRow("Form7.Button1") << "Form7" << "Button1" << "Spielen" << QRect(88, 96, 75, 25);
+    QTest::newRow("Form10.Label1") << "Form10" << "Label1" << "Tarvello 1.0      12.2006" << QRect(32, 16, 131, 13);
+    QTest::newRow("Form10.Button1") << "Form10" << "Button1" << "Schließen" << QRect(56, 80, 75, 25);
+}
+
+// Captions exactly; every control at its place. Fields, buttons and check
+// boxes have their size; a label may grow to fit its text in a wider font.
+void TstDialoge::steuerelemente()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, platz);
+
+    QWidget* element = Steuerelement<QWidget>(d->Dialog(dialog), qPrintable(name));
+    QCOMPARE(element->pos(), platz.topLeft());
+    if (auto* label = qobject_cast<QLabel*>(element)) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->width() >= platz.width() && label->height() >= platz.height());
+        QVERIFY(label->width() >= label->sizeHint().width());
+    } else {
+        if (auto* edit = qobject_cast<QLineEdit*>(element))
+            QCOMPARE(edit->text(), text);
+        else
+            QCOMPARE(qobject_cast<QAbstractButton*>(element)->text(), text);
+        QCOMPARE(element->size(), platz.size());
+    }
+}
+
+void TstDialoge::tabfolge_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("folge");
+
+    QTest::newRow("Form2") << "Form2" << QStringList{"Edit1", "Button1"};
+    QTest::newRow("Form3") << "Form3" << QStringList{"Button1", "Edit2"};
+    QTest::newRow("Form4") << "Form4" << QStringList{"Button1", "Button2"};
+    QTest::newRow("Form7") << "Form7" << QStringList{"CheckBox1", "CheckBox2", "Button1"};
+    QTest::newRow("Form10") << "Form10" << QStringList{"Button1"};
+}
+
+// Tab walks the controls in their order and comes back to the first.
+void TstDialoge::tabfolge()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, folge);
+
+    QDialog& fenster = d->Dialog(dialog);
+    QStringList gegangen;
+    Bedienen(fenster, [&] {
+        Steuerelement<QWidget>(fenster, qPrintable(folge.first()))->setFocus(Qt::OtherFocusReason);
+        for (qsizetype i = 0; i <= folge.size(); ++i) {
+            gegangen << fenster.focusWidget()->objectName();
+            QTest::keyClick(fenster.focusWidget(), Qt::Key_Tab);
+        }
+    });
+    QCOMPARE(gegangen, folge + QStringList{folge.first()});
+}
+
+void TstDialoge::escapeSchliesstNicht_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char* dialog : {"Form2", "Form3", "Form4", "Form7", "Form10"})
+        QTest::newRow(dialog) << dialog;
+}
+
+// Escape leaves every dialog open; its close box still closes it.
+void TstDialoge::escapeSchliesstNicht()
+{
+    QFETCH(QString, dialog);
+
+    QDialog& fenster = d->Dialog(dialog);
+    const tarvello::Spiel vorher = d->spiel;
+    const bool offen = Bedienen(fenster, [&] { QTest::keyClick(fenster.focusWidget(), Qt::Key_Escape); });
+    QVERIFY(offen);
+    QVERIFY(!fenster.isVisible());
+    QCOMPARE(d->spiel, vorher);
+}
+
+void TstDialoge::enterImFeldDruecktNichtOk_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("feld");
+    QTest::newRow("Form2") << "Form2" << "Edit1";
+    QTest::newRow("Form3") << "Form3" << "Edit2";
+}
+
+// The dialog opens with the focus in its field and the text selected; Enter
+// there changes nothing, with the keypad's Enter key as well.
+void TstDialoge::enterImFeldDruecktNichtOk()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, feld);
+
+    QDialog& fenster = d->Dialog(dialog);
+    auto* edit = Steuerelement<QLineEdit>(fenster, qPrintable(feld));
+    const tarvello::Spielstand vorher = d->spiel.Stand;
+    const QString vorherText = edit->text();
+    QWidget* fokus = nullptr;
+    QString markiert;
+    const bool offen = Bedienen(fenster, [&] {
+        fokus = fenster.focusWidget();
+        markiert = edit->selectedText();
+        Eintippen(edit, "500");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    QCOMPARE(fokus, edit);
+    QCOMPARE(markiert, vorherText);
+    QVERIFY(offen);
+    QCOMPARE(d->spiel.Stand, vorher);
+}
+
+// Without a default button, Enter presses the button that has the focus.
+void TstDialoge::enterDruecktDenKnopfMitFokus()
+{
+    auto* edit = Steuerelement<QLineEdit>(d->form2, "Edit1");
+    auto* ok = Steuerelement<QPushButton>(d->form2, "Button1");
+    const bool offen = Bedienen(d->form2, [&] {
+        Eintippen(edit, "500");
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTest::keyClick(ok, Qt::Key_Return);
+    });
+    QVERIFY(!offen);
+    QCOMPARE(d->spiel.Stand.Anfangssaldo, 500);
+}
+
+void TstDialoge::anfangssaldoVorDemErstenCoup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("saldo");
+    QTest::addColumn<int>("verlustgrenze");
+
+    QTest::newRow("500") << "500" << 500 << 400;
+    QTest::newRow("leading blank, shown as typed") << " 500" << 500 << 400;
+    QTest::newRow("hexadecimal, shown as typed") << "$1F4" << 500 << 400;
+    QTest::newRow("highest") << "1000000000" << 1000000000 << 999999900;
+    QTest::newRow("lowest") << "-1000000000" << -1000000000 << -1000000100;
+}
+
+// "OK" takes the start balance, moves the loss limit with it and closes.
+void TstDialoge::anfangssaldoVorDemErstenCoup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, saldo);
+    QFETCH(int, verlustgrenze);
+
+    tarvello::Spiel erwartet = d->spiel;
+    const bool offen = Bedienen(d->form2, [&] {
+        Eintippen(Steuerelement<QLineEdit>(d->form2, "Edit1"), text);
+        QTest::mouseClick(Steuerelement<QPushButton>(d->form2, "Button1"), Qt::LeftButton);
+    });
+    QVERIFY(!offen);
+
+    erwartet.Stand.Anfangssaldo = saldo;
+    erwartet.Stand.Endsaldo = saldo;
+    erwartet.Stand.Verlustgrenze = verlustgrenze;
+    erwartet.Anzeige.Label30 = text.toStdString();
+    erwartet.Einstellung.Form2Edit1 = text.toStdString();
+    QCOMPARE(d->spiel, erwartet);
+}
+
+void TstDialoge::eingabeAbgelehnt_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meldung");
+
+    const QString bereich = "Der Anfangssaldo muss zwischen -1000000000 und 1000000000 liegen.";
+    QTest::newRow("no number") << "Form2" << "Edit1" << "abc" << "'abc' ist kein gültiger Integerwert.";
+    QTest::newRow("empty") << "Form2" << "Edit1" << "" << "'' ist kein gültiger Integerwert.";
+    QTest::newRow("beyond 32 bits") << "Form2" << "Edit1" << "2147483648"
+                                    << "'2147483648' ist kein gültiger Integerwert.";
+    QTest::newRow("above the range") << "Form2" << "Edit1" << "1000000001" << bereich;
+    QTest::newRow("below the range") << "Form2" << "Edit1" << "-1000000001" << bereich;
+    QTest::newRow("max loss, no number") << "Form3" << "Edit2" << "1o0" << "'1o0' ist kein gültiger Integerwert.";
+}
+
+// A rejected text gets the program's message box and changes nothing; the
+// dialog stays open with the text, the focus back in the field.
+void TstDialoge::eingabeAbgelehnt()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, feld);
+    QFETCH(QString, text);
+    QFETCH(QString, meldung);
+
+    QDialog& fenster = d->Dialog(dialog);
+    auto* edit = Steuerelement<QLineEdit>(fenster, qPrintable(feld));
+    const tarvello::Spiel vorher = d->spiel;
+    Meldung gezeigt;
+    QWidget* fokus = nullptr;
+    const bool offen = Bedienen(fenster, [&] {
+        Eintippen(edit, text);
+        MeldungAbfangen(gezeigt);
+        QTest::mouseClick(Steuerelement<QPushButton>(fenster, "Button1"), Qt::LeftButton);
+        fokus = fenster.focusWidget();
+    });
+
+    QVERIFY(gezeigt.gezeigt);
+    QCOMPARE(gezeigt.text, meldung);
+    QCOMPARE(gezeigt.titel, QStringLiteral("tst_dialoge"));
+    QCOMPARE(gezeigt.symbol, QMessageBox::Critical);
+    QCOMPARE(gezeigt.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(offen);
+    QCOMPARE(fokus, edit);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(d->spiel.Stand, vorher.Stand);
+    QCOMPARE(d->spiel.Anzeige, vorher.Anzeige);
+}
+
+// Closed with its close box, the dialog keeps the new text as the setting
+// without taking it as the balance; the next opening shows it again.
+void TstDialoge::schliessfeldBehaeltDenText()
+{
+    auto* edit = Steuerelement<QLineEdit>(d->form2, "Edit1");
+    const tarvello::Spielstand vorher = d->spiel.Stand;
+    Bedienen(d->form2, [&] { Eintippen(edit, "750"); });
+    QCOMPARE(d->spiel.Stand, vorher);
+    QCOMPARE(d->spiel.Einstellung.Form2Edit1, "750");
+
+    QString gezeigt;
+    QString markiert;
+    Bedienen(d->form2, [&] {
+        gezeigt = edit->text();
+        markiert = edit->selectedText();
+    });
+    QCOMPARE(gezeigt, QStringLiteral("750"));
+    QCOMPARE(markiert, QStringLiteral("750"));
+}
+
+// "OK" of the max-loss dialog sets the setting and the loss limit and asks
+// the main window for the focus in its input field.
+void TstDialoge::maxVerlust()
+{
+    const bool offen = Bedienen(d->form3, [&] {
+        Eintippen(Steuerelement<QLineEdit>(d->form3, "Edit2"), "150");
+        QTest::mouseClick(Steuerelement<QPushButton>(d->form3, "Button1"), Qt::LeftButton);
+    });
+    QVERIFY(!offen);
+    QCOMPARE(d->spiel.Einstellung.Form3Edit2, "150");
+    QCOMPARE(d->spiel.Stand.MaxVerlust, 150);
+    QCOMPARE(d->spiel.Stand.Verlustgrenze, 850);
+    QVERIFY(tarvello::FokusAbholen(d->spiel));
+}
+
+void TstDialoge::schliessenAendertNichts_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Weiterspielen") << "Form4" << "Button2";
+    QTest::newRow("Schließen") << "Form10" << "Button1";
+    QTest::newRow("Spielen") << "Form7" << "Button1";
+}
+
+// These buttons close their dialog and leave the game and the main window.
+void TstDialoge::schliessenAendertNichts()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, button);
+
+    for (const char* zahl : {"5", "17", "5"}) {
+        d->spiel.Anzeige.Edit1 = zahl;
+        tarvello::Button1Click(d->spiel);
+    }
+    const tarvello::Spiel vorher = d->spiel;
+    QDialog& fenster = d->Dialog(dialog);
+    const bool offen = Bedienen(
+        fenster, [&] { QTest::mouseClick(Steuerelement<QPushButton>(fenster, qPrintable(button)), Qt::LeftButton); });
+    QVERIFY(!offen);
+    QVERIFY(d->hauptfenster.isVisible());
+    QCOMPARE(d->spiel, vorher);
+}
+
+// "Beenden" closes the main window, then the dialog itself.
+void TstDialoge::beendenSchliesstDasHauptfenster()
+{
+    bool hauptfensterOffen = true;
+    const bool offen = Bedienen(d->form4, [&] {
+        QTest::mouseClick(Steuerelement<QPushButton>(d->form4, "Button1"), Qt::LeftButton);
+        hauptfensterOffen = d->hauptfenster.isVisible();
+    });
+    QVERIFY(!hauptfensterOffen);
+    QVERIFY(!offen);
+}
+
+// The check boxes show the selection and change it at once.
+void TstDialoge::spielauswahl()
+{
+    tarvello::Spiel spiel;
+    spiel.Auswahl = {.ZweiDrittelGesetz = false, .Favoritenspiel = true};
+    TForm7 form7(spiel, nullptr);
+    auto* checkBox1 = Steuerelement<QCheckBox>(form7, "CheckBox1");
+    auto* checkBox2 = Steuerelement<QCheckBox>(form7, "CheckBox2");
+    QVERIFY(checkBox1->isChecked());
+    QVERIFY(!checkBox2->isChecked());
+
+    bool favoriten = true;
+    bool zweiDrittel = false;
+    Bedienen(form7, [&] {
+        QTest::mouseClick(checkBox1, Qt::LeftButton);
+        favoriten = spiel.Auswahl.Favoritenspiel;
+        QTest::keyClick(checkBox2, Qt::Key_Space);
+        zweiDrittel = spiel.Auswahl.ZweiDrittelGesetz;
+    });
+    QVERIFY(!favoriten);
+    QVERIFY(zweiDrittel);
+    QCOMPARE(spiel.Auswahl, (tarvello::Spielauswahl{.ZweiDrittelGesetz = true, .Favoritenspiel = false}));
+}
 
 QTEST_MAIN(TstDialoge)
 #include "tst_dialoge.moc"
