@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/dialoge.h"
@@ -50,7 +51,10 @@ std::vector<std::string> Tippen(Spiel& spiel, std::string_view text)
 {
     spiel.Anzeige.Edit1 = text;
     const auto ergebnis = inv::Ausfuehren(spiel, tarvello::Button1Click);
-    return ergebnis.abgelehnt ? ergebnis.verletzt : inv::NachCoupVerletzt(spiel);
+    if (ergebnis.abgelehnt) return ergebnis.verletzt;
+    std::vector<std::string> verletzt = inv::JederzeitVerletzt(spiel);
+    for (std::string& regel : inv::NachCoupVerletzt(spiel)) verletzt.push_back(std::move(regel));
+    return verletzt;
 }
 
 // The dialog keeps whatever was typed into its field, accepted or not.

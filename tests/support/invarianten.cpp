@@ -182,7 +182,7 @@ Liste JederzeitVerletzt(const Spiel& spiel)
 
 Liste NachCoupVerletzt(const Spiel& spiel)
 {
-    Liste verletzt = JederzeitVerletzt(spiel);
+    Liste verletzt;
     PermanenzPruefen(spiel.Stand, verletzt);
     EndsaldoPruefen(spiel.Stand, verletzt);
     return verletzt;

@@ -19,8 +19,10 @@ namespace tarvello::invarianten {
 // marked numbers. The history rule starts with the activation step.
 std::vector<std::string> JederzeitVerletzt(const Spiel& spiel);
 
-// After a confirmed number, in addition: slots 0 and 1 of the history hold
-// the same number and Endsaldo = Anfangssaldo - Gesamteinsatz (wrapping).
+// The rules that hold only right after a confirmed number, on top of those
+// above (which this check leaves to JederzeitVerletzt): slots 0 and 1 of the
+// history hold the same number and Endsaldo = Anfangssaldo - Gesamteinsatz,
+// in wrapping 32-bit arithmetic.
 std::vector<std::string> NachCoupVerletzt(const Spiel& spiel);
 
 // The parts of the game that differ between the two states, by name
