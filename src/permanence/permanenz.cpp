@@ -1,7 +1,7 @@
 #include "permanence/permanenz.h"
 
 #include <algorithm>
-#include <string_view>
+#include <array>
 
 #include "core/spiel.h"
 #include "core/strtoint.h"
@@ -9,17 +9,23 @@
 namespace tarvello {
 namespace {
 
-// The 18 red numbers of the single-zero wheel, as the column writes them.
-constexpr std::string_view RoteZahlen[] = {"1",  "3",  "5",  "7",  "9",  "12", "14", "16", "18",
-                                           "19", "21", "23", "25", "27", "30", "32", "34", "36"};
+// The 18 red numbers of the single-zero wheel.
+constexpr std::array<bool, AnzahlZahlen> RoteZahlen = [] {
+    std::array<bool, AnzahlZahlen> rot{};
+    for (const int zahl : {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36}) rot[zahl] = true;
+    return rot;
+}();
 
-// The colour follows the caption as text, so "--" and negative numbers are
-// black and the zero is lime.
-Farbe FarbeDerCaption(std::string_view caption)
+// The colour of the cell that shows `wert`. It follows the caption: the texts
+// of the red numbers are red, "0" is lime, everything else ("--", the black
+// numbers, negative numbers) is black. The caption is the value's decimal
+// text or "--", so the value decides exactly as the text would, without
+// comparing twelve captions with eighteen texts on every coup.
+Farbe FarbeDesWerts(std::int32_t wert)
 {
-    if (caption == "0") return Farbe::clLime;
-    const bool rot = std::find(std::begin(RoteZahlen), std::end(RoteZahlen), caption) != std::end(RoteZahlen);
-    return rot ? Farbe::clRed : Farbe::clBlack;
+    if (wert == 0) return Farbe::clLime;
+    if (wert > 0 && wert < AnzahlZahlen && RoteZahlen[wert]) return Farbe::clRed;
+    return Farbe::clBlack;
 }
 
 }  // namespace
@@ -38,7 +44,7 @@ void Button11Click(Spiel& spiel)
         const std::int32_t wert = permanenz[k];
         Permanenzzelle& zelle = spalte[k - 1];
         zelle.Caption = wert >= Leer ? "--" : IntToStr(wert);
-        zelle.Schriftfarbe = FarbeDerCaption(zelle.Caption);
+        zelle.Schriftfarbe = FarbeDesWerts(wert);
     }
 }
 
