@@ -1,0 +1,143 @@
+#include "tools/hauptprogramm.h"
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tools/abspielen.h"
+#include "tools/aufruf.h"
+#include "tools/ausgabe.h"
+#include "tools/systemfehler.h"
+#include "tools/werkzeugfehler.h"
+#include "tools/zeilenleser.h"
+
+namespace tarvello::replay {
+namespace {
+
+constexpr std::string_view Programmname = "tarvello-replay";
+
+constexpr std::string_view Hilfe = R"(Aufruf: tarvello-replay [--json] [DATEI]
+
+Spielt eine Permanenz durch Tarvello, Zeile für Zeile, als würde jede Zeile
+ins Eingabefeld getippt und mit "OK" bestätigt. Liest DATEI, oder die
+Standardeingabe, wenn DATEI fehlt oder "-" ist.
+
+Optionen:
+  --json       JSON Lines statt der Tabelle: eine Zeile mit dem Zustand nach
+               dem Programmstart, dann eine nach jeder gelesenen Zeile
+  -h, --help   diese Hilfe
+  --           alles Weitere ist ein Dateiname
+
+Eingabe: UTF-8-Text, eine Eingabe je Zeile, genau wie getippt, Leerzeichen
+eingeschlossen. CRLF zählt als Zeilenende, ein BOM am Anfang wird übergangen.
+Diese Zeilen stehen für Dialoge statt für getippten Text (Schreibweise genau
+so, ein Leerzeichen als Trenner):
+  !Anfangssaldo TEXT          Dialog "Anfangssaldo" mit TEXT im Feld, dann OK
+  !Favoritenspiel an|aus      Spielauswahl: Favoritenspiel an- oder abwählen
+  !2/3 Gesetz an|aus          Spielauswahl: 2/3 Gesetz an- oder abwählen
+Jede andere Zeile ist getippter Text, auch wenn sie mit "!" beginnt.
+
+Tabelle: eine Zeile je gelesener Zeile, dann eine Summenzeile.
+  Zeile     Zeilennummer der Eingabe
+  Coup      Coupnummer (nur bei einer angenommenen Zahl)
+  Eingabe   die gelesene Zeile (zu Langes gekürzt mit "…")
+  Gewinn    Gewinn des Coups: 0 oder 36
+  Saldo     Saldo nach der Zeile
+  Einsatz   Einsatz für den nächsten Coup
+  Neustart  Regeln, die neu gestartet haben: 32 Neustartgrenze unterschritten,
+            33 Verlustgrenze unterschritten, 34 Gewinnstop überschritten
+  Satz / Meldung  die nächsten gesetzten Zahlen, oder bei einer abgelehnten
+            Zeile der Text der Meldung
+
+Exit-Status:
+  0  jede Zeile wurde gespielt (abgelehnte Eingaben eingeschlossen)
+  2  falsche Optionen, Datei nicht lesbar, Ausgabe nicht schreibbar, eine
+     Zeile länger als 16 MiB oder kein gültiges UTF-8; eine Zeile Meldung auf
+     der Standardfehlerausgabe. Die Zeilen vor einer fehlerhaften Zeile sind
+     gespielt und ausgegeben, die Summenzeile fehlt dann.
+)";
+
+// Today's date as the window shows it at start-up.
+std::string Heute()
+{
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm tag{};
+    localtime_r(&jetzt, &tag);
+    char text[16];
+    const std::size_t laenge = std::strftime(text, sizeof text, "%d.%m.%Y", &tag);
+    return std::string(text, laenge);
+}
+
+void Fehlerzeile(std::string_view text)
+{
+    std::string zeile = std::string(Programmname) + ": " + std::string(text) + '\n';
+    // Nothing is left to do when even standard error cannot take it.
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, zeile.data(), zeile.size());
+}
+
+// Opens the input; standard input for "-". A directory is refused here,
+// before anything is written, rather than at its first read.
+int EingabeOeffnen(const std::string& datei)
+{
+    if (datei == "-") return STDIN_FILENO;
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    const int fehler = fd < 0 ? errno : (::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0));
+    if (fehler == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    throw Werkzeugfehler("Datei '" + datei + "' kann nicht gelesen werden: " + Systemfehlertext(fehler));
+}
+
+int Spielen(const Aufruf& aufruf)
+{
+    Ausgabe ausgabe(STDOUT_FILENO);
+    int fd = -1;
+    try {
+        fd = EingabeOeffnen(aufruf.Datei);
+        Zeilenleser eingabe(fd);
+        Abspielen(eingabe, ausgabe, aufruf.Json ? Ausgabeformat::Json : Ausgabeformat::Tabelle, Heute());
+        ausgabe.Leeren();
+    } catch (const Werkzeugfehler& fehler) {
+        // What was played before the failure still belongs on the output.
+        try {
+            ausgabe.Leeren();
+        } catch (const Werkzeugfehler&) {
+        }
+        Fehlerzeile(fehler.what());
+        if (fd > STDIN_FILENO) ::close(fd);
+        return 2;
+    }
+    if (fd > STDIN_FILENO) ::close(fd);
+    return 0;
+}
+
+}  // namespace
+
+int Hauptprogramm(std::span<const char* const> argumente)
+{
+    Aufruf aufruf;
+    try {
+        aufruf = Aufruf::Lesen(argumente);
+    } catch (const Werkzeugfehler& fehler) {
+        Fehlerzeile(std::string(fehler.what()) + " (Hilfe: tarvello-replay --help)");
+        return 2;
+    }
+    if (aufruf.Hilfe) {
+        Ausgabe ausgabe(STDOUT_FILENO);
+        ausgabe.Text(Hilfe);
+        try {
+            ausgabe.Leeren();
+        } catch (const Werkzeugfehler& fehler) {
+            Fehlerzeile(fehler.what());
+            return 2;
+        }
+        return 0;
+    }
+    return Spielen(aufruf);
+}
+
+}  // namespace tarvello::replay

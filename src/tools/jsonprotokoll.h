@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/spiel.h"
+
+namespace tarvello::replay {
+
+class Ausgabe;
+
+// The state log: one JSON object per line (JSON Lines) with the game state,
+// the state held in the window's controls and the game selection.
+class JsonProtokoll {
+public:
+    explicit JsonProtokoll(Ausgabe& ausgabe) : aus_(ausgabe) {}
+
+    // One line: the state of `spiel` after the line `eingabe` (nothing for
+    // the state right after the activation step), with the message box's
+    // text when that line was rejected.
+    void Zeile(const Spiel& spiel, std::optional<std::string_view> eingabe,
+               const std::optional<std::string>& meldung);
+
+private:
+    void Schluessel(std::string_view name);
+    void String(std::string_view text);
+    void Spielstandobjekt(const Spielstand& stand);
+    void Feldmarken(const Steuerelemente& anzeige);
+    void Satzanzeige(const Steuerelemente& anzeige);
+    void Permanenzanzeige(const Steuerelemente& anzeige);
+    void Spielauswahlobjekt(const Spielauswahl& auswahl);
+    template <typename Feld>
+    void Zahlenfeld(const Feld& werte);
+
+    Ausgabe& aus_;
+};
+
+}  // namespace tarvello::replay

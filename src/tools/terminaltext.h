@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace tarvello::replay {
+
+class Ausgabe;
+
+// Writes UTF-8 text into a table cell of a terminal, `breite` columns wide:
+// control and formatting characters (tab, escape, direction overrides …)
+// are shown as visible symbols so that they cannot move the cursor, a text
+// that is too wide is cut and ends in "…", and with `auffuellen` blanks fill
+// the cell to its width. The text must be valid UTF-8.
+void Zelle(Ausgabe& aus, std::string_view text, std::size_t breite, bool auffuellen);
+
+// The columns a terminal gives a code point: 0 for combining marks, 2 for
+// the wide characters of East Asian scripts and for emoji, else 1. A close
+// approximation: terminals do not all agree either.
+std::size_t Spaltenbreite(char32_t zeichen);
+
+}  // namespace tarvello::replay

@@ -1,0 +1,85 @@
+#include "programmlauf.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string DateiLesen(const std::filesystem::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+// Standard input, output and error go through files, so that neither side
+// can block on a full pipe however much the program writes.
+class Arbeitsordner {
+public:
+    Arbeitsordner()
+    {
+        std::string muster = (std::filesystem::temp_directory_path() / "replay_test_XXXXXX").string();
+        if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp");
+        pfad_ = muster;
+    }
+    ~Arbeitsordner() { std::filesystem::remove_all(pfad_); }
+    std::filesystem::path operator/(const char* name) const { return pfad_ / name; }
+
+private:
+    std::filesystem::path pfad_;
+};
+
+}  // namespace
+
+Programmlauf Programmlauf::Starten(const std::vector<std::string>& argumente, const std::string& eingabe)
+{
+    const Arbeitsordner ordner;
+    const auto ein = ordner / "ein", aus = ordner / "aus", fehler = ordner / "fehler";
+    std::ofstream(ein, std::ios::binary) << eingabe;
+
+    posix_spawn_file_actions_t umlenkung;
+    posix_spawn_file_actions_init(&umlenkung);
+    posix_spawn_file_actions_addopen(&umlenkung, STDIN_FILENO, ein.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&umlenkung, STDOUT_FILENO, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&umlenkung, STDERR_FILENO, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::vector<char*> argv{const_cast<char*>(TARVELLO_REPLAY)};
+    for (const std::string& argument : argumente) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int start = posix_spawn(&pid, TARVELLO_REPLAY, &umlenkung, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&umlenkung);
+    if (start != 0) throw std::runtime_error("Start von " + std::string(TARVELLO_REPLAY) + " misslungen");
+
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Programmlauf lauf;
+    lauf.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    lauf.Ausgabe = DateiLesen(aus);
+    lauf.Fehler = DateiLesen(fehler);
+    return lauf;
+}
+
+std::vector<std::string> Zeilen(const std::string& text)
+{
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        const std::size_t ende = text.find('\n', anfang);
+        if (ende == std::string::npos) {
+            zeilen.push_back(text.substr(anfang));
+            break;
+        }
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return zeilen;
+}

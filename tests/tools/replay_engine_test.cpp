@@ -1,0 +1,168 @@
+// The state log against the engine itself: the same lines, played here with
+// the calls the window makes, must give the same state after every line.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/dialoge.h"
+#include "core/eingabefehler.h"
+#include "core/form1.h"
+#include "core/spiel.h"
+#include "json_lesen.h"
+#include "programmlauf.h"
+
+namespace {
+
+using namespace tarvello;
+
+// A long, varied game from a fixed seed: mostly numbers, some of them
+// written with a blank or in hexadecimal, rejected texts, numbers off the
+// wheel, start-balance changes (some rejected) and both games switched on
+// and off.
+std::vector<std::string> Partie(std::size_t laenge)
+{
+    const std::vector<std::string> besondere{
+        " 7", "$1F", "7 ", "", "40", "-3", "x", "!Anfangssaldo 800", "!Anfangssaldo 1200",
+        "!Anfangssaldo  950", "!Anfangssaldo abc", "!Anfangssaldo 2000000000", "!Favoritenspiel an",
+        "!Favoritenspiel aus", "!2/3 Gesetz an", "!2/3 Gesetz aus", "!2/3 Gesetz an", "!Anfangssaldo",
+    };
+    std::uint32_t zustand = 20061;
+    const auto zufall = [&zustand] {
+        zustand = zustand * 1103515245u + 12345u;
+        return zustand >> 8;
+    };
+    // Each line replaces what the field holds, also the "00" of the start
+    // and a rejected text.
+    std::vector<std::string> zeilen{"", "x", "", "7 ", "!Favoritenspiel an", "7"};
+    while (zeilen.size() < laenge) {
+        if (zufall() % 20 == 0)
+            zeilen.push_back(besondere[zufall() % besondere.size()]);
+        else
+            zeilen.push_back(std::to_string(zufall() % 37));
+    }
+    return zeilen;
+}
+
+// One line as the window would take it: a dialog, or text typed into the
+// input field and confirmed with "OK".
+std::optional<std::string> Spielen(Spiel& spiel, const std::string& zeile)
+{
+    try {
+        if (zeile.starts_with("!Anfangssaldo ")) {
+            spiel.Einstellung.Form2Edit1 = zeile.substr(14);
+            Form2Button1Click(spiel);
+        } else if (zeile == "!Favoritenspiel an" || zeile == "!Favoritenspiel aus") {
+            spiel.Auswahl.Favoritenspiel = zeile.ends_with(" an");
+        } else if (zeile == "!2/3 Gesetz an" || zeile == "!2/3 Gesetz aus") {
+            spiel.Auswahl.ZweiDrittelGesetz = zeile.ends_with(" an");
+        } else {
+            spiel.Anzeige.Edit1 = zeile;
+            Button1Click(spiel);
+        }
+    } catch (const Eingabefehler& fehler) {
+        return fehler.Meldung();
+    }
+    return std::nullopt;
+}
+
+std::string Farbname(Farbe farbe)
+{
+    switch (farbe) {
+    case Farbe::clRed: return "clRed";
+    case Farbe::clBlack: return "clBlack";
+    case Farbe::clLime: return "clLime";
+    case Farbe::clWindowText: return "clWindowText";
+    }
+    return "?";
+}
+
+template <typename Feld>
+std::vector<std::int64_t> AlsZahlen(const Feld& feld)
+{
+    return std::vector<std::int64_t>(feld.begin(), feld.end());
+}
+
+std::vector<std::int64_t> AlsZahlen(const JsonWert& feld)
+{
+    std::vector<std::int64_t> zahlen;
+    for (const JsonWert& element : feld.Elemente()) zahlen.push_back(element.Zahl());
+    return zahlen;
+}
+
+void ErwarteGleich(const JsonWert& json, const Spiel& spiel)
+{
+    const Spielstand& s = spiel.Stand;
+    const JsonWert& js = json["Spielstand"];
+    EXPECT_EQ(AlsZahlen(js["Satzzahlen"]), AlsZahlen(s.Satzzahlen));
+    EXPECT_EQ(AlsZahlen(js["Permanenz"]), AlsZahlen(s.Permanenz));
+    EXPECT_EQ(AlsZahlen(js["Zwillingszaehler"]), AlsZahlen(s.Zwillingszaehler));
+    const std::pair<const char*, std::int32_t> felder[] = {
+        {"EinsatzCoup", s.EinsatzCoup},   {"Gewinn", s.Gewinn},
+        {"Anfangssaldo", s.Anfangssaldo}, {"MaxVerlust", s.MaxVerlust},
+        {"Endsaldo", s.Endsaldo},         {"CoupZaehler", s.CoupZaehler},
+        {"Gesamteinsatz", s.Gesamteinsatz}, {"Satzsignal7", s.Satzsignal7},
+        {"Satzsignal6", s.Satzsignal6},   {"Satzsignal5", s.Satzsignal5},
+        {"EndsaldoOhneGewinn", s.EndsaldoOhneGewinn}, {"Neustartgrenze", s.Neustartgrenze},
+        {"Gewinnstop", s.Gewinnstop},     {"Verlustgrenze", s.Verlustgrenze},
+        {"EndsaldoInclGewinn", s.EndsaldoInclGewinn},
+    };
+    for (const auto& [name, wert] : felder) EXPECT_EQ(js[name].Zahl(), wert) << name;
+
+    const Steuerelemente& a = spiel.Anzeige;
+    std::vector<std::int64_t> marken;
+    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl)
+        if (a.Feldmarken[zahl]) marken.push_back(zahl);
+    EXPECT_EQ(AlsZahlen(json["Feldmarken"]), marken);
+    for (std::size_t zeile = 0; zeile < a.Satzanzeige.size(); ++zeile)
+        EXPECT_EQ(json["Satzanzeige"][zeile].Text(), a.Satzanzeige[zeile]);
+    for (std::size_t zelle = 0; zelle < a.Permanenzanzeige.size(); ++zelle) {
+        EXPECT_EQ(json["Permanenzanzeige"][zelle][0].Text(), a.Permanenzanzeige[zelle].Caption);
+        EXPECT_EQ(json["Permanenzanzeige"][zelle][1].Text(), Farbname(a.Permanenzanzeige[zelle].Schriftfarbe));
+    }
+    EXPECT_EQ(json["Spielauswahl"]["2/3 Gesetz"].Bool(), spiel.Auswahl.ZweiDrittelGesetz);
+    EXPECT_EQ(json["Spielauswahl"]["Favoritenspiel"].Bool(), spiel.Auswahl.Favoritenspiel);
+    const std::pair<const char*, const std::string*> texte[] = {
+        {"Label30", &a.Label30}, {"Label32", &a.Label32}, {"Label36", &a.Label36},
+        {"Label39", &a.Label39}, {"Label99", &a.Label99}, {"Edit1", &a.Edit1},
+    };
+    for (const auto& [name, text] : texte) EXPECT_EQ(json[name].Text(), *text) << name;
+}
+
+TEST(ReplayEngine, ZustandNachJederZeileWieImFenster)
+{
+    const std::vector<std::string> partie = Partie(3000);
+    std::string eingabe;
+    for (const std::string& zeile : partie) eingabe += zeile + '\n';
+
+    const Programmlauf lauf = Programmlauf::Starten({"--json"}, eingabe);
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+    const std::vector<std::string> log = Zeilen(lauf.Ausgabe);
+    ASSERT_EQ(log.size(), partie.size() + 1);
+
+    Spiel spiel;
+    FormActivate(spiel, "01.01.2026");
+    {
+        SCOPED_TRACE("nach dem Start");
+        ErwarteGleich(JsonWert::Lesen(log[0]), spiel);
+    }
+    for (std::size_t i = 0; i < partie.size() && !HasFailure(); ++i) {
+        SCOPED_TRACE("Zeile " + std::to_string(i + 1) + ": " + partie[i]);
+        const std::optional<std::string> meldung = Spielen(spiel, partie[i]);
+        const JsonWert json = JsonWert::Lesen(log[i + 1]);
+        EXPECT_EQ(json["eingabe"].Text(), partie[i]);
+        if (meldung) EXPECT_EQ(json["meldung"].Text(), *meldung); else EXPECT_TRUE(json["meldung"].IstNull());
+        ErwarteGleich(json, spiel);
+    }
+
+    // The game went through every kind of restart, so the log was checked
+    // across them.
+    EXPECT_GT(spiel.Neustarts.Neustartgrenze, 0);
+    EXPECT_GT(spiel.Neustarts.Verlustgrenze, 0);
+    EXPECT_GT(spiel.Neustarts.Gewinnstop, 0);
+}
+
+}  // namespace
