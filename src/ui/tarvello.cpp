@@ -1,5 +1,489 @@
 #include "ui/tarvello.h"
 
+#include <algorithm>
+#include <initializer_list>
+
+#include <QAction>
+#include <QDate>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
+
+#include "core/eingabefehler.h"
+#include "core/form1.h"
+#include "ui/meldung.h"
+#include "ui/unit10.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
+#include "ui/unit4.h"
+#include "ui/unit7.h"
+#include "ui/wertlabel.h"
+
+namespace {
+
+const QColor clGreen(0, 128, 0);
+const QColor clRed(255, 0, 0);
+const QColor clBlack(0, 0, 0);
+const QColor clLime(0, 255, 0);
+
+// The red numbers of the single-zero wheel, in their colour on the board.
+constexpr int RoteZahlen[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+
+// Where "MS Sans Serif" is missing, a face with Arial's metrics comes closest
+// to its widths; the captions are laid out for them.
+QFont Fensterschrift()
+{
+    QFont schrift;
+    schrift.setFamilies({"MS Sans Serif", "Arial", "Liberation Sans"});
+    schrift.setPixelSize(11);
+    return schrift;
+}
+
+QFont Brettschrift()
+{
+    QFont schrift("Arial");
+    schrift.setPixelSize(16);
+    schrift.setBold(true);
+    return schrift;
+}
+
+void Fett(QWidget* widget)
+{
+    QFont schrift = widget->font();
+    schrift.setBold(true);
+    widget->setFont(schrift);
+}
+
+void Schriftfarbe(QWidget* widget, const QColor& farbe)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, farbe);
+    widget->setPalette(palette);
+}
+
+enum class Schnitt { normal, fett };
+
+// A label that takes the size of its text, at its place.
+QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text, QPoint ort,
+                     Schnitt schnitt = Schnitt::normal)
+{
+    auto* label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    if (schnitt == Schnitt::fett) Fett(label);
+    label->move(ort);
+    label->adjustSize();
+    return label;
+}
+
+// A label of fixed place and size with its text centred.
+QLabel* Zelle(QWidget* eltern, const QString& name, const QString& text, const QRect& feld)
+{
+    auto* label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(feld);
+    return label;
+}
+
+QFrame* Panel(QWidget* eltern, const char* name, const QRect& feld)
+{
+    auto* panel = new QFrame(eltern);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(feld);
+    return panel;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, const QRect& feld)
+{
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(name);
+    knopf->setGeometry(feld);
+    return knopf;
+}
+
+// The board as on the roulette table: zero across the top, then three
+// columns and twelve rows, 1 2 3 in the top row down to 34 35 36.
+QRect Feldort(int zahl)
+{
+    if (zahl == 0) return {32, 8, 41, 17};
+    const int spalte = (zahl - 1) % 3;
+    const int reihe = (zahl - 1) / 3;
+    return {8 + 32 * spalte, 32 + 24 * reihe, 25, 17};
+}
+
+QColor Feldfarbe(int zahl)
+{
+    if (zahl == 0) return clGreen;
+    const bool rot = std::find(std::begin(RoteZahlen), std::end(RoteZahlen), zahl) != std::end(RoteZahlen);
+    return rot ? clRed : clBlack;
+}
+
+QColor Farbwert(tarvello::Farbe farbe, const QPalette& palette)
+{
+    switch (farbe) {
+    case tarvello::Farbe::clRed: return clRed;
+    case tarvello::Farbe::clBlack: return clBlack;
+    case tarvello::Farbe::clLime: return clLime;
+    case tarvello::Farbe::clWindowText: break;
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+// One line of the money panel: caption, value and unit.
+struct Geldzeile {
+    const char* Beschriftung;
+    const char* Text;
+    const char* Wert;
+    QRect Wertfeld;
+    const char* Einheit;
+    int EinheitLinks;
+};
+
+Wertlabel* GeldzeileAnlegen(QWidget* panel, const Geldzeile& zeile)
+{
+    const int oben = zeile.Wertfeld.y();
+    Beschriftung(panel, zeile.Beschriftung, zeile.Text, {8, oben});
+    Beschriftung(panel, zeile.Einheit, "Stücke", {zeile.EinheitLinks, oben});
+    // Created last, so that a value grown to the left lies over its caption.
+    return new Wertlabel(panel, zeile.Wert, zeile.Wertfeld, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+bool IstEnter(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Shift, Ctrl, Alt or Meta with Enter confirm nothing; the keypad's Enter
+// counts as Enter.
+bool OhneUmschalttasten(const QKeyEvent* event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
+    FensterEinrichten();
+    auto* flaeche = new QWidget(this);
+    setCentralWidget(flaeche);
+    EingabeAnlegen(flaeche);
+    PermanenzanzeigeAnlegen(flaeche);
+    BrettAnlegen(flaeche);
+    HerstellerAnlegen(flaeche);
+    GeldanzeigeAnlegen(flaeche);
+    label80_ = Beschriftung(flaeche, "Label80", QString(), {72, 536});
+    MenueAnlegen();
+    TabfolgeSetzen();
+    // The menu bar's height depends on its font: the controls get their
+    // 191 x 569 pixels below it.
+    resize(191, 569 + menuBar()->sizeHint().height());
+    move(303, 46);
+    DialogeAnlegen();
+    Auffrischen();
+}
+
+void TForm1::FormActivate()
+{
+    if (spiel_.Aktiviert) return;
+    const QString heute = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    try {
+        tarvello::FormActivate(spiel_, heute.toStdString());
+    } catch (const tarvello::Eingabefehler& fehler) {
+        // The settings texts are still their defaults at start; should one
+        // not convert, the window reports it rather than ending the program.
+        Fehlermeldung(this, fehler);
+    }
+    Auffrischen();
+    activateWindow();
+    Edit1Fokussieren();
+}
+
+void TForm1::Auffrischen()
+{
+    const tarvello::Steuerelemente& anzeige = spiel_.Anzeige;
+    FeldmarkenZeichnen();
+    PermanenzanzeigeZeichnen();
+    label30_->Anzeigen(Text(anzeige.Label30));
+    label32_->Anzeigen(Text(anzeige.Label32));
+    label36_->Anzeigen(Text(anzeige.Label36));
+    label39_->Anzeigen(Text(anzeige.Label39));
+    label99_->Anzeigen(Text(anzeige.Label99));
+    label80_->setText(Text(anzeige.Label80));
+    label80_->adjustSize();
+    button4_->setText(Text(anzeige.Button4));
+    Edit1Zeichnen();
+    if (tarvello::FokusAbholen(spiel_)) Edit1Fokussieren();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    // Enter reaches the window from the input field, which lets it through.
+    // "Vordergrund", "Hintergrund" and "Falscheingabe" take it themselves.
+    if (IstEnter(event) && OhneUmschalttasten(event)) {
+        Button1Click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (objekt == button1_ && event->type() == QEvent::KeyPress)
+        return Button1Taste(static_cast<QKeyEvent*>(event));
+    if (objekt == panel4_ && event->type() == QEvent::MouseButtonRelease)
+        BrettLosgelassen(static_cast<QMouseEvent*>(event));
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+void TForm1::Button1Click()
+{
+    try {
+        tarvello::Button1Click(spiel_);
+    } catch (const tarvello::Eingabefehler& fehler) {
+        // The rejected entry changed nothing; it stays in the field, selected,
+        // for correction. Without a window manager nothing gives the window
+        // back its activation after the box closes.
+        Fehlermeldung(this, fehler);
+        activateWindow();
+        Edit1Fokussieren();
+        return;
+    }
+    Auffrischen();
+}
+
+void TForm1::Button2Click()
+{
+    ImVordergrund(true);
+}
+
+void TForm1::Button3Click()
+{
+    ImVordergrund(false);
+}
+
+void TForm1::Button4Click()
+{
+    tarvello::Button4Click(spiel_);
+    Auffrischen();
+}
+
+void TForm1::Panel4Click()
+{
+    tarvello::Panel4Click(spiel_);
+    Auffrischen();
+}
+
+void TForm1::Anfangssaldoeingeben1Click()
+{
+    Form2()->exec();
+}
+
+void TForm1::Beenden1Click()
+{
+    Form4()->exec();
+}
+
+void TForm1::Info1Click()
+{
+    Form10()->exec();
+}
+
+void TForm1::FensterEinrichten()
+{
+    setObjectName("Form1");
+    setWindowTitle("tar-vello Vers. 1.1");
+    // A close box and a system menu, but no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(Fensterschrift());
+}
+
+void TForm1::EingabeAnlegen(QWidget* flaeche)
+{
+    Beschriftung(flaeche, "Label1", "Eingabe", {8, 12}, Schnitt::fett);
+
+    edit1_ = new QLineEdit(flaeche);
+    edit1_->setObjectName("Edit1");
+    edit1_->setGeometry(59, 8, 33, 21);
+    connect(edit1_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { spiel_.Anzeige.Edit1 = text.toStdString(); });
+
+    // OK is the window's default button. It must not be auto-default: such a
+    // button outside a dialog loses its default role when the focus leaves it.
+    button1_ = Knopf(flaeche, "Button1", "OK", {104, 8, 71, 21});
+    button1_->setDefault(true);
+    button1_->setAutoDefault(false);
+    button1_->installEventFilter(this);
+    connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    button4_ = Knopf(flaeche, "Button4", QString(), {8, 32, 169, 25});
+    button4_->setAutoDefault(true);  // Enter on it runs it, not OK
+    connect(button4_, &QPushButton::clicked, this, &TForm1::Button4Click);
+}
+
+void TForm1::PermanenzanzeigeAnlegen(QWidget* flaeche)
+{
+    QFrame* panel1 = Panel(flaeche, "Panel1", {8, 64, 49, 209});
+    for (int i = 0; i < static_cast<int>(permanenzanzeige_.size()); ++i) {
+        QLabel* zelle = Zelle(panel1, QString("Label%1").arg(i + 2), QString(), {8, 8 + 16 * i, 33, 13});
+        Fett(zelle);
+        permanenzanzeige_[i] = zelle;
+    }
+}
+
+void TForm1::BrettAnlegen(QWidget* flaeche)
+{
+    panel4_ = Panel(flaeche, "Panel4", {72, 64, 105, 345});
+    for (int zahl = 0; zahl < static_cast<int>(felder_.size()); ++zahl) {
+        QLabel* feld = Zelle(panel4_, QString("Label%1").arg(40 + zahl), QString::number(zahl), Feldort(zahl));
+        feld->setFont(Brettschrift());
+        Schriftfarbe(feld, Feldfarbe(zahl));
+        feld->hide();
+        felder_[zahl] = feld;
+    }
+    Beschriftung(panel4_, "Label98", "Coup:", {8, 320}, Schnitt::fett);
+    label99_ = new Wertlabel(panel4_, "Label99", {48, 320, 25, 13}, Qt::AlignCenter);
+    Fett(label99_);
+    // Clicks on the bare board move the focus to the input field.
+    panel4_->installEventFilter(this);
+}
+
+void TForm1::HerstellerAnlegen(QWidget* flaeche)
+{
+    Schriftfarbe(Beschriftung(flaeche, "Label77", "Quillmar", {11, 304}, Schnitt::fett), clGreen);
+    Schriftfarbe(Beschriftung(flaeche, "Label78", "Software", {11, 320}), clGreen);
+    Schriftfarbe(Beschriftung(flaeche, "Label79", "Brenlo", {19, 336}), clGreen);
+}
+
+void TForm1::GeldanzeigeAnlegen(QWidget* flaeche)
+{
+    QFrame* panel3 = Panel(flaeche, "Panel3", {8, 416, 169, 113});
+    label30_ = GeldzeileAnlegen(panel3, {"Label28", "Anfangssaldo:", "Label30", {75, 8, 46, 13}, "Label29", 128});
+    label32_ = GeldzeileAnlegen(panel3, {"Label16", "Einsatz Coup:", "Label32", {75, 24, 46, 13}, "Label33", 127});
+    label39_ = GeldzeileAnlegen(panel3, {"Label24", "Gewinn:", "Label39", {75, 40, 46, 13}, "Label38", 127});
+    label36_ = GeldzeileAnlegen(panel3, {"Label34", "Saldo Neu:", "Label36", {88, 56, 33, 13}, "Label35", 127});
+
+    button2_ = Knopf(panel3, "Button2", "Vordergrund", {8, 80, 75, 25});
+    button3_ = Knopf(panel3, "Button3", "Hintergrund", {88, 80, 75, 25});
+    for (QPushButton* knopf : {button2_, button3_}) knopf->setAutoDefault(true);
+    connect(button2_, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(button3_, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
+
+void TForm1::MenueAnlegen()
+{
+    QMenuBar* leiste = menuBar();
+    leiste->setObjectName("MainMenu1");
+    leiste->setNativeMenuBar(false);
+
+    QMenu* datei = leiste->addMenu("Datei");
+    datei->setObjectName("Datei1");
+    datei->menuAction()->setObjectName("Datei1");
+    QAction* anfangssaldo = datei->addAction("1. Anfangssaldo eingeben");
+    anfangssaldo->setObjectName("Anfangssaldoeingeben1");
+    connect(anfangssaldo, &QAction::triggered, this, &TForm1::Anfangssaldoeingeben1Click);
+    QAction* beenden = datei->addAction("Beenden");
+    beenden->setObjectName("Beenden1");
+    connect(beenden, &QAction::triggered, this, &TForm1::Beenden1Click);
+
+    // A blank item without a command.
+    leiste->addAction(" ")->setObjectName("N1");
+
+    QAction* info = leiste->addAction("Info");
+    info->setObjectName("Info1");
+    connect(info, &QAction::triggered, this, &TForm1::Info1Click);
+}
+
+void TForm1::DialogeAnlegen()
+{
+    form2_ = new TForm2(spiel_, this);
+    form3_ = new TForm3(spiel_, this);
+    form4_ = new TForm4(spiel_, this);
+    form7_ = new TForm7(spiel_, this);
+    form10_ = new TForm10(spiel_, this);
+    // A dialog's command may have changed the game, or asked for the focus.
+    for (QDialog* dialog : std::initializer_list<QDialog*>{form2_, form3_, form4_, form7_, form10_})
+        connect(dialog, &QDialog::finished, this, &TForm1::Auffrischen);
+}
+
+void TForm1::TabfolgeSetzen()
+{
+    setTabOrder(edit1_, button1_);
+    setTabOrder(button1_, button2_);
+    setTabOrder(button2_, button3_);
+    setTabOrder(button3_, button4_);
+}
+
+void TForm1::PermanenzanzeigeZeichnen()
+{
+    for (std::size_t i = 0; i < permanenzanzeige_.size(); ++i) {
+        const tarvello::Permanenzzelle& zelle = spiel_.Anzeige.Permanenzanzeige[i];
+        permanenzanzeige_[i]->setText(Text(zelle.Caption));
+        Schriftfarbe(permanenzanzeige_[i], Farbwert(zelle.Schriftfarbe, palette()));
+    }
+}
+
+void TForm1::FeldmarkenZeichnen()
+{
+    for (std::size_t zahl = 0; zahl < felder_.size(); ++zahl)
+        felder_[zahl]->setVisible(spiel_.Anzeige.Feldmarken[zahl]);
+}
+
+void TForm1::Edit1Zeichnen()
+{
+    // Only a changed text is set, so the caret and the selection stay put.
+    const QString text = Text(spiel_.Anzeige.Edit1);
+    if (edit1_->text() != text) edit1_->setText(text);
+}
+
+// The focus moves into the field with its whole text selected, so that the
+// next number typed replaces it. The focus may already be there (after Enter
+// in the field), so the text is selected explicitly.
+void TForm1::Edit1Fokussieren()
+{
+    edit1_->setFocus(Qt::TabFocusReason);
+    edit1_->selectAll();
+}
+
+// Stay on top through the native window: changing the widget's own flags
+// would hide the window and could move it.
+void TForm1::ImVordergrund(bool an)
+{
+    if (QWindow* fenster = windowHandle())
+        fenster->setFlag(Qt::WindowStaysOnTopHint, an);
+    else
+        setWindowFlag(Qt::WindowStaysOnTopHint, an);  // takes effect when first shown
+}
+
+// OK is the default button: Enter on it confirms as Enter in the field does,
+// and with Shift, Ctrl or Alt it confirms nothing here either.
+bool TForm1::Button1Taste(const QKeyEvent* event)
+{
+    if (!IstEnter(event)) return false;
+    if (OhneUmschalttasten(event)) Button1Click();
+    return true;
+}
+
+// The shown cells, "Coup:" and the coup number take their clicks: only a
+// release over the bare board counts.
+void TForm1::BrettLosgelassen(const QMouseEvent* event)
+{
+    const QPoint ort = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && panel4_->rect().contains(ort) && panel4_->childAt(ort) == nullptr)
+        Panel4Click();
 }
