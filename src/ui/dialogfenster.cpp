@@ -11,12 +11,14 @@
 
 namespace {
 
-// MS Sans Serif, 8 points. Where it is missing, Liberation Sans comes closest
-// to its widths, so the texts still fit their places.
+// MS Sans Serif, 8 points, as in the main window. Where it is missing, a face
+// with Arial's metrics comes closest to its widths, so the texts still fit
+// their places.
 QFont Dialogschrift()
 {
     QFont schrift;
-    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    schrift.setFamilies({"MS Sans Serif", "Arial",
+                         "Liberation Sans"});
     schrift.setPixelSize(11);
     return schrift;
 }

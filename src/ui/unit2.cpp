@@ -10,17 +10,15 @@
 #include "ui/meldung.h"
 
 TForm2::TForm2(tarvello::Spiel& spiel, QWidget* parent)
-    : Dialogfenster(parent, QStringLiteral("Form2"), QStringLiteral("Anfangssaldo"), QRect(679, 141, 233, 128),
-                    NormalerRahmen),
+    : Dialogfenster(parent, "Form2", "Anfangssaldo", QRect(679, 141, 233, 128), NormalerRahmen),
       spiel_(spiel)
 {
-    NeuesLabel(QStringLiteral("Label1"), QStringLiteral("Bitte geben Sie hier Ihren Anfangssaldo ein:"),
-               QRect(8, 8, 206, 13));
-    Edit1 = NeuesEdit(QStringLiteral("Edit1"), QRect(48, 24, 121, 21));
-    QPushButton* button1 = NeuerButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(72, 56, 75, 25));
+    NeuesLabel("Label1", "Bitte geben Sie hier Ihren Anfangssaldo ein:", QRect(8, 8, 206, 13));
+    edit1_ = NeuesEdit("Edit1", QRect(48, 24, 121, 21));
+    QPushButton* button1 = NeuerButton("Button1", "OK", QRect(72, 56, 75, 25));
 
     EinstellungAnzeigen();
-    connect(Edit1, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
+    connect(edit1_, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
     connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 
@@ -33,15 +31,15 @@ void TForm2::showEvent(QShowEvent* event)
 
 void TForm2::EinstellungAnzeigen()
 {
-    Edit1->setText(QString::fromStdString(spiel_.Einstellung.Form2Edit1));
+    edit1_->setText(QString::fromStdString(spiel_.Einstellung.Form2Edit1));
 }
 
 // Each time the dialog comes up, the field takes the focus with its text
 // selected, so that typing replaces it.
 void TForm2::FormActivate()
 {
-    Edit1->setFocus(Qt::ActiveWindowFocusReason);
-    Edit1->selectAll();
+    edit1_->setFocus(Qt::ActiveWindowFocusReason);
+    edit1_->selectAll();
 }
 
 void TForm2::Button1Click()

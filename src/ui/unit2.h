@@ -27,5 +27,5 @@ private:
     void Edit1Change(const QString& text);
 
     tarvello::Spiel& spiel_;
-    QLineEdit* Edit1;
+    QLineEdit* edit1_ = nullptr;
 };

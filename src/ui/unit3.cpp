@@ -10,19 +10,18 @@
 #include "ui/meldung.h"
 
 TForm3::TForm3(tarvello::Spiel& spiel, QWidget* parent)
-    : Dialogfenster(parent, QStringLiteral("Form3"), QStringLiteral("Gewinn + Verlust"),
-                    QRect(514, 141, 213, 122), NurSchliessfeld),
+    : Dialogfenster(parent, "Form3", "Gewinn + Verlust", QRect(514, 141, 213, 122), NurSchliessfeld),
       spiel_(spiel)
 {
-    NeuesLabel(QStringLiteral("Label3"), QStringLiteral("Maximaler Verlust:"), QRect(8, 16, 85, 13));
-    Edit2 = NeuesEdit(QStringLiteral("Edit2"), QRect(96, 8, 33, 21));
-    NeuesLabel(QStringLiteral("Label4"), QStringLiteral("Stücke"), QRect(144, 16, 34, 13));
-    QPushButton* button1 = NeuerButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(48, 40, 97, 33));
+    NeuesLabel("Label3", "Maximaler Verlust:", QRect(8, 16, 85, 13));
+    edit2_ = NeuesEdit("Edit2", QRect(96, 8, 33, 21));
+    NeuesLabel("Label4", "Stücke", QRect(144, 16, 34, 13));
+    QPushButton* button1 = NeuerButton("Button1", "OK", QRect(48, 40, 97, 33));
     // The button comes first when tabbing, then the field.
-    setTabOrder(button1, Edit2);
+    setTabOrder(button1, edit2_);
 
     EinstellungAnzeigen();
-    connect(Edit2, &QLineEdit::textChanged, this, &TForm3::Edit2Change);
+    connect(edit2_, &QLineEdit::textChanged, this, &TForm3::Edit2Change);
     connect(button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 }
 
@@ -35,13 +34,13 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::EinstellungAnzeigen()
 {
-    Edit2->setText(QString::fromStdString(spiel_.Einstellung.Form3Edit2));
+    edit2_->setText(QString::fromStdString(spiel_.Einstellung.Form3Edit2));
 }
 
 void TForm3::FormActivate()
 {
-    Edit2->setFocus(Qt::ActiveWindowFocusReason);
-    Edit2->selectAll();
+    edit2_->setFocus(Qt::ActiveWindowFocusReason);
+    edit2_->selectAll();
 }
 
 // On success the engine asks the main window to take the focus back into its

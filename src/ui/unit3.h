@@ -27,5 +27,5 @@ private:
     void Edit2Change(const QString& text);
 
     tarvello::Spiel& spiel_;
-    QLineEdit* Edit2;
+    QLineEdit* edit2_ = nullptr;
 };

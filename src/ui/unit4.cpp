@@ -5,13 +5,11 @@
 
 // The question changes nothing in the game, so the dialog keeps no hold of it.
 TForm4::TForm4(tarvello::Spiel& /*spiel*/, QWidget* parent)
-    : Dialogfenster(parent, QStringLiteral("Form4"), QStringLiteral("Beenden?"), QRect(687, 194, 169, 121),
-                    NormalerRahmen)
+    : Dialogfenster(parent, "Form4", "Beenden?", QRect(687, 194, 169, 121), NormalerRahmen)
 {
-    NeuesLabel(QStringLiteral("Label1"), QStringLiteral("Wirklich Beenden?"), QRect(40, 8, 90, 13));
-    QPushButton* button1 = NeuerButton(QStringLiteral("Button1"), QStringLiteral("Beenden"), QRect(40, 24, 81, 25));
-    QPushButton* button2 =
-        NeuerButton(QStringLiteral("Button2"), QStringLiteral("Weiterspielen"), QRect(40, 56, 81, 25));
+    NeuesLabel("Label1", "Wirklich Beenden?", QRect(40, 8, 90, 13));
+    QPushButton* button1 = NeuerButton("Button1", "Beenden", QRect(40, 24, 81, 25));
+    QPushButton* button2 = NeuerButton("Button2", "Weiterspielen", QRect(40, 56, 81, 25));
 
     connect(button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(button2, &QPushButton::clicked, this, &TForm4::Button2Click);

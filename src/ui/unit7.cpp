@@ -7,19 +7,17 @@
 #include "core/spiel.h"
 
 TForm7::TForm7(tarvello::Spiel& spiel, QWidget* parent)
-    : Dialogfenster(parent, QStringLiteral("Form7"), QStringLiteral("Spiel wählen"), QRect(192, 114, 270, 169),
-                    NormalerRahmen),
+    : Dialogfenster(parent, "Form7", "Spiel wählen", QRect(192, 114, 270, 169), NormalerRahmen),
       spiel_(spiel)
 {
-    NeuesLabel(QStringLiteral("Label1"), QStringLiteral("Wählen Sie Ihr Spiel ! (Mehrfachauswahl möglich)"),
-               QRect(16, 16, 234, 13));
-    CheckBox1 = NeueCheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Favoritenspiel"), QRect(16, 40, 97, 17));
-    CheckBox2 = NeueCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("2/3 Gesetz"), QRect(16, 64, 97, 17));
-    QPushButton* button1 = NeuerButton(QStringLiteral("Button1"), QStringLiteral("Spielen"), QRect(88, 96, 75, 25));
+    NeuesLabel("Label1", "Wählen Sie Ihr Spiel ! (Mehrfachauswahl möglich)", QRect(16, 16, 234, 13));
+    checkBox1_ = NeueCheckBox("CheckBox1", "Favoritenspiel", QRect(16, 40, 97, 17));
+    checkBox2_ = NeueCheckBox("CheckBox2", "2/3 Gesetz", QRect(16, 64, 97, 17));
+    QPushButton* button1 = NeuerButton("Button1", "Spielen", QRect(88, 96, 75, 25));
 
     AuswahlAnzeigen();
-    connect(CheckBox1, &QCheckBox::toggled, this, &TForm7::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TForm7::CheckBox2Click);
+    connect(checkBox1_, &QCheckBox::toggled, this, &TForm7::CheckBox1Click);
+    connect(checkBox2_, &QCheckBox::toggled, this, &TForm7::CheckBox2Click);
     // "Spielen" confirms nothing: the boxes already are the selection.
     connect(button1, &QPushButton::clicked, this, &TForm7::close);
 }
@@ -32,8 +30,8 @@ void TForm7::showEvent(QShowEvent* event)
 
 void TForm7::AuswahlAnzeigen()
 {
-    CheckBox1->setChecked(spiel_.Auswahl.Favoritenspiel);
-    CheckBox2->setChecked(spiel_.Auswahl.ZweiDrittelGesetz);
+    checkBox1_->setChecked(spiel_.Auswahl.Favoritenspiel);
+    checkBox2_->setChecked(spiel_.Auswahl.ZweiDrittelGesetz);
 }
 
 void TForm7::CheckBox1Click(bool angekreuzt)

@@ -26,6 +26,6 @@ private:
     void CheckBox2Click(bool angekreuzt);
 
     tarvello::Spiel& spiel_;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
+    QCheckBox* checkBox1_ = nullptr;
+    QCheckBox* checkBox2_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include "core/form1.h"
 #include "core/spiel.h"
+#include "ui/tarvello.h"
 #include "ui/unit10.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -38,9 +40,11 @@ void SobaldModal(std::function<bool(QWidget*)> passt, std::function<void(QWidget
     timer->start();
 }
 
-// Opens `dialog` modally, as the menu does, and runs `aktion` in it. Returns
-// whether the dialog was still open afterwards; then its close box closes it.
-bool Bedienen(QDialog& dialog, const std::function<void()>& aktion)
+// Opens `dialog` modally, by `oeffnen` (a menu command) or else by exec(), and
+// runs `aktion` in it. Returns whether the dialog was still open afterwards;
+// then its close box closes it.
+bool Bedienen(QDialog& dialog, const std::function<void()>& aktion,
+              const std::function<void()>& oeffnen = {})
 {
     bool offen = false;
     SobaldModal([&dialog](QWidget* modal) { return modal == &dialog; },
@@ -50,7 +54,10 @@ bool Bedienen(QDialog& dialog, const std::function<void()>& aktion)
                     if (offen)
                         dialog.close();
                 });
-    dialog.exec();
+    if (oeffnen)
+        oeffnen();
+    else
+        dialog.exec();
     return offen;
 }
 
@@ -74,12 +81,18 @@ void MeldungAbfangen(Meldung& meldung)
 }
 
 template <class T>
-T* Steuerelement(const QWidget& fenster, const char* name)
+T* Steuerelement(const QWidget& fenster, const QString& name)
 {
-    T* element = fenster.findChild<T*>(QString::fromLatin1(name));
+    T* element = fenster.findChild<T*>(name);
     if (element == nullptr)
-        qFatal("%s has no control %s", qPrintable(fenster.objectName()), name);
+        qFatal("%s has no control %s", qPrintable(fenster.objectName()), qPrintable(name));
     return element;
+}
+
+// Clicks a button or check box of `fenster` with the mouse.
+void Klicken(const QWidget& fenster, const QString& name)
+{
+    QTest::mouseClick(Steuerelement<QAbstractButton>(fenster, name), Qt::LeftButton);
 }
 
 // Replaces the whole text of a field the way the user does after the dialog
@@ -108,7 +121,40 @@ struct Dialoge {
         hauptfenster.show();
     }
 
-    QDialog& Dialog(const QString& name) { return *Steuerelement<QDialog>(hauptfenster, qPrintable(name)); }
+    QDialog& Dialog(const QString& name) { return *Steuerelement<QDialog>(hauptfenster, name); }
+};
+
+// The main window as the program starts it, with the dialogs it has created.
+struct Hauptfenster {
+    TForm1 form;
+
+    Hauptfenster()
+    {
+        form.show();
+        form.FormActivate();
+    }
+
+    tarvello::Spiel& spiel() { return form.spiel(); }
+
+    // A control of the window itself, not one of its dialogs.
+    template <class T = QLabel>
+    T* Element(const QString& name) { return Steuerelement<T>(*form.centralWidget(), name); }
+
+    QString Caption(const QString& label) { return Element(label)->text(); }
+
+    void Spielen(const QList<int>& zahlen)
+    {
+        for (int zahl : zahlen) {
+            Element<QLineEdit>("Edit1")->setText(QString::number(zahl));
+            QTest::mouseClick(Element<QPushButton>("Button1"), Qt::LeftButton);
+        }
+    }
+
+    // Opens a dialog by a command of the menu.
+    std::function<void()> Menue(const QString& befehl)
+    {
+        return [this, befehl] { Steuerelement<QAction>(form, befehl)->trigger(); };
+    }
 };
 
 }  // namespace
@@ -142,6 +188,14 @@ private slots:
     void schliessenAendertNichts();
     void beendenSchliesstDasHauptfenster();
     void spielauswahl();
+
+    void hauptfensterAnfangssaldo_data();
+    void hauptfensterAnfangssaldo();
+    void hauptfensterUnveraendert_data();
+    void hauptfensterUnveraendert();
+    void hauptfensterBeenden();
+    void hauptfensterFavoritenspiel_data();
+    void hauptfensterFavoritenspiel();
 
 private:
     std::unique_ptr<Dialoge> d;
@@ -226,7 +280,8 @@ void TstDialoge::steuerelemente_data()
     QTest::newRow("Form7.CheckBox1") << "Form7" << "CheckBox1" << "Favoritenspiel" << QRect(16, 40, 97, 17);
     QTest::newRow("Form7.CheckBox2") << "Form7" << "CheckBox2" << "2/3 Gesetz" << QRect(16, 64, 97, 17);
     QTest::newRow("Form7.Button1") << "Form7" << "Button1" << "Spielen" << QRect(88, 96, 75, 25);
-    QTest::newRow("Form10.Label1") << "Form10" << "Label1" << "Tarvello 1.0      12.2006" << QRect(32, 16, 131, 13);
+    QTest::newRow("Form10.Label1") << "Form10" << "Label1" << "Tarvello 1.0      12.2006"
+                                   << QRect(32, 16, 131, 13);
     QTest::newRow("Form10.Button1") << "Form10" << "Button1" << "Schließen" << QRect(56, 80, 75, 25);
 }
 
@@ -239,7 +294,7 @@ void TstDialoge::steuerelemente()
     QFETCH(QString, text);
     QFETCH(QRect, platz);
 
-    QWidget* element = Steuerelement<QWidget>(d->Dialog(dialog), qPrintable(name));
+    QWidget* element = Steuerelement<QWidget>(d->Dialog(dialog), name);
     QCOMPARE(element->pos(), platz.topLeft());
     if (auto* label = qobject_cast<QLabel*>(element)) {
         QCOMPARE(label->text(), text);
@@ -275,7 +330,7 @@ void TstDialoge::tabfolge()
     QDialog& fenster = d->Dialog(dialog);
     QStringList gegangen;
     Bedienen(fenster, [&] {
-        Steuerelement<QWidget>(fenster, qPrintable(folge.first()))->setFocus(Qt::OtherFocusReason);
+        Steuerelement<QWidget>(fenster, folge.first())->setFocus(Qt::OtherFocusReason);
         for (qsizetype i = 0; i <= folge.size(); ++i) {
             gegangen << fenster.focusWidget()->objectName();
             QTest::keyClick(fenster.focusWidget(), Qt::Key_Tab);
@@ -320,7 +375,7 @@ void TstDialoge::enterImFeldDruecktNichtOk()
     QFETCH(QString, feld);
 
     QDialog& fenster = d->Dialog(dialog);
-    auto* edit = Steuerelement<QLineEdit>(fenster, qPrintable(feld));
+    auto* edit = Steuerelement<QLineEdit>(fenster, feld);
     const tarvello::Spielstand vorher = d->spiel.Stand;
     const QString vorherText = edit->text();
     QWidget* fokus = nullptr;
@@ -375,7 +430,7 @@ void TstDialoge::anfangssaldoVorDemErstenCoup()
     tarvello::Spiel erwartet = d->spiel;
     const bool offen = Bedienen(d->form2, [&] {
         Eintippen(Steuerelement<QLineEdit>(d->form2, "Edit1"), text);
-        QTest::mouseClick(Steuerelement<QPushButton>(d->form2, "Button1"), Qt::LeftButton);
+        Klicken(d->form2, "Button1");
     });
     QVERIFY(!offen);
 
@@ -401,7 +456,8 @@ void TstDialoge::eingabeAbgelehnt_data()
                                     << "'2147483648' ist kein gültiger Integerwert.";
     QTest::newRow("above the range") << "Form2" << "Edit1" << "1000000001" << bereich;
     QTest::newRow("below the range") << "Form2" << "Edit1" << "-1000000001" << bereich;
-    QTest::newRow("max loss, no number") << "Form3" << "Edit2" << "1o0" << "'1o0' ist kein gültiger Integerwert.";
+    QTest::newRow("max loss, no number") << "Form3" << "Edit2" << "1o0"
+                                         << "'1o0' ist kein gültiger Integerwert.";
 }
 
 // A rejected text gets the program's message box and changes nothing; the
@@ -414,14 +470,14 @@ void TstDialoge::eingabeAbgelehnt()
     QFETCH(QString, meldung);
 
     QDialog& fenster = d->Dialog(dialog);
-    auto* edit = Steuerelement<QLineEdit>(fenster, qPrintable(feld));
+    auto* edit = Steuerelement<QLineEdit>(fenster, feld);
     const tarvello::Spiel vorher = d->spiel;
     Meldung gezeigt;
     QWidget* fokus = nullptr;
     const bool offen = Bedienen(fenster, [&] {
         Eintippen(edit, text);
         MeldungAbfangen(gezeigt);
-        QTest::mouseClick(Steuerelement<QPushButton>(fenster, "Button1"), Qt::LeftButton);
+        Klicken(fenster, "Button1");
         fokus = fenster.focusWidget();
     });
 
@@ -463,7 +519,7 @@ void TstDialoge::maxVerlust()
 {
     const bool offen = Bedienen(d->form3, [&] {
         Eintippen(Steuerelement<QLineEdit>(d->form3, "Edit2"), "150");
-        QTest::mouseClick(Steuerelement<QPushButton>(d->form3, "Button1"), Qt::LeftButton);
+        Klicken(d->form3, "Button1");
     });
     QVERIFY(!offen);
     QCOMPARE(d->spiel.Einstellung.Form3Edit2, "150");
@@ -493,8 +549,7 @@ void TstDialoge::schliessenAendertNichts()
     }
     const tarvello::Spiel vorher = d->spiel;
     QDialog& fenster = d->Dialog(dialog);
-    const bool offen = Bedienen(
-        fenster, [&] { QTest::mouseClick(Steuerelement<QPushButton>(fenster, qPrintable(button)), Qt::LeftButton); });
+    const bool offen = Bedienen(fenster, [&] { Klicken(fenster, button); });
     QVERIFY(!offen);
     QVERIFY(d->hauptfenster.isVisible());
     QCOMPARE(d->spiel, vorher);
@@ -505,7 +560,7 @@ void TstDialoge::beendenSchliesstDasHauptfenster()
 {
     bool hauptfensterOffen = true;
     const bool offen = Bedienen(d->form4, [&] {
-        QTest::mouseClick(Steuerelement<QPushButton>(d->form4, "Button1"), Qt::LeftButton);
+        Klicken(d->form4, "Button1");
         hauptfensterOffen = d->hauptfenster.isVisible();
     });
     QVERIFY(!hauptfensterOffen);
@@ -534,6 +589,129 @@ void TstDialoge::spielauswahl()
     QVERIFY(!favoriten);
     QVERIFY(zweiDrittel);
     QCOMPARE(spiel.Auswahl, (tarvello::Spielauswahl{.ZweiDrittelGesetz = true, .Favoritenspiel = false}));
+}
+
+void TstDialoge::hauptfensterAnfangssaldo_data()
+{
+    QTest::addColumn<QList<int>>("zahlen");
+    QTest::newRow("before the first coup") << QList<int>{};
+    QTest::newRow("after some coups") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+}
+
+// From the menu: a rejected text leaves the window as it was and comes back at
+// the next opening; corrected, it shows at once as the start balance, while
+// the balance line waits for the next coup, which counts every stake and win
+// since the start against the new start balance.
+void TstDialoge::hauptfensterAnfangssaldo()
+{
+    QFETCH(QList<int>, zahlen);
+
+    Hauptfenster h;
+    h.Spielen(zahlen);
+    const tarvello::Spiel vorher = h.spiel();
+    const QString saldoVorher = h.Caption("Label36");
+    if (!zahlen.isEmpty())
+        QVERIFY(vorher.Stand.Gesamteinsatz != 0);
+    auto* edit = Steuerelement<QLineEdit>(*h.form.Form2(), "Edit1");
+    auto* ok = Steuerelement<QPushButton>(*h.form.Form2(), "Button1");
+
+    Meldung meldung;
+    Bedienen(*h.form.Form2(), [&] {
+        Eintippen(edit, "5oo");
+        MeldungAbfangen(meldung);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }, h.Menue("Anfangssaldoeingeben1"));
+    QVERIFY(meldung.gezeigt);
+    QCOMPARE(h.Caption("Label30"), QStringLiteral("1000"));
+    QCOMPARE(h.spiel().Stand, vorher.Stand);
+
+    QString wiedergezeigt;
+    const bool offen = Bedienen(*h.form.Form2(), [&] {
+        wiedergezeigt = edit->text();
+        Eintippen(edit, "500");
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }, h.Menue("Anfangssaldoeingeben1"));
+    QVERIFY(!offen);
+    QCOMPARE(wiedergezeigt, QStringLiteral("5oo"));
+    QCOMPARE(h.Caption("Label30"), QStringLiteral("500"));
+    QCOMPARE(h.Caption("Label36"), saldoVorher);
+
+    tarvello::Spielstand erwartet = vorher.Stand;
+    erwartet.Anfangssaldo = 500;
+    erwartet.Endsaldo = 500 - vorher.Stand.Gesamteinsatz;
+    erwartet.Verlustgrenze = vorher.Stand.Verlustgrenze - 500;
+    QCOMPARE(h.spiel().Stand, erwartet);
+    QCOMPARE(h.spiel().Anzeige.Feldmarken, vorher.Anzeige.Feldmarken);
+
+    h.Spielen({36});
+    QCOMPARE(h.Caption("Label30"), QStringLiteral("500"));
+    QCOMPARE(h.Caption("Label36"), QString::number(500 - h.spiel().Stand.Gesamteinsatz));
+}
+
+void TstDialoge::hauptfensterUnveraendert_data()
+{
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Weiterspielen") << "Beenden1" << "Form4" << "Button2";
+    QTest::newRow("about box") << "Info1" << "Form10" << "Button1";
+}
+
+// Neither answer resets the game in progress or closes the window.
+void TstDialoge::hauptfensterUnveraendert()
+{
+    QFETCH(QString, befehl);
+    QFETCH(QString, dialog);
+    QFETCH(QString, button);
+
+    Hauptfenster h;
+    h.Spielen({1, 2, 3, 4, 5, 6, 7});
+    const tarvello::Spiel vorher = h.spiel();
+    const QStringList captions{h.Caption("Label30"), h.Caption("Label36"), h.Caption("Label99")};
+
+    QDialog& fenster = *Steuerelement<QDialog>(h.form, dialog);
+    const bool offen = Bedienen(fenster, [&] { Klicken(fenster, button); }, h.Menue(befehl));
+    QVERIFY(!offen);
+    QVERIFY(h.form.isVisible());
+    QCOMPARE(h.spiel(), vorher);
+    QCOMPARE((QStringList{h.Caption("Label30"), h.Caption("Label36"), h.Caption("Label99")}), captions);
+}
+
+// "Beenden" in the quit confirmation closes the main window, which ends the
+// program.
+void TstDialoge::hauptfensterBeenden()
+{
+    Hauptfenster h;
+    TForm4& form4 = *h.form.Form4();
+    const bool offen = Bedienen(form4, [&] { Klicken(form4, "Button1"); }, h.Menue("Beenden1"));
+    QVERIFY(!offen);
+    QVERIFY(!h.form.isVisible());
+}
+
+void TstDialoge::hauptfensterFavoritenspiel_data()
+{
+    QTest::addColumn<bool>("angekreuzt");
+    QTest::newRow("favourites game ticked") << true;
+    QTest::newRow("default selection") << false;
+}
+
+// Ticked between two spins, the favourites game marks the next spin's
+// favourite: 17 has fallen twice.
+void TstDialoge::hauptfensterFavoritenspiel()
+{
+    QFETCH(bool, angekreuzt);
+
+    Hauptfenster h;
+    h.Spielen({17, 4});
+    if (angekreuzt) {
+        TForm7& form7 = *h.form.Form7();
+        Bedienen(form7, [&] {
+            Klicken(form7, "CheckBox1");
+            Klicken(form7, "Button1");
+        });
+    }
+    h.Spielen({17});
+    QCOMPARE(h.Element("Label57")->isVisible(), angekreuzt);
 }
 
 QTEST_MAIN(TstDialoge)
