@@ -1,6 +1,7 @@
 #include "tools/hauptprogramm.h"
 
 #include <cerrno>
+#include <exception>
 #include <ctime>
 #include <fcntl.h>
 #include <string>
@@ -33,7 +34,8 @@ Optionen:
   --           alles Weitere ist ein Dateiname
 
 Eingabe: UTF-8-Text, eine Eingabe je Zeile, genau wie getippt, Leerzeichen
-eingeschlossen. CRLF zählt als Zeilenende, ein BOM am Anfang wird übergangen.
+eingeschlossen. LF und CRLF beenden eine Zeile (ein einzelnes CR gehört zum
+Text), ein BOM am Anfang wird übergangen.
 Diese Zeilen stehen für Dialoge statt für getippten Text (Schreibweise genau
 so, ein Leerzeichen als Trenner):
   !Anfangssaldo TEXT          Dialog "Anfangssaldo" mit TEXT im Feld, dann OK
@@ -56,9 +58,10 @@ Tabelle: eine Zeile je gelesener Zeile, dann eine Summenzeile.
 Exit-Status:
   0  jede Zeile wurde gespielt (abgelehnte Eingaben eingeschlossen)
   2  falsche Optionen, Datei nicht lesbar, Ausgabe nicht schreibbar, eine
-     Zeile länger als 16 MiB oder kein gültiges UTF-8; eine Zeile Meldung auf
-     der Standardfehlerausgabe. Die Zeilen vor einer fehlerhaften Zeile sind
-     gespielt und ausgegeben, die Summenzeile fehlt dann.
+     Zeile länger als 16 MiB oder kein gültiges UTF-8 (Meldung "Zeile N ist
+     kein gültiges UTF-8"); eine Zeile Meldung auf der Standardfehlerausgabe.
+     Das Spiel endet an der fehlerhaften Zeile: die Zeilen davor sind gespielt
+     und ausgegeben, die Summenzeile fehlt.
 )";
 
 // Today's date as the window shows it at start-up.
@@ -79,40 +82,81 @@ void Fehlerzeile(std::string_view text)
     [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, zeile.data(), zeile.size());
 }
 
+// The file name as the one line of a message shows it.
+std::string Dateiname(std::string_view datei)
+{
+    std::string name(datei);
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return name;
+}
+
+// 0 when the descriptor can be read line by line, else the reason why not.
+int Lesbarkeit(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return errno;
+    return S_ISDIR(info.st_mode) ? EISDIR : 0;
+}
+
 // Opens the input; standard input for "-". A directory is refused here,
 // before anything is written, rather than at its first read.
 int EingabeOeffnen(const std::string& datei)
 {
     if (datei == "-") return STDIN_FILENO;
     const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    const int fehler = fd < 0 ? errno : (::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0));
+    const int fehler = fd < 0 ? errno : Lesbarkeit(fd);
     if (fehler == 0) return fd;
     if (fd >= 0) ::close(fd);
-    throw Werkzeugfehler("Datei '" + datei + "' kann nicht gelesen werden: " + Systemfehlertext(fehler));
+    throw Werkzeugfehler("Datei '" + Dateiname(datei) + "' kann nicht gelesen werden: " + Systemfehlertext(fehler));
+}
+
+// The input, closed again when the run ends; standard input stays open.
+class Eingabedatei {
+public:
+    explicit Eingabedatei(const std::string& datei) : fd_(EingabeOeffnen(datei)) {}
+    ~Eingabedatei()
+    {
+        if (fd_ != STDIN_FILENO) ::close(fd_);
+    }
+    Eingabedatei(const Eingabedatei&) = delete;
+    Eingabedatei& operator=(const Eingabedatei&) = delete;
+
+    int Fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Ends a failed run. What was played before the failure still belongs on
+// the output.
+int Abbrechen(Ausgabe& ausgabe, const std::string& meldung)
+{
+    try {
+        ausgabe.Leeren();
+    } catch (const Werkzeugfehler&) {
+        // The message below says what matters.
+    }
+    Fehlerzeile(meldung);
+    return 2;
 }
 
 int Spielen(const Aufruf& aufruf)
 {
     Ausgabe ausgabe(STDOUT_FILENO);
-    int fd = -1;
     try {
-        fd = EingabeOeffnen(aufruf.Datei);
-        Zeilenleser eingabe(fd);
+        const Eingabedatei datei(aufruf.Datei);
+        Zeilenleser eingabe(datei.Fd());
         Abspielen(eingabe, ausgabe, aufruf.Json ? Ausgabeformat::Json : Ausgabeformat::Tabelle, Heute());
         ausgabe.Leeren();
+        return 0;
     } catch (const Werkzeugfehler& fehler) {
-        // What was played before the failure still belongs on the output.
-        try {
-            ausgabe.Leeren();
-        } catch (const Werkzeugfehler&) {
-        }
-        Fehlerzeile(fehler.what());
-        if (fd > STDIN_FILENO) ::close(fd);
-        return 2;
+        return Abbrechen(ausgabe, fehler.what());
+    } catch (const std::exception& fehler) {
+        // Memory running out, say: no fault of the input, but still a
+        // message and an exit status rather than a crash.
+        return Abbrechen(ausgabe, std::string("interner Fehler: ") + fehler.what());
     }
-    if (fd > STDIN_FILENO) ::close(fd);
-    return 0;
 }
 
 }  // namespace

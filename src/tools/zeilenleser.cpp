@@ -25,19 +25,25 @@ bool Zeilenleser::NaechsteZeile(std::string_view& zeile)
         const std::size_t offen = ende_ - anfang_ - gesucht_;
         if (const void* lf = std::memchr(suche, '\n', offen)) {
             const std::size_t pos = static_cast<std::size_t>(static_cast<const char*>(lf) - puffer_.data());
+            LaengePruefen(pos - anfang_);
             zeile = Ausschneiden(pos, pos + 1);
             return true;
         }
         gesucht_ = ende_ - anfang_;
+        LaengePruefen(gesucht_);
         if (dateiende_) {
             if (anfang_ == ende_) return false;
             zeile = Ausschneiden(ende_, ende_);
             return true;
         }
-        if (gesucht_ > GroessteZeile)
-            throw Werkzeugfehler("Zeile " + std::to_string(nummer_ + 1) + " ist länger als 16 MiB");
         dateiende_ = !Nachfuellen();
     }
+}
+
+void Zeilenleser::LaengePruefen(std::size_t laenge) const
+{
+    if (laenge > GroessteZeile)
+        throw Werkzeugfehler("Zeile " + std::to_string(nummer_ + 1) + " ist länger als 16 MiB");
 }
 
 // The line from anfang_ to ende (exclusive), without a CR before an LF; the

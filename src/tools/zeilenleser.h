@@ -31,6 +31,7 @@ public:
     std::int64_t Zeilennummer() const { return nummer_; }
 
 private:
+    void LaengePruefen(std::size_t laenge) const;
     bool Nachfuellen();
     void Verdichten();
     std::string_view Ausschneiden(std::size_t ende, std::size_t weiter);
