@@ -17,8 +17,7 @@ namespace {
 QFont Dialogschrift()
 {
     QFont schrift;
-    schrift.setFamilies({"MS Sans Serif", "Arial",
-                         "Liberation Sans"});
+    schrift.setFamilies({"MS Sans Serif", "Arial", "Liberation Sans"});
     schrift.setPixelSize(11);
     return schrift;
 }
