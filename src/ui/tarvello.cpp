@@ -139,7 +139,7 @@ QColor Farbwert(tarvello::Farbe farbe, const QPalette& palette)
 }
 
 // One line of the money panel: caption, value and unit.
-struct Geldzeile {
+struct Geldzeilenplan {
     const char* Beschriftung;
     const char* Text;
     const char* Wert;
@@ -148,7 +148,7 @@ struct Geldzeile {
     int EinheitLinks;
 };
 
-Wertlabel* GeldzeileAnlegen(QWidget* panel, const Geldzeile& zeile)
+Wertlabel* Geldzeile(QWidget* panel, const Geldzeilenplan& zeile)
 {
     const int oben = zeile.Wertfeld.y();
     Beschriftung(panel, zeile.Beschriftung, zeile.Text, {8, oben});
@@ -350,7 +350,8 @@ void TForm1::BrettAnlegen(QWidget* flaeche)
 {
     panel4_ = Panel(flaeche, "Panel4", {72, 64, 105, 345});
     for (int zahl = 0; zahl < static_cast<int>(felder_.size()); ++zahl) {
-        QLabel* feld = Zelle(panel4_, QString("Label%1").arg(40 + zahl), QString::number(zahl), Feldort(zahl));
+        const QString name = QString("Label%1").arg(40 + zahl);
+        QLabel* feld = Zelle(panel4_, name, QString::number(zahl), Feldort(zahl));
         feld->setFont(Brettschrift());
         Schriftfarbe(feld, Feldfarbe(zahl));
         feld->hide();
@@ -373,10 +374,11 @@ void TForm1::HerstellerAnlegen(QWidget* flaeche)
 void TForm1::GeldanzeigeAnlegen(QWidget* flaeche)
 {
     QFrame* panel3 = Panel(flaeche, "Panel3", {8, 416, 169, 113});
-    label30_ = GeldzeileAnlegen(panel3, {"Label28", "Anfangssaldo:", "Label30", {75, 8, 46, 13}, "Label29", 128});
-    label32_ = GeldzeileAnlegen(panel3, {"Label16", "Einsatz Coup:", "Label32", {75, 24, 46, 13}, "Label33", 127});
-    label39_ = GeldzeileAnlegen(panel3, {"Label24", "Gewinn:", "Label39", {75, 40, 46, 13}, "Label38", 127});
-    label36_ = GeldzeileAnlegen(panel3, {"Label34", "Saldo Neu:", "Label36", {88, 56, 33, 13}, "Label35", 127});
+    // Caption, value and unit of each line.
+    label30_ = Geldzeile(panel3, {"Label28", "Anfangssaldo:", "Label30", {75, 8, 46, 13}, "Label29", 128});
+    label32_ = Geldzeile(panel3, {"Label16", "Einsatz Coup:", "Label32", {75, 24, 46, 13}, "Label33", 127});
+    label39_ = Geldzeile(panel3, {"Label24", "Gewinn:", "Label39", {75, 40, 46, 13}, "Label38", 127});
+    label36_ = Geldzeile(panel3, {"Label34", "Saldo Neu:", "Label36", {88, 56, 33, 13}, "Label35", 127});
 
     button2_ = Knopf(panel3, "Button2", "Vordergrund", {8, 80, 75, 25});
     button3_ = Knopf(panel3, "Button3", "Hintergrund", {88, 80, 75, 25});
@@ -484,6 +486,6 @@ bool TForm1::Button1Taste(const QKeyEvent* event)
 void TForm1::BrettLosgelassen(const QMouseEvent* event)
 {
     const QPoint ort = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && panel4_->rect().contains(ort) && panel4_->childAt(ort) == nullptr)
-        Panel4Click();
+    const bool aufBrett = panel4_->rect().contains(ort) && panel4_->childAt(ort) == nullptr;
+    if (event->button() == Qt::LeftButton && aufBrett) Panel4Click();
 }

@@ -50,11 +50,11 @@ public:
     QString caption(const QString& label) { return control<QLabel>(label)->text(); }
 
     // Types a text into the input field, replacing what is selected there,
-    // and presses a key in it.
-    void eingeben(const QString& text, Qt::Key taste = Qt::Key_Return, Qt::KeyboardModifiers tasten = {})
+    // and confirms it with Enter.
+    void eingeben(const QString& text)
     {
         QTest::keyClicks(edit1(), text);
-        QTest::keyClick(edit1(), taste, tasten);
+        QTest::keyClick(edit1(), Qt::Key_Return);
     }
 
     void spielen(const QList<int>& zahlen)
@@ -573,9 +573,9 @@ void TstTform1::menueOeffnetDialog()
     QTest::keyClicks(f.edit1(), "12");
     f.edit1()->setSelection(0, 1);
     const tarvello::Spiel vorher = f.spiel();
-    QDialog* dialog = punkt == "Anfangssaldoeingeben1" ? static_cast<QDialog*>(f.form().Form2())
-                      : punkt == "Beenden1"            ? static_cast<QDialog*>(f.form().Form4())
-                                                       : static_cast<QDialog*>(f.form().Form10());
+    QDialog* dialog = f.form().Form10();
+    if (punkt == "Anfangssaldoeingeben1") dialog = f.form().Form2();
+    if (punkt == "Beenden1") dialog = f.form().Form4();
     QAction* aktion = f.form().findChild<QAction*>(punkt);
 
     QCOMPARE(ModalGeoeffnet([&] { aktion->trigger(); }), dialog);
