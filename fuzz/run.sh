@@ -7,12 +7,13 @@ set -euo pipefail
 build=${1:-build}
 sekunden=${2:-600}
 here=$(cd "$(dirname "$0")" && pwd)
-for ziel in fuzz_strtoint fuzz_spiel; do
+if [ ! -x "$build/bin/fuzz_strtoint" ]; then
+    echo "$build/bin has no fuzz targets: build with clang-14 and libclang-rt-14-dev (TARVELLO_BUILD_FUZZ=ON)" >&2
+    exit 1
+fi
+for ziel in fuzz_strtoint fuzz_spiel fuzz_replay; do
     programm="$build/bin/$ziel"
-    if [ ! -x "$programm" ]; then
-        echo "$programm is missing: build with clang-14 and libclang-rt-14-dev (TARVELLO_BUILD_FUZZ=ON)" >&2
-        exit 1
-    fi
+    [ -x "$programm" ] || continue  # fuzz_replay comes with the replay tool
     corpus="$build/fuzz/corpus/$ziel"
     funde="$build/fuzz/funde/$ziel"
     mkdir -p "$corpus" "$funde"
