@@ -26,7 +26,10 @@ trap 'rm -rf "$arbeit"' EXIT
 # MINSTD (x := 48271 x mod 2^31 - 1): exact in awk's doubles, the same numbers
 # on every machine.
 permanenz() {
-    awk -v n="$1" 'BEGIN { x = 20061; for (i = 0; i < n; i++) { x = (x * 48271) % 2147483647; print x % 37 } }'
+    awk -v n="$1" 'BEGIN {
+        x = 20061
+        for (i = 0; i < n; i++) { x = (x * 48271) % 2147483647; print x % 37 }
+    }'
 }
 permanenz 1000000 > "$arbeit/1m.txt"
 permanenz 100000 > "$arbeit/100k.txt"

@@ -22,7 +22,8 @@ Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
         } else if (!nurNochDateien && arg.size() > 1 && arg.front() == '-') {
             throw Werkzeugfehler("unbekannte Option '" + std::string(arg) + "'");
         } else if (dateiGenannt) {
-            throw Werkzeugfehler("mehr als eine Datei angegeben: '" + aufruf.Datei + "' und '" + std::string(arg) + "'");
+            throw Werkzeugfehler("mehr als eine Datei angegeben: '" + aufruf.Datei + "' und '" +
+                                 std::string(arg) + "'");
         } else {
             aufruf.Datei = arg;
             dateiGenannt = true;

@@ -108,7 +108,8 @@ int EingabeOeffnen(const std::string& datei)
     const int fehler = fd < 0 ? errno : Lesbarkeit(fd);
     if (fehler == 0) return fd;
     if (fd >= 0) ::close(fd);
-    throw Werkzeugfehler("Datei '" + Dateiname(datei) + "' kann nicht gelesen werden: " + Systemfehlertext(fehler));
+    throw Werkzeugfehler("Datei '" + Dateiname(datei) +
+                         "' kann nicht gelesen werden: " + Systemfehlertext(fehler));
 }
 
 // The input, closed again when the run ends; standard input stays open.

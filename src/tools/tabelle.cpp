@@ -52,14 +52,20 @@ void Tabelle::Kopf()
 
 void Tabelle::Zeile(std::int64_t nummer, const Zeilenergebnis& ergebnis, const Spiel& spiel)
 {
+    // Coup number and win belong to a confirmed number only.
+    const auto imCoup = [&](std::int64_t wert, std::size_t breite) {
+        if (ergebnis.Coup)
+            aus_.ZahlRechtsbuendig(wert, breite);
+        else
+            aus_.Leerzeichen(breite);
+        aus_.Text(Abstand);
+    };
     aus_.ZahlRechtsbuendig(nummer, BreiteZeile);
     aus_.Text(Abstand);
-    if (ergebnis.Coup) aus_.ZahlRechtsbuendig(spiel.Stand.CoupZaehler, BreiteCoup); else aus_.Leerzeichen(BreiteCoup);
-    aus_.Text(Abstand);
+    imCoup(spiel.Stand.CoupZaehler, BreiteCoup);
     Zelle(aus_, ergebnis.Eingabe, BreiteEingabe, true);
     aus_.Text(Abstand);
-    if (ergebnis.Coup) aus_.ZahlRechtsbuendig(spiel.Stand.Gewinn, BreiteGewinn); else aus_.Leerzeichen(BreiteGewinn);
-    aus_.Text(Abstand);
+    imCoup(spiel.Stand.Gewinn, BreiteGewinn);
     aus_.ZahlRechtsbuendig(spiel.Stand.Endsaldo, BreiteSaldo);
     aus_.Text(Abstand);
     aus_.ZahlRechtsbuendig(spiel.Stand.EinsatzCoup, BreiteEinsatz);
@@ -67,7 +73,10 @@ void Tabelle::Zeile(std::int64_t nummer, const Zeilenergebnis& ergebnis, const S
     Neustarts(ergebnis.Neustarts);
     aus_.Text(Abstand);
     // A rejected line changes no bet, so its row has room for the message.
-    if (ergebnis.Meldung) Zelle(aus_, *ergebnis.Meldung, BreiteMeldung, false); else Satz(spiel.Anzeige);
+    if (ergebnis.Meldung)
+        Zelle(aus_, *ergebnis.Meldung, BreiteMeldung, false);
+    else
+        Satz(spiel.Anzeige);
     aus_.Zeilenende();
 }
 

@@ -70,7 +70,8 @@ bool Zeilenleser::Nachfuellen()
             return true;
         }
         if (n == 0) return false;
-        if (errno != EINTR) throw Werkzeugfehler("Die Eingabe kann nicht gelesen werden: " + Systemfehlertext(errno));
+        if (errno != EINTR)
+            throw Werkzeugfehler("Die Eingabe kann nicht gelesen werden: " + Systemfehlertext(errno));
     }
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     friend class JsonLeser;
-    std::variant<std::monostate, bool, std::int64_t, std::string, std::shared_ptr<Feld>, std::shared_ptr<Objekt>>
-        wert_;
+    using Inhalt = std::variant<std::monostate, bool, std::int64_t, std::string, std::shared_ptr<Feld>,
+                                std::shared_ptr<Objekt>>;
+    Inhalt wert_;
 };

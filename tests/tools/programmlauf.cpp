@@ -47,8 +47,9 @@ Programmlauf Programmlauf::Starten(const std::vector<std::string>& argumente, co
     posix_spawn_file_actions_t umlenkung;
     posix_spawn_file_actions_init(&umlenkung);
     posix_spawn_file_actions_addopen(&umlenkung, STDIN_FILENO, ein.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&umlenkung, STDOUT_FILENO, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&umlenkung, STDERR_FILENO, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    constexpr int neu = O_WRONLY | O_CREAT | O_TRUNC;
+    posix_spawn_file_actions_addopen(&umlenkung, STDOUT_FILENO, aus.c_str(), neu, 0600);
+    posix_spawn_file_actions_addopen(&umlenkung, STDERR_FILENO, fehler.c_str(), neu, 0600);
 
     std::vector<char*> argv{const_cast<char*>(TARVELLO_REPLAY)};
     for (const std::string& argument : argumente) argv.push_back(const_cast<char*>(argument.c_str()));

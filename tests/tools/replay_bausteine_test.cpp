@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Fall{"\xF4\x90\x80\x80", false},      // above U+10FFFF
                       Utf8Fall{"\xF5\x80\x80\x80", false}, Utf8Fall{"\xFF", false},
                       // past the eight-byte steps over plain text, and at their edge
-                      Utf8Fall{std::string(17, '7') + "\x80", false}, Utf8Fall{std::string(8, '7') + "\xC3", false},
+                      Utf8Fall{std::string(17, '7') + "\x80", false},
+                      Utf8Fall{std::string(8, '7') + "\xC3", false},
                       Utf8Fall{std::string(16, '7') + "ü" + std::string(9, '7'), true}));
 
 struct DirektivenFall {
@@ -82,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DirektivenFall{"!Favoritenspiel an ", std::nullopt, "", false},
                       DirektivenFall{"!2/3 Gesetz  an", std::nullopt, "", false},
                       DirektivenFall{"!2/3Gesetz an", std::nullopt, "", false},
-                      DirektivenFall{"!", std::nullopt, "", false}, DirektivenFall{"17", std::nullopt, "", false}));
+                      DirektivenFall{"!", std::nullopt, "", false},
+                      DirektivenFall{"17", std::nullopt, "", false}));
 
 }  // namespace

@@ -120,8 +120,9 @@ void ErwarteGleich(const JsonWert& json, const Spiel& spiel)
     for (std::size_t zeile = 0; zeile < a.Satzanzeige.size(); ++zeile)
         EXPECT_EQ(json["Satzanzeige"][zeile].Text(), a.Satzanzeige[zeile]);
     for (std::size_t zelle = 0; zelle < a.Permanenzanzeige.size(); ++zelle) {
-        EXPECT_EQ(json["Permanenzanzeige"][zelle][0].Text(), a.Permanenzanzeige[zelle].Caption);
-        EXPECT_EQ(json["Permanenzanzeige"][zelle][1].Text(), Farbname(a.Permanenzanzeige[zelle].Schriftfarbe));
+        const JsonWert& paar = json["Permanenzanzeige"][zelle];
+        EXPECT_EQ(paar[0].Text(), a.Permanenzanzeige[zelle].Caption);
+        EXPECT_EQ(paar[1].Text(), Farbname(a.Permanenzanzeige[zelle].Schriftfarbe));
     }
     EXPECT_EQ(json["Spielauswahl"]["2/3 Gesetz"].Bool(), spiel.Auswahl.ZweiDrittelGesetz);
     EXPECT_EQ(json["Spielauswahl"]["Favoritenspiel"].Bool(), spiel.Auswahl.Favoritenspiel);

@@ -82,7 +82,8 @@ TEST_P(ReplayUtf8, UngueltigeZeileBeendetMitStatus2)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, ReplayUtf8,
-                         ::testing::Values("\xFF", "7\x80", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                                           "Zürich\xE2\x82", std::string(20, '7') + "\xFE"));
+                         ::testing::Values("\xFF", "7\x80", "\xC3", "\xC0\xAF", "\xED\xA0\x80",
+                                           "\xF4\x90\x80\x80", "Zürich\xE2\x82",
+                                           std::string(20, '7') + "\xFE"));
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST(ReplayTabelle, KopfZeilenUndSumme)
     EXPECT_EQ(tabelle[1], "      1        1  1                        0         1000        0");
     EXPECT_EQ(tabelle[3], "      3           x                                  1000        0            "
                           "'x' ist kein gültiger Integerwert.");
-    EXPECT_EQ(tabelle[6], "      6        5  5                        0         1000        5            1 2 3 4 5");
+    EXPECT_EQ(tabelle[6], "      6        5  5                        0         1000        5            "
+                          "1 2 3 4 5");
     EXPECT_EQ(tabelle[7], "      7        6  3                       36         1031        0  34");
     EXPECT_EQ(tabelle[8], "      8           !Anfangssaldo 500                   531        0");
     EXPECT_EQ(tabelle.back(), "Summe: 7 Coups, 1 abgelehnt, Einsatz 5, Gewinn 36, Endsaldo 531, "
@@ -67,8 +68,8 @@ TEST(ReplayTabelle, SpaltenBleibenStehen)
 {
     const std::vector<std::string> eingaben{
         std::string(200, 'x'), "漢字漢字漢字漢字漢字漢字", "e\xCC\x81" "e\xCC\x81" "e\xCC\x81",
-        "tab\tund\x1b[2Jescape", "\xE2\x80\xAE" "rechts nach links", "\r", "!Anfangssaldo " + std::string(40, '9'),
-        "12",
+        "tab\tund\x1b[2Jescape", "\xE2\x80\xAE" "rechts nach links", "\r",
+        "!Anfangssaldo " + std::string(40, '9'), "12",
     };
     std::string eingabe;
     for (const std::string& text : eingaben) eingabe += text + '\n';
