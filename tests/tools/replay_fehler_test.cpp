@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Falsch, ReplayOptionen,
                                            Optionenfall{{"--json", "a.txt", "b.txt"}, "'b.txt'"},
                                            Optionenfall{{"-", "-"}, "mehr als eine Datei"}));
 
-TEST(ReplayOptionen, HilfeUndStandardeingabe)
+TEST(ReplayAufruf, HilfeUndStandardeingabe)
 {
     const Programmlauf hilfe = Programmlauf::Starten({"--help"});
     EXPECT_EQ(hilfe.Status, 0);
