@@ -67,6 +67,17 @@ TEST(StrToInt, FailureQuotesTheTextAsTyped)
     EXPECT_THROW(StrToInt(""), Eingabefehler);
 }
 
+TEST(StrToInt, FailureKeepsATextWithANulCharacterWhole)
+{
+    const std::string text("7\0x", 3);
+    try {
+        StrToInt(text);
+        FAIL() << "no failure";
+    } catch (const Eingabefehler& fehler) {
+        EXPECT_EQ(fehler.Meldung(), "'" + text + "' ist kein gültiger Integerwert.");
+    }
+}
+
 TEST(IntToStr, ShortestDecimalForm)
 {
     EXPECT_EQ(IntToStr(0), "0");
