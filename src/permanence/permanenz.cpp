@@ -1,20 +1,13 @@
 #include "permanence/permanenz.h"
 
 #include <algorithm>
-#include <array>
 
+#include "core/rad.h"
 #include "core/spiel.h"
 #include "core/strtoint.h"
 
 namespace tarvello {
 namespace {
-
-// The 18 red numbers of the single-zero wheel.
-constexpr std::array<bool, AnzahlZahlen> RoteZahlen = [] {
-    std::array<bool, AnzahlZahlen> rot{};
-    for (const int zahl : {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36}) rot[zahl] = true;
-    return rot;
-}();
 
 // The colour of the cell that shows `wert`. It follows the caption: the texts
 // of the red numbers are red, "0" is lime, everything else ("--", the black
@@ -24,7 +17,7 @@ constexpr std::array<bool, AnzahlZahlen> RoteZahlen = [] {
 Farbe FarbeDesWerts(std::int32_t wert)
 {
     if (wert == 0) return Farbe::clLime;
-    if (wert > 0 && wert < AnzahlZahlen && RoteZahlen[wert]) return Farbe::clRed;
+    if (IstRot(wert)) return Farbe::clRed;
     return Farbe::clBlack;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/tarvello.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include <QAction>
@@ -18,6 +17,7 @@
 
 #include "core/eingabefehler.h"
 #include "core/form1.h"
+#include "core/rad.h"
 #include "ui/meldung.h"
 #include "ui/unit10.h"
 #include "ui/unit2.h"
@@ -32,9 +32,6 @@ const QColor clGreen(0, 128, 0);
 const QColor clRed(255, 0, 0);
 const QColor clBlack(0, 0, 0);
 const QColor clLime(0, 255, 0);
-
-// The red numbers of the single-zero wheel, in their colour on the board.
-constexpr int RoteZahlen[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
 
 // Where "MS Sans Serif" is missing, a face with Arial's metrics comes closest
 // to its widths; the captions are laid out for them.
@@ -123,8 +120,7 @@ QRect Feldort(int zahl)
 QColor Feldfarbe(int zahl)
 {
     if (zahl == 0) return clGreen;
-    const bool rot = std::find(std::begin(RoteZahlen), std::end(RoteZahlen), zahl) != std::end(RoteZahlen);
-    return rot ? clRed : clBlack;
+    return tarvello::IstRot(zahl) ? clRed : clBlack;
 }
 
 QColor Farbwert(tarvello::Farbe farbe, const QPalette& palette)
