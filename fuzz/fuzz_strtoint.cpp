@@ -86,10 +86,6 @@ void StrToIntStimmtUeberein(std::string_view text, std::optional<std::int32_t> w
         if (ergebnis != *wert) Befund("StrToInt and VersucheStrToInt give different values", text);
     } catch (const tarvello::Eingabefehler& fehler) {
         if (wert) Befund("StrToInt rejects a text that VersucheStrToInt accepts", text);
-        // The message travels as the C string of std::runtime_error, which
-        // ends at a NUL character: such a text (no keyboard types one) shows
-        // cut short. Every other text must appear in full.
-        if (text.find('\0') != std::string_view::npos) return;
         if (fehler.Meldung() != "'" + std::string(text) + "' ist kein gültiger Integerwert.")
             Befund("the failure message is not \"'text' ist kein gültiger Integerwert.\"", text);
     }
