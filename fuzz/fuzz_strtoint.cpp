@@ -72,8 +72,8 @@ std::optional<std::int32_t> Referenzwert(const Dezimaltext& d)
 // Characters that can appear in a text the conversion accepts.
 bool KannVorkommen(char c)
 {
-    return IstZiffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ' ' || c == '+' || c == '-' ||
-           c == '$' || c == 'x' || c == 'X';
+    const bool hexziffer = IstZiffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return hexziffer || c == ' ' || c == '+' || c == '-' || c == '$' || c == 'x' || c == 'X';
 }
 
 // StrToInt must say the same as VersucheStrToInt, failing with the message

@@ -8,7 +8,8 @@ build=${1:-build}
 sekunden=${2:-600}
 here=$(cd "$(dirname "$0")" && pwd)
 if [ ! -x "$build/bin/fuzz_strtoint" ]; then
-    echo "$build/bin has no fuzz targets: build with clang-14 and libclang-rt-14-dev (TARVELLO_BUILD_FUZZ=ON)" >&2
+    echo "$build/bin has no fuzz targets: build them with clang-14 and libclang-rt-14-dev" \
+         "(TARVELLO_BUILD_FUZZ=ON)" >&2
     exit 1
 fi
 for ziel in fuzz_strtoint fuzz_spiel fuzz_replay; do

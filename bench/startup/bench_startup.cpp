@@ -42,7 +42,8 @@ struct Bauteile {
 template <class Bauteil>
 void Zaehlen(const TForm1& form1, int& sichtbar, int& verdeckt)
 {
-    for (const Bauteil* bauteil : form1.findChildren<Bauteil*>()) ++(bauteil->isVisibleTo(&form1) ? sichtbar : verdeckt);
+    for (const Bauteil* bauteil : form1.findChildren<Bauteil*>())
+        ++(bauteil->isVisibleTo(&form1) ? sichtbar : verdeckt);
 }
 
 Bauteile BauteileDesHauptfensters()
@@ -118,9 +119,11 @@ std::vector<std::string> AufrufLeeresFenster(const Bauteile& b)
 
 std::string Beschreibung(const Bauteile& b)
 {
-    return std::to_string(b.labels + b.verdeckteLabels) + " labels, " + std::to_string(b.knoepfe + b.verdeckteKnoepfe) +
-           " buttons, " + std::to_string(b.felder + b.verdeckteFelder) + " fields, " +
-           std::to_string(b.verdeckteLabels + b.verdeckteKnoepfe + b.verdeckteFelder) + " of them hidden";
+    const int verdeckt = b.verdeckteLabels + b.verdeckteKnoepfe + b.verdeckteFelder;
+    return std::to_string(b.labels + b.verdeckteLabels) + " labels, " +
+           std::to_string(b.knoepfe + b.verdeckteKnoepfe) + " buttons, " +
+           std::to_string(b.felder + b.verdeckteFelder) + " fields, " + std::to_string(verdeckt) +
+           " of them hidden";
 }
 
 void BM_StartBisZumErstenBild(benchmark::State& state)

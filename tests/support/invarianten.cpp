@@ -31,13 +31,19 @@ void GewinnPruefen(const Spielstand& stand, Liste& verletzt)
 
 void SignalePruefen(const Spielstand& stand, Liste& verletzt)
 {
-    const std::array<std::pair<std::string_view, std::int32_t>, 3> signale{
-        {{"Satzsignal5", stand.Satzsignal5}, {"Satzsignal6", stand.Satzsignal6}, {"Satzsignal7", stand.Satzsignal7}}};
+    const std::array<std::pair<std::string_view, std::int32_t>, 3> signale{{
+        {"Satzsignal5", stand.Satzsignal5},
+        {"Satzsignal6", stand.Satzsignal6},
+        {"Satzsignal7", stand.Satzsignal7},
+    }};
     for (const auto& [name, wert] : signale)
-        if (wert != 0 && wert != 1) verletzt.push_back(std::string(name) + " is " + Text(wert) + ", not 0 or 1");
+        if (wert != 0 && wert != 1)
+            verletzt.push_back(std::string(name) + " is " + Text(wert) + ", not 0 or 1");
     // Seven different numbers are also six and five different numbers.
-    if (stand.Satzsignal7 == 1 && stand.Satzsignal6 != 1) verletzt.push_back("Satzsignal7 is set without Satzsignal6");
-    if (stand.Satzsignal6 == 1 && stand.Satzsignal5 != 1) verletzt.push_back("Satzsignal6 is set without Satzsignal5");
+    if (stand.Satzsignal7 == 1 && stand.Satzsignal6 != 1)
+        verletzt.push_back("Satzsignal7 is set without Satzsignal6");
+    if (stand.Satzsignal6 == 1 && stand.Satzsignal5 != 1)
+        verletzt.push_back("Satzsignal6 is set without Satzsignal5");
 }
 
 void EinsatzPruefen(const Spiel& spiel, Liste& verletzt)
@@ -48,14 +54,16 @@ void EinsatzPruefen(const Spiel& spiel, Liste& verletzt)
     if (einsatz < 0 || einsatz > AnzahlZahlen)
         verletzt.push_back("EinsatzCoup is " + Text(einsatz) + ", outside 0 to 37");
     if (einsatz != markiert)
-        verletzt.push_back("EinsatzCoup is " + Text(einsatz) + " but " + std::to_string(markiert) + " cells are marked");
+        verletzt.push_back("EinsatzCoup is " + Text(einsatz) + " but " + std::to_string(markiert) +
+                           " cells are marked");
 }
 
 void ZwillingszaehlerPruefen(const Spielstand& stand, Liste& verletzt)
 {
     for (int zahl = 0; zahl < AnzahlZahlen; ++zahl)
         if (stand.Zwillingszaehler[zahl] != 0)
-            verletzt.push_back("Zwillingszaehler[" + Text(zahl) + "] is " + Text(stand.Zwillingszaehler[zahl]));
+            verletzt.push_back("Zwillingszaehler[" + Text(zahl) + "] is " +
+                               Text(stand.Zwillingszaehler[zahl]));
 }
 
 // Label2 (cell 0) shows slot 1, Label13 (cell 11) slot 12.
@@ -77,9 +85,11 @@ void SatzzahlenPruefen(const Spiel& spiel, Liste& verletzt)
         const std::int32_t eintrag = spiel.Stand.Satzzahlen[zahl];
         const bool markiert = spiel.Anzeige.Feldmarken[zahl];
         if (eintrag != zahl && eintrag != Leer)
-            verletzt.push_back("Satzzahlen[" + Text(zahl) + "] is " + Text(eintrag) + ", not its index or Leer");
+            verletzt.push_back("Satzzahlen[" + Text(zahl) + "] is " + Text(eintrag) +
+                               ", not its index or Leer");
         else if (markiert != (eintrag == zahl))
-            verletzt.push_back("number " + Text(zahl) + (markiert ? " is marked but not bet" : " is bet but not marked"));
+            verletzt.push_back("number " + Text(zahl) +
+                               (markiert ? " is marked but not bet" : " is bet but not marked"));
     }
 }
 
@@ -201,7 +211,8 @@ Liste Unterschiede(const Spiel& vorher, const Spiel& nachher)
     v.Feld("Aktiviert", vorher.Aktiviert, nachher.Aktiviert);
     Liste unterschiede = std::move(v).Ergebnis();
     // A part added to Spiel later and not named above still shows up.
-    if (unterschiede.empty() && !(vorher == nachher)) unterschiede.push_back("a part of the game not named here");
+    if (unterschiede.empty() && !(vorher == nachher))
+        unterschiede.push_back("a part of the game not named here");
     return unterschiede;
 }
 
