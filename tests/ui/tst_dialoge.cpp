@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "core/form1.h"
@@ -19,26 +18,9 @@
 #include "ui/unit3.h"
 #include "ui/unit4.h"
 #include "ui/unit7.h"
+#include "modal.h"
 
 namespace {
-
-// Calls `aktion` once, as soon as the active modal window is one that `passt`
-// accepts. Polls, because a single-shot timer may fire before exec() has
-// shown the window.
-void SobaldModal(std::function<bool(QWidget*)> passt, std::function<void(QWidget*)> aktion)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, passt, aktion] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !passt(modal))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        aktion(modal);
-    });
-    timer->start();
-}
 
 // Opens `dialog` modally, by `oeffnen` (a menu command) or else by exec(), and
 // runs `aktion` in it. Returns whether the dialog was still open afterwards;
@@ -47,37 +29,15 @@ bool Bedienen(QDialog& dialog, const std::function<void()>& aktion,
               const std::function<void()>& oeffnen = {})
 {
     bool offen = false;
-    SobaldModal([&dialog](QWidget* modal) { return modal == &dialog; },
-                [&](QWidget*) {
-                    aktion();
-                    offen = dialog.isVisible();
-                    if (offen)
-                        dialog.close();
-                });
-    if (oeffnen)
-        oeffnen();
-    else
-        dialog.exec();
+    WennModal([&] { oeffnen ? oeffnen() : void(dialog.exec()); },
+              [&dialog](QWidget* modal) { return modal == &dialog; },
+              [&](QWidget*) {
+                  aktion();
+                  offen = dialog.isVisible();
+                  if (offen)
+                      dialog.close();
+              });
     return offen;
-}
-
-// What the next message box showed before it was closed with its OK button.
-struct Meldung {
-    bool gezeigt = false;
-    QString titel;
-    QString text;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons knoepfe;
-};
-
-void MeldungAbfangen(Meldung& meldung)
-{
-    SobaldModal([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
-                [&meldung](QWidget* modal) {
-                    auto* box = static_cast<QMessageBox*>(modal);
-                    meldung = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-                    QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-                });
 }
 
 template <class T>
@@ -476,8 +436,7 @@ void TstDialoge::eingabeAbgelehnt()
     QWidget* fokus = nullptr;
     const bool offen = Bedienen(fenster, [&] {
         Eintippen(edit, text);
-        MeldungAbfangen(gezeigt);
-        Klicken(fenster, "Button1");
+        gezeigt = MeldungBeantworten([&] { Klicken(fenster, "Button1"); });
         fokus = fenster.focusWidget();
     });
 
@@ -618,8 +577,7 @@ void TstDialoge::hauptfensterAnfangssaldo()
     Meldung meldung;
     Bedienen(*h.form.Form2(), [&] {
         Eintippen(edit, "5oo");
-        MeldungAbfangen(meldung);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        meldung = MeldungBeantworten([&] { QTest::mouseClick(ok, Qt::LeftButton); });
     }, h.Menue("Anfangssaldoeingeben1"));
     QVERIFY(meldung.gezeigt);
     QCOMPARE(h.Caption("Label30"), QStringLiteral("1000"));

@@ -18,6 +18,7 @@
 #include "ui/unit10.h"
 #include "ui/unit2.h"
 #include "ui/unit4.h"
+#include "modal.h"
 
 namespace {
 
@@ -88,49 +89,15 @@ QColor Schriftfarbe(const QWidget* widget)
     return widget->palette().color(QPalette::WindowText);
 }
 
-// What a message box showed; the box was closed with Enter.
-struct Meldung {
-    bool gezeigt = false;
-    QString titel;
-    QString text;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons knoepfe;
-};
-
-// Runs `aktion`, reads the message box that it opens and closes it. The box
-// runs its own event loop, so it is polled from a timer.
-Meldung MeldungBeantworten(const std::function<void()>& aktion)
-{
-    Meldung meldung;
-    QTimer abfrage;
-    abfrage.setInterval(10);
-    QObject::connect(&abfrage, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        abfrage.stop();
-        meldung = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-    });
-    abfrage.start();
-    aktion();
-    return meldung;
-}
-
 // Runs `aktion` and closes the modal dialog that it opens; returns that dialog.
 QDialog* ModalGeoeffnet(const std::function<void()>& aktion)
 {
     QDialog* geoeffnet = nullptr;
-    QTimer abfrage;
-    abfrage.setInterval(10);
-    QObject::connect(&abfrage, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        abfrage.stop();
-        geoeffnet = dialog;
-        dialog->done(QDialog::Rejected);
-    });
-    abfrage.start();
-    aktion();
+    WennModal(aktion, [](QWidget* modal) { return qobject_cast<QDialog*>(modal) != nullptr; },
+              [&geoeffnet](QWidget* modal) {
+                  geoeffnet = static_cast<QDialog*>(modal);
+                  geoeffnet->done(QDialog::Rejected);
+              });
     return geoeffnet;
 }
 
