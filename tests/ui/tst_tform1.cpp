@@ -121,6 +121,8 @@ private slots:
     void permanenzanzeige();
     void brett_data();
     void brett();
+    void geldanzeige_data();
+    void geldanzeige();
     void layout_data();
     void layout();
     void fensterUndSchriften();
@@ -346,6 +348,44 @@ void TstTform1::brett()
 
     QCOMPARE(f.gezeigteFelder(), felder);
     QCOMPARE(f.caption("Label32"), QString::number(felder.size()));
+}
+
+void TstTform1::geldanzeige_data()
+{
+    QTest::addColumn<QList<int>>("zahlen");
+    QTest::addColumn<QStringList>("werte");  // Label30, Label32, Label39, Label36, Label99
+    QTest::addColumn<QList<int>>("felder");
+
+    // 995 after a miss on five numbers, 1025 after a hit on six: exactly the
+    // win stop, so the game goes on.
+    QTest::newRow("Treffer am Gewinnstop") << QList<int>{12, 35, 3, 26, 0, 32, 12}
+                                           << QStringList{"1000", "5", "36", "1025", "7"}
+                                           << QList<int>{0, 3, 12, 26, 32};
+    // A hit that ends above the win stop restarts: history and board empty.
+    QTest::newRow("Neustart am Gewinnstop") << QList<int>{12, 35, 3, 26, 0, 32, 12, 5, 8, 32}
+                                            << QStringList{"1000", "0", "36", "1043", "10"} << QList<int>{};
+}
+
+// After a run of numbers the money panel shows what the game computed.
+void TstTform1::geldanzeige()
+{
+    QFETCH(QList<int>, zahlen);
+    QFETCH(QStringList, werte);
+    QFETCH(QList<int>, felder);
+
+    Fenster& f = *fenster_;
+    f.spielen(zahlen);
+
+    const tarvello::Steuerelemente& anzeige = f.spiel().Anzeige;
+    const QStringList imSpiel{QString::fromStdString(anzeige.Label30), QString::fromStdString(anzeige.Label32),
+                              QString::fromStdString(anzeige.Label39), QString::fromStdString(anzeige.Label36),
+                              QString::fromStdString(anzeige.Label99)};
+    const QStringList gezeigt{f.caption("Label30"), f.caption("Label32"), f.caption("Label39"),
+                              f.caption("Label36"), f.caption("Label99")};
+    QCOMPARE(gezeigt, werte);
+    QCOMPARE(imSpiel, werte);
+    QCOMPARE(f.gezeigteFelder(), felder);
+    if (felder.isEmpty()) QCOMPARE(f.permanenzanzeige(), QStringList(12, "--"));
 }
 
 void TstTform1::layout_data()
