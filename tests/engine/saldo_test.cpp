@@ -12,7 +12,7 @@
 namespace tarvello {
 namespace {
 
-using test::Pipeline;
+using test::SchritteBis;
 using test::Setze;
 
 // A game after some coups with the start balance of 1000 still untouched.
@@ -48,7 +48,7 @@ TEST(Saldo, FourCoupsSettledOneAfterTheOther)
     for (const Coup& coup : coups) {
         SCOPED_TRACE(coup.zahl);
         Setze(spiel, coup.einsatz);
-        Pipeline(spiel, coup.zahl, 34);
+        SchritteBis(spiel, coup.zahl, 34);
 
         EXPECT_EQ(spiel.Stand.Gewinn, coup.gewinn);
         EXPECT_EQ(spiel.Anzeige.Label39, std::to_string(coup.gewinn));
@@ -77,7 +77,7 @@ TEST_P(TrefferMitEinsatz, PaysThirtySixWhateverTheStake)
     Spiel spiel = SpielNachEinigenCoups();
     Setze(spiel, GetParam().einsatz, /*abNull=*/true);
 
-    Pipeline(spiel, "0", 30);
+    SchritteBis(spiel, "0", 30);
 
     EXPECT_EQ(spiel.Stand.Gewinn, 36);
     EXPECT_EQ(spiel.Stand.Endsaldo, 1000 + GetParam().saldoAenderung);
@@ -90,7 +90,7 @@ TEST(Saldo, AMissWithoutStakeChangesNothing)
 {
     Spiel spiel = SpielNachEinigenCoups();
     Setze(spiel, 0);
-    Pipeline(spiel, "5", 30);
+    SchritteBis(spiel, "5", 30);
     EXPECT_EQ(spiel.Stand.Gewinn, 0);
     EXPECT_EQ(spiel.Stand.Gesamteinsatz, 0);
     EXPECT_EQ(spiel.Stand.Endsaldo, 1000);
@@ -111,7 +111,7 @@ TEST(Saldo, ANumberOutsideTheWheelNeverWins)
     Spiel spiel = SpielNachEinigenCoups();
     spiel.Stand.Satzzahlen.fill(Leer);
     spiel.Stand.EinsatzCoup = 0;
-    Pipeline(spiel, "37", 24);
+    SchritteBis(spiel, "37", 24);
     EXPECT_EQ(spiel.Stand.Gewinn, 0);
 }
 
@@ -120,7 +120,7 @@ TEST(Saldo, WinsAboveTheStakesShowAsAHigherBalance)
     Spiel spiel = SpielNachEinigenCoups();
     spiel.Stand.Gesamteinsatz = -140;
     Setze(spiel, 1);
-    Pipeline(spiel, "9", 30);
+    SchritteBis(spiel, "9", 30);
     EXPECT_EQ(spiel.Stand.Gesamteinsatz, -139);
     EXPECT_EQ(spiel.Anzeige.Label36, "1139");
 }

@@ -14,7 +14,7 @@
 namespace tarvello {
 namespace {
 
-using test::Pipeline;
+using test::SchritteBis;
 using test::Setze;
 
 bool HistorieLeer(const Spiel& spiel)
@@ -57,7 +57,7 @@ TEST_P(Stopregeln, RestartOnlyBeyondALimit)
     const Grenzfall& fall = GetParam();
     Spiel spiel = SpielAmLimit(fall.gesamteinsatz, fall.neustartgrenze, fall.verlustgrenze, fall.einsatz);
 
-    Pipeline(spiel, fall.zahl, 34);
+    SchritteBis(spiel, fall.zahl, 34);
 
     EXPECT_EQ(spiel.Neustarts.Neustartgrenze, fall.neustarts25);
     EXPECT_EQ(spiel.Neustarts.Verlustgrenze, fall.neustarts28);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Stopregeln, LosingSideMovesBothLimits)
 {
     Spiel spiel = SpielAmLimit(95, 903, 900, 7);
-    Pipeline(spiel, "30", 34);
+    SchritteBis(spiel, "30", 34);
 
     EXPECT_EQ(spiel.Stand.Endsaldo, 898);
     EXPECT_EQ(spiel.Stand.Neustartgrenze, 798);
@@ -109,7 +109,7 @@ TEST(Stopregeln, TheThresholdFollowsTheLastRisingCoupNotTheHighest)
     for (const auto& coup : coups) {
         SCOPED_TRACE(coup.endsaldo);
         Setze(spiel, coup.einsatz);
-        Pipeline(spiel, coup.zahl, 34);
+        SchritteBis(spiel, coup.zahl, 34);
         EXPECT_EQ(spiel.Stand.Endsaldo, coup.endsaldo);
         EXPECT_EQ(spiel.Stand.Neustartgrenze, coup.neustartgrenze);
     }

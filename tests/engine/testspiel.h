@@ -67,10 +67,10 @@ inline void Setze(Spiel& spiel, int anzahl, bool abNull = false)
 
 // Runs the pipeline on the typed text up to and including step `bisSchritt`,
 // without the check of the OK command (so values outside the wheel get in).
-inline void Pipeline(Spiel& spiel, const std::string& text, int bisSchritt)
+inline void SchritteBis(Spiel& spiel, const std::string& text, int bisSchritt)
 {
     spiel.Anzeige.Edit1 = text;
-    for (const Schritt& schritt : tarvello::Pipeline) {
+    for (const Schritt& schritt : Pipeline) {
         schritt.Handler(spiel);
         if (schritt.Nummer == bisSchritt) return;
     }
