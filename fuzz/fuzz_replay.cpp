@@ -20,7 +20,6 @@
 #include "tools/abspielen.h"
 #include "tools/ausgabe.h"
 #include "tools/werkzeugfehler.h"
-#include "tools/wiedergabe.h"
 #include "tools/zeilenleser.h"
 
 namespace {
@@ -77,13 +76,14 @@ void Abspielen(const Eingabedatei& datei, Ausgabeformat format)
 void RegelnPruefen(const Eingabedatei& datei)
 {
     Zeilenleser eingabe(datei.VonVorn());
-    Wiedergabe wiedergabe("01.01.26");
+    tarvello::Sitzung sitzung;
+    sitzung.FormActivate("01.01.26");
     std::string_view zeile;
     while (eingabe.NaechsteZeile(zeile)) {
-        const Zeilenergebnis& ergebnis = wiedergabe.Zeile(zeile);
-        std::vector<std::string> verletzt = inv::JederzeitVerletzt(wiedergabe.Zustand());
-        if (ergebnis.Coup && !ergebnis.Meldung)
-            for (std::string& regel : inv::NachCoupVerletzt(wiedergabe.Zustand())) verletzt.push_back(regel);
+        const tarvello::Ergebnis& ergebnis = ZeileSpielen(sitzung, zeile);
+        std::vector<std::string> verletzt = inv::JederzeitVerletzt(sitzung.Zustand());
+        if (ergebnis.Coup)
+            for (std::string& regel : inv::NachCoupVerletzt(sitzung.Zustand())) verletzt.push_back(regel);
         if (!verletzt.empty()) Befund(eingabe.Zeilennummer(), verletzt);
     }
 }

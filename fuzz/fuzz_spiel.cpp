@@ -16,12 +16,10 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "core/dialoge.h"
-#include "core/form1.h"
 #include "core/spiel.h"
+#include "sitzung/sitzung.h"
 #include "support/invarianten.h"
 
 namespace {
@@ -46,38 +44,26 @@ void Pruefen(const std::vector<std::string>& verletzt, int zeile, std::string_vi
     std::abort();
 }
 
-// Confirms a number; a rejected text leaves no trace, an accepted one is a coup.
-std::vector<std::string> Tippen(Spiel& spiel, std::string_view text)
+// Runs one action through the session and checks what it did.
+std::vector<std::string> Handeln(tarvello::Sitzung& sitzung, std::string_view zeile)
 {
-    spiel.Anzeige.Edit1 = text;
-    const auto ergebnis = inv::Ausfuehren(spiel, tarvello::Button1Click);
-    if (ergebnis.abgelehnt) return ergebnis.verletzt;
-    std::vector<std::string> verletzt = inv::JederzeitVerletzt(spiel);
-    for (std::string& regel : inv::NachCoupVerletzt(spiel)) verletzt.push_back(std::move(regel));
-    return verletzt;
-}
+    const char art = zeile.empty() ? '\0' : zeile[0];
+    // The dialog keeps whatever was typed into its field, accepted or not.
+    if (art == 'A') sitzung.Form2Edit1(zeile.substr(1));
+    else if (art != 'S') sitzung.Edit1(zeile);
+    const Spiel vorher = sitzung.Zustand();
 
-// The dialog keeps whatever was typed into its field, accepted or not.
-std::vector<std::string> AnfangssaldoEingeben(Spiel& spiel, std::string_view text)
-{
-    spiel.Einstellung.Form2Edit1 = text;
-    const auto ergebnis = inv::Ausfuehren(spiel, tarvello::Form2Button1Click);
-    return ergebnis.abgelehnt ? ergebnis.verletzt : inv::JederzeitVerletzt(spiel);
-}
-
-std::vector<std::string> SpieleWaehlen(Spiel& spiel, std::string_view rest)
-{
-    const unsigned bits = rest.empty() ? 0u : static_cast<unsigned char>(rest[0]);
-    spiel.Auswahl.ZweiDrittelGesetz = (bits & 1u) != 0;
-    spiel.Auswahl.Favoritenspiel = (bits & 2u) != 0;
-    return inv::JederzeitVerletzt(spiel);
-}
-
-std::vector<std::string> Handeln(Spiel& spiel, std::string_view zeile)
-{
-    if (!zeile.empty() && zeile[0] == 'A') return AnfangssaldoEingeben(spiel, zeile.substr(1));
-    if (!zeile.empty() && zeile[0] == 'S') return SpieleWaehlen(spiel, zeile.substr(1));
-    return Tippen(spiel, zeile);
+    const tarvello::Ergebnis* ergebnis = nullptr;
+    if (art == 'A') {
+        ergebnis = &sitzung.Form2Button1Click();
+    } else if (art == 'S') {
+        const unsigned bits = zeile.size() < 2 ? 0u : static_cast<unsigned char>(zeile[1]);
+        sitzung.CheckBox2Click((bits & 1u) != 0);
+        ergebnis = &sitzung.CheckBox1Click((bits & 2u) != 0);
+    } else {
+        ergebnis = &sitzung.Button1Click();
+    }
+    return inv::BefehlVerletzt(vorher, sitzung.Zustand(), *ergebnis);
 }
 
 }  // namespace
@@ -85,15 +71,15 @@ std::vector<std::string> Handeln(Spiel& spiel, std::string_view zeile)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     std::string_view rest(reinterpret_cast<const char*>(daten), groesse);
-    Spiel spiel;
-    tarvello::FormActivate(spiel, "01.01.26");
-    Pruefen(inv::JederzeitVerletzt(spiel), 0, "(start)");
+    tarvello::Sitzung sitzung;
+    sitzung.FormActivate("01.01.26");
+    Pruefen(inv::JederzeitVerletzt(sitzung.Zustand()), 0, "(start)");
 
     for (int nummer = 1; !rest.empty(); ++nummer) {
         const std::size_t ende = rest.find('\n');
         const std::string_view zeile = rest.substr(0, ende);
         rest = ende == std::string_view::npos ? std::string_view{} : rest.substr(ende + 1);
-        Pruefen(Handeln(spiel, zeile), nummer, zeile);
+        Pruefen(Handeln(sitzung, zeile), nummer, zeile);
     }
     return 0;
 }

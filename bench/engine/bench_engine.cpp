@@ -1,5 +1,6 @@
 // One confirmation through the engine alone: the OK command with its 22
-// steps, without any window. Reported as entries per second.
+// steps through the session's front door, without any window. Reported as
+// entries per second.
 
 #include <benchmark/benchmark.h>
 
@@ -7,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/form1.h"
-#include "core/spiel.h"
+#include "sitzung/sitzung.h"
 
 namespace {
-
-using tarvello::Spiel;
 
 // A fixed stream of wheel numbers as the player types them. Random numbers
 // reach every path of a real evening: signals, bets, wins and restarts.
@@ -31,16 +29,16 @@ std::vector<std::string> Zahlenfolge()
 void BM_Bestaetigung(benchmark::State& state)
 {
     const std::vector<std::string> folge = Zahlenfolge();
-    Spiel spiel;
-    tarvello::FormActivate(spiel, "01.01.26");
-    spiel.Auswahl.Favoritenspiel = state.range(0) == 1;
+    tarvello::Sitzung sitzung;
+    sitzung.FormActivate("01.01.26");
+    sitzung.CheckBox1Click(state.range(0) == 1);
 
     std::size_t naechste = 0;
     for (auto _ : state) {
-        spiel.Anzeige.Edit1 = folge[naechste];
+        const tarvello::Ergebnis& ergebnis = sitzung.Bestaetigen(folge[naechste]);
         naechste = (naechste + 1) % folge.size();
-        tarvello::Button1Click(spiel);
-        benchmark::DoNotOptimize(spiel);
+        benchmark::DoNotOptimize(&ergebnis);
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(state.range(0) == 1 ? "both games" : "two-thirds law");

@@ -18,7 +18,7 @@ void SatzzahlenMerken(Spiel& spiel)
 
 }  // namespace
 
-void Button7Click(Spiel& spiel)
+void Button7Click(Spiel& spiel, Coupbericht&)
 {
     const auto& marken = spiel.Anzeige.Feldmarken;
     spiel.Stand.EinsatzCoup = static_cast<std::int32_t>(std::count(marken.begin(), marken.end(), true));
@@ -26,7 +26,7 @@ void Button7Click(Spiel& spiel)
     spiel.Anzeige.Label32 = IntToStr(spiel.Stand.EinsatzCoup);
 }
 
-void Button14Click(Spiel& spiel)
+void Button14Click(Spiel& spiel, Coupbericht&)
 {
     SatzzahlenMerken(spiel);
 }

@@ -10,17 +10,17 @@ namespace {
 constexpr std::int32_t Auszahlung = 36;  // a straight-up hit returns 36 pieces for one
 }
 
-void Button15Click(Spiel& spiel)
+void Button15Click(Spiel& spiel, Coupbericht&)
 {
     spiel.Stand.Gewinn = 0;
 }
 
-void Button29Click(Spiel& spiel)
+void Button29Click(Spiel& spiel, Coupbericht&)
 {
     spiel.Stand.EndsaldoOhneGewinn = spiel.Stand.Endsaldo;
 }
 
-void Button24Click(Spiel& spiel)
+void Button24Click(Spiel& spiel, Coupbericht&)
 {
     Spielstand& stand = spiel.Stand;
     const std::int32_t zahl = stand.Permanenz[0];
@@ -31,20 +31,20 @@ void Button24Click(Spiel& spiel)
     spiel.Anzeige.Label39 = IntToStr(stand.Gewinn);
 }
 
-void Button19Click(Spiel& spiel)
+void Button19Click(Spiel& spiel, Coupbericht&)
 {
     Spielstand& stand = spiel.Stand;
     stand.Gesamteinsatz = Differenz(Summe(stand.Gesamteinsatz, stand.EinsatzCoup), stand.Gewinn);
 }
 
-void Button20Click(Spiel& spiel)
+void Button20Click(Spiel& spiel, Coupbericht&)
 {
     Spielstand& stand = spiel.Stand;
     stand.Endsaldo = Differenz(stand.Anfangssaldo, stand.Gesamteinsatz);
     spiel.Anzeige.Label36 = IntToStr(stand.Endsaldo);
 }
 
-void Button30Click(Spiel& spiel)
+void Button30Click(Spiel& spiel, Coupbericht&)
 {
     spiel.Stand.EndsaldoInclGewinn = spiel.Stand.Endsaldo;
 }

@@ -1,6 +1,7 @@
 #include "bankroll/stopregeln.h"
 
 #include "core/arithmetik.h"
+#include "core/coupbericht.h"
 #include "core/spiel.h"
 #include "core/strtoint.h"
 
@@ -24,50 +25,50 @@ void Neustarten(Spiel& spiel)
 
 }  // namespace
 
-void Button31Click(Spiel& spiel)
+void Button31Click(Spiel& spiel, Coupbericht&)
 {
     spiel.Stand.Gewinnstop = Summe(spiel.Stand.Anfangssaldo, GewinnstopAbstand);
 }
 
-void Button22Click(Spiel& spiel)
+void Button22Click(Spiel& spiel, Coupbericht&)
 {
     Spielstand& stand = spiel.Stand;
     if (stand.EndsaldoInclGewinn > stand.EndsaldoOhneGewinn)
         stand.Neustartgrenze = Differenz(stand.EndsaldoInclGewinn, stand.MaxVerlust);
 }
 
-void Button32Click(Spiel& spiel)
+void Button32Click(Spiel& spiel, Coupbericht& bericht)
 {
     if (spiel.Stand.Endsaldo < spiel.Stand.Neustartgrenze) {
-        ++spiel.Neustarts.Neustartgrenze;
-        Button25Click(spiel);
+        bericht.Neustartgrenze = true;
+        Button25Click(spiel, bericht);
     }
 }
 
-void Button33Click(Spiel& spiel)
+void Button33Click(Spiel& spiel, Coupbericht& bericht)
 {
     if (spiel.Stand.Endsaldo < spiel.Stand.Verlustgrenze) {
-        ++spiel.Neustarts.Verlustgrenze;
-        Button28Click(spiel);
+        bericht.Verlustgrenze = true;
+        Button28Click(spiel, bericht);
     }
 }
 
-void Button34Click(Spiel& spiel)
+void Button34Click(Spiel& spiel, Coupbericht& bericht)
 {
     const Spielstand& stand = spiel.Stand;
     if (stand.Gewinn == 36 && stand.EndsaldoInclGewinn > stand.Gewinnstop) {
-        ++spiel.Neustarts.Gewinnstop;
-        Button25Click(spiel);
+        bericht.Gewinnstop = true;
+        Button25Click(spiel, bericht);
     }
 }
 
-void Button25Click(Spiel& spiel)
+void Button25Click(Spiel& spiel, Coupbericht&)
 {
     Neustarten(spiel);
     spiel.Stand.Neustartgrenze = Differenz(spiel.Stand.Endsaldo, spiel.Stand.MaxVerlust);
 }
 
-void Button28Click(Spiel& spiel)
+void Button28Click(Spiel& spiel, Coupbericht&)
 {
     Neustarten(spiel);
     spiel.Stand.Verlustgrenze = Differenz(spiel.Stand.Verlustgrenze, Verlustschritt);

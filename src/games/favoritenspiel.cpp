@@ -4,7 +4,7 @@
 
 namespace tarvello {
 
-void Button27Click(Spiel& spiel)
+void Button27Click(Spiel& spiel, Coupbericht&)
 {
     Spielstand& stand = spiel.Stand;
     auto& zaehler = stand.Zwillingszaehler;

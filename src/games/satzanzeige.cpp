@@ -41,7 +41,7 @@ std::optional<int> ZahlDerCaption(std::string_view caption)
 
 }  // namespace
 
-void Button6Click(Spiel& spiel)
+void Button6Click(Spiel& spiel, Coupbericht&)
 {
     const Spielstand& stand = spiel.Stand;
     Durchgang(spiel, stand.Satzsignal7, 7);

@@ -6,10 +6,10 @@
 
 namespace tarvello {
 
-void Button35Click(Spiel& spiel)
+void Button35Click(Spiel& spiel, Coupbericht& bericht)
 {
-    if (spiel.Auswahl.ZweiDrittelGesetz) Button9Click(spiel);
-    if (spiel.Auswahl.Favoritenspiel) Button27Click(spiel);
+    if (spiel.Auswahl.ZweiDrittelGesetz) Button9Click(spiel, bericht);
+    if (spiel.Auswahl.Favoritenspiel) Button27Click(spiel, bericht);
 }
 
 }  // namespace tarvello

@@ -27,7 +27,7 @@ std::int32_t Signal(const Spielstand& stand, int n)
 
 }  // namespace
 
-void Button9Click(Spiel& spiel)
+void Button9Click(Spiel& spiel, Coupbericht&)
 {
     Spielstand& stand = spiel.Stand;
     stand.Satzsignal5 = Signal(stand, 5);

@@ -23,13 +23,13 @@ Farbe FarbeDesWerts(std::int32_t wert)
 
 }  // namespace
 
-void Button8Click(Spiel& spiel)
+void Button8Click(Spiel& spiel, Coupbericht&)
 {
     auto& permanenz = spiel.Stand.Permanenz;
     std::copy_backward(permanenz.begin(), permanenz.end() - 1, permanenz.end());
 }
 
-void Button11Click(Spiel& spiel)
+void Button11Click(Spiel& spiel, Coupbericht&)
 {
     const auto& permanenz = spiel.Stand.Permanenz;
     auto& spalte = spiel.Anzeige.Permanenzanzeige;

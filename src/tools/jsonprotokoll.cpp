@@ -45,7 +45,7 @@ void Maskieren(Ausgabe& aus, unsigned char c)
 }  // namespace
 
 void JsonProtokoll::Zeile(const Spiel& spiel, std::optional<std::string_view> eingabe,
-                          const std::optional<std::string>& meldung)
+                          std::optional<std::string_view> meldung)
 {
     const Steuerelemente& anzeige = spiel.Anzeige;
     aus_.Zeichen('{');

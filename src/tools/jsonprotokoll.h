@@ -21,7 +21,7 @@ public:
     // the state right after the activation step), with the message box's
     // text when that line was rejected.
     void Zeile(const Spiel& spiel, std::optional<std::string_view> eingabe,
-               const std::optional<std::string>& meldung);
+               std::optional<std::string_view> meldung);
 
 private:
     void Schluessel(std::string_view name);

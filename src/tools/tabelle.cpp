@@ -5,7 +5,7 @@
 
 #include "tools/ausgabe.h"
 #include "tools/terminaltext.h"
-#include "tools/wiedergabe.h"
+#include "tools/bilanz.h"
 
 namespace tarvello::replay {
 namespace {
@@ -50,7 +50,7 @@ void Tabelle::Kopf()
     aus_.Zeilenende();
 }
 
-void Tabelle::Zeile(std::int64_t nummer, const Zeilenergebnis& ergebnis, const Spiel& spiel)
+void Tabelle::Zeile(std::int64_t nummer, std::string_view eingabe, const Ergebnis& ergebnis, const Spiel& spiel)
 {
     // Coup number and win belong to a confirmed number only.
     const auto imCoup = [&](std::int64_t wert, std::size_t breite) {
@@ -63,7 +63,7 @@ void Tabelle::Zeile(std::int64_t nummer, const Zeilenergebnis& ergebnis, const S
     aus_.ZahlRechtsbuendig(nummer, BreiteZeile);
     aus_.Text(Abstand);
     imCoup(spiel.Stand.CoupZaehler, BreiteCoup);
-    Zelle(aus_, ergebnis.Eingabe, BreiteEingabe, true);
+    Zelle(aus_, eingabe, BreiteEingabe, true);
     aus_.Text(Abstand);
     imCoup(spiel.Stand.Gewinn, BreiteGewinn);
     aus_.ZahlRechtsbuendig(spiel.Stand.Endsaldo, BreiteSaldo);
@@ -73,20 +73,20 @@ void Tabelle::Zeile(std::int64_t nummer, const Zeilenergebnis& ergebnis, const S
     Neustarts(ergebnis.Neustarts);
     aus_.Text(Abstand);
     // A rejected line changes no bet, so its row has room for the message.
-    if (ergebnis.Meldung)
-        Zelle(aus_, *ergebnis.Meldung, BreiteMeldung, false);
+    if (!ergebnis.Angenommen)
+        Zelle(aus_, ergebnis.Meldung, BreiteMeldung, false);
     else
         Satz(spiel.Anzeige);
     aus_.Zeilenende();
 }
 
-void Tabelle::Neustarts(const Neustartzaehler& neustarts)
+void Tabelle::Neustarts(const Coupbericht& neustarts)
 {
-    const std::pair<std::int64_t, std::string_view> regeln[] = {
+    const std::pair<bool, std::string_view> regeln[] = {
         {neustarts.Neustartgrenze, "32"}, {neustarts.Verlustgrenze, "33"}, {neustarts.Gewinnstop, "34"}};
     std::size_t belegt = 0;
-    for (const auto& [anzahl, schritt] : regeln) {
-        if (anzahl == 0) continue;
+    for (const auto& [neugestartet, schritt] : regeln) {
+        if (!neugestartet) continue;
         if (belegt > 0) {
             aus_.Zeichen('+');
             ++belegt;
@@ -110,7 +110,6 @@ void Tabelle::Satz(const Steuerelemente& anzeige)
 
 void Tabelle::Summe(const Bilanz& bilanz, const Spiel& spiel)
 {
-    const Neustartzaehler& neustarts = spiel.Neustarts;
     aus_.Text("Summe: ");
     aus_.Zahl(bilanz.Coups);
     aus_.Text(" Coups, ");
@@ -122,11 +121,11 @@ void Tabelle::Summe(const Bilanz& bilanz, const Spiel& spiel)
     aus_.Text(", Endsaldo ");
     aus_.Zahl(spiel.Stand.Endsaldo);
     aus_.Text(", Neustarts: 32 Neustartgrenze ");
-    aus_.Zahl(neustarts.Neustartgrenze);
+    aus_.Zahl(bilanz.Neustartgrenze);
     aus_.Text(", 33 Verlustgrenze ");
-    aus_.Zahl(neustarts.Verlustgrenze);
+    aus_.Zahl(bilanz.Verlustgrenze);
     aus_.Text(", 34 Gewinnstop ");
-    aus_.Zahl(neustarts.Gewinnstop);
+    aus_.Zahl(bilanz.Gewinnstop);
     aus_.Zeilenende();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/spiel.h"
+#include <string_view>
+
+#include "sitzung/sitzung.h"
 
 namespace tarvello::replay {
 
 class Ausgabe;
 struct Bilanz;
-struct Zeilenergebnis;
 
 // The table for people: a header, one row per line read, a summary line.
 // Every column but the last has a fixed width; entries that are too long
@@ -27,11 +28,11 @@ public:
     explicit Tabelle(Ausgabe& ausgabe) : aus_(ausgabe) {}
 
     void Kopf();
-    void Zeile(std::int64_t nummer, const Zeilenergebnis& ergebnis, const Spiel& spiel);
+    void Zeile(std::int64_t nummer, std::string_view eingabe, const Ergebnis& ergebnis, const Spiel& spiel);
     void Summe(const Bilanz& bilanz, const Spiel& spiel);
 
 private:
-    void Neustarts(const Neustartzaehler& neustarts);
+    void Neustarts(const Coupbericht& neustarts);
     void Satz(const Steuerelemente& anzeige);
 
     Ausgabe& aus_;

@@ -15,8 +15,9 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "core/coupbericht.h"
 #include "core/eingabefehler.h"
-#include "core/form1.h"
+#include "sitzung/form1.h"
 #include "core/rad.h"
 #include "ui/meldung.h"
 #include "ui/unit10.h"
@@ -249,7 +250,8 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event)
 void TForm1::Button1Click()
 {
     try {
-        tarvello::Button1Click(spiel_);
+        tarvello::Coupbericht bericht;
+        tarvello::Button1Click(spiel_, bericht);
     } catch (const tarvello::Eingabefehler& fehler) {
         // The rejected entry changed nothing; it stays in the field, selected,
         // for correction. Without a window manager nothing gives the window

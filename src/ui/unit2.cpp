@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRect>
 
-#include "core/dialoge.h"
+#include "sitzung/dialoge.h"
 #include "core/spiel.h"
 
 TForm2::TForm2(tarvello::Spiel& spiel, QWidget* parent)

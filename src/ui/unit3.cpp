@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRect>
 
-#include "core/dialoge.h"
+#include "sitzung/dialoge.h"
 #include "core/spiel.h"
 
 // On success the engine asks the main window to take the focus back into its

@@ -1,4 +1,4 @@
-#include "core/dialoge.h"
+#include "sitzung/dialoge.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,8 @@ TEST(Anfangssaldo, BeforeTheFirstCoup)
     EXPECT_EQ(spiel.Anzeige.Label30, "500");
     EXPECT_EQ(spiel.Anzeige.Label36, "0");  // until the next coup
 
-    test::Tippe(spiel, "5");
+    EXPECT_EQ(test::Tippe(spiel, "5"), Coupbericht{});  // no cascade at the old loss limit
     EXPECT_EQ(spiel.Anzeige.Label36, "500");
-    EXPECT_EQ(spiel.Neustarts, Neustartzaehler{});  // no cascade at the old loss limit
 }
 
 TEST(Anfangssaldo, AfterSomeCoupsKeepsEverythingStakedAndWon)
@@ -56,10 +55,10 @@ TEST(Anfangssaldo, AfterSomeCoupsKeepsEverythingStakedAndWon)
     EXPECT_EQ(spiel.Stand.CoupZaehler, vorher.Stand.CoupZaehler);
     EXPECT_EQ(spiel.Anzeige.Feldmarken, vorher.Anzeige.Feldmarken);
 
-    test::Tippe(spiel, "1");  // a miss with six pieces: 495 - 6
+    // A miss with six pieces: 495 - 6 = 489, no fall below the threshold.
+    EXPECT_EQ(test::Tippe(spiel, "1"), Coupbericht{});
     EXPECT_EQ(spiel.Stand.EndsaldoOhneGewinn, 495);
     EXPECT_EQ(spiel.Stand.Endsaldo, 489);
-    EXPECT_EQ(spiel.Neustarts, Neustartzaehler{});  // 489 is no fall below the threshold
 }
 
 TEST(Anfangssaldo, TextWrittenOtherwiseShowsAsTyped)

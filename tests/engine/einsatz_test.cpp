@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/schritte.h"
+#include "coup/schritte.h"
 #include "core/spiel.h"
 #include "testspiel.h"
 
@@ -24,7 +24,7 @@ TEST_P(Einsatz, CountsTheMarksAndRemembersThem)
     Spiel spiel;
     for (int zahl : GetParam().marken) spiel.Anzeige.Feldmarken[zahl] = true;
 
-    Button7Click(spiel);
+    test::Einzeln(Button7Click, spiel);
 
     EXPECT_EQ(spiel.Stand.EinsatzCoup, GetParam().einsatz);
     EXPECT_EQ(spiel.Anzeige.Label32, std::to_string(GetParam().einsatz));
@@ -48,11 +48,11 @@ TEST(Einsatz, TheSnapshotOutlivesTheBoard)
 {
     Spiel spiel;
     test::Markiere(spiel, {3, 17});
-    Button7Click(spiel);
-    Button14Click(spiel);
+    test::Einzeln(Button7Click, spiel);
+    test::Einzeln(Button14Click, spiel);
     const Spielstand vorher = spiel.Stand;
 
-    Button13Click(spiel);  // the next run hides the board first
+    test::Einzeln(Button13Click, spiel);  // the next run hides the board first
 
     EXPECT_EQ(spiel.Stand, vorher);
     EXPECT_EQ(spiel.Stand.Satzzahlen[17], 17);

@@ -34,7 +34,7 @@ TEST_P(Favoritenspiel, MarksTheNumbersThatFellExactlyTwiceAmongTheNewest24)
     for (std::size_t i = 0; i < fall.neuesteZuerst.size(); ++i) spiel.Stand.Permanenz[i + 1] = fall.neuesteZuerst[i];
     spiel.Stand.Permanenz[0] = spiel.Stand.Permanenz[1];
 
-    Button27Click(spiel);
+    test::Einzeln(Button27Click, spiel);
 
     EXPECT_EQ(test::Markiert(spiel), fall.marken);
     const auto& zaehler = spiel.Stand.Zwillingszaehler;
@@ -77,7 +77,7 @@ TEST(Favoritenspiel, CountsTheNewestSpinOnceAndKeepsShownMarks)
     test::SetzePermanenz(spiel, {8, 1, 2, 8});  // 8 in slots 0, 1 and 4
     test::Markiere(spiel, {33});
 
-    Button27Click(spiel);
+    test::Einzeln(Button27Click, spiel);
 
     EXPECT_EQ(test::Markiert(spiel), (std::vector<int>{8, 33}));
 }

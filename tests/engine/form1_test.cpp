@@ -1,4 +1,4 @@
-#include "core/form1.h"
+#include "sitzung/form1.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@ namespace {
 
 using test::GestartetesSpiel;
 using test::Markiert;
+using test::Ok;
 using test::Tippe;
 using test::TippeAlle;
 
@@ -94,7 +95,7 @@ TEST(Button1Click, FirstConfirmationAfterTheStart)
 TEST(Button1Click, OkWithoutTypingRecordsTheZeroOfTheField)
 {
     Spiel spiel = GestartetesSpiel();
-    Button1Click(spiel);
+    Ok(spiel);
     EXPECT_EQ(spiel.Stand.Permanenz[1], 0);
     EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0], (Permanenzzelle{"0", Farbe::clLime}));
 }
@@ -123,7 +124,7 @@ TEST_P(AbgelehnteEingabe, ChangesNothingButKeepsTheTextForCorrection)
     const Spiel vorher = spiel;
 
     try {
-        Button1Click(spiel);
+        Ok(spiel);
         FAIL() << "accepted";
     } catch (const Eingabefehler& fehler) {
         EXPECT_EQ(fehler.Meldung(), GetParam().meldung);
@@ -155,7 +156,7 @@ TEST(Button1Click, SecondOkOnTheEmptiedFieldIsRejectedAndNotCounted)
 {
     Spiel spiel = GestartetesSpiel();
     Tippe(spiel, "19");
-    EXPECT_THROW(Button1Click(spiel), Eingabefehler);
+    EXPECT_THROW(Ok(spiel), Eingabefehler);
     EXPECT_EQ(spiel.Stand.CoupZaehler, 1);
     EXPECT_EQ(spiel.Anzeige.Label99, "1");
 }

@@ -18,7 +18,7 @@ TEST(Button8Click, MovesEverySlotOnByOne)
     auto& permanenz = spiel.Stand.Permanenz;
     std::iota(permanenz.begin(), permanenz.end(), 100);  // slot i holds 100 + i
 
-    Button8Click(spiel);
+    test::Einzeln(Button8Click, spiel);
 
     EXPECT_EQ(permanenz[0], 100);  // unchanged: the newest spin now sits in slots 0 and 1
     for (int slot = 1; slot < AnzahlPermanenzplaetze; ++slot) EXPECT_EQ(permanenz[slot], 100 + slot - 1);
@@ -39,7 +39,7 @@ TEST_P(Permanenzanzeige, ShowsTheValueInTheColourOfTheWheel)
     spiel.Stand.PermanenzLeeren();
     spiel.Stand.Permanenz[7] = fall.wert;
 
-    Button11Click(spiel);
+    test::Einzeln(Button11Click, spiel);
 
     EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[6], (Permanenzzelle{fall.caption, fall.farbe}));
     EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0], (Permanenzzelle{"--", Farbe::clBlack}));

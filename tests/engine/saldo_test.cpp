@@ -48,7 +48,7 @@ TEST(Saldo, FourCoupsSettledOneAfterTheOther)
     for (const Coup& coup : coups) {
         SCOPED_TRACE(coup.zahl);
         Setze(spiel, coup.einsatz);
-        SchritteBis(spiel, coup.zahl, 34);
+        const Coupbericht bericht = SchritteBis(spiel, coup.zahl, 34);
 
         EXPECT_EQ(spiel.Stand.Gewinn, coup.gewinn);
         EXPECT_EQ(spiel.Anzeige.Label39, std::to_string(coup.gewinn));
@@ -59,7 +59,7 @@ TEST(Saldo, FourCoupsSettledOneAfterTheOther)
         EXPECT_EQ(spiel.Anzeige.Label36, std::to_string(coup.endsaldo));
         EXPECT_EQ(spiel.Stand.Gewinnstop, 1025);
         EXPECT_EQ(spiel.Stand.Neustartgrenze, coup.neustartgrenze);
-        EXPECT_EQ(spiel.Neustarts.Gewinnstop, coup.neustart ? 1 : 0);
+        EXPECT_EQ(bericht.Gewinnstop, coup.neustart);
     }
     EXPECT_EQ(spiel.Anzeige.Label30, "1000");
     EXPECT_EQ(spiel.Stand.EinsatzCoup, 0);

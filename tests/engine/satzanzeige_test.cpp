@@ -43,7 +43,7 @@ TEST_P(Satzanzeige, WritesTheBetListAndMarksItsNumbers)
     spiel.Stand.Satzsignal6 = fall.signal6;
     spiel.Stand.Satzsignal5 = fall.signal5;
 
-    Button6Click(spiel);
+    test::Einzeln(Button6Click, spiel);
 
     EXPECT_EQ(spiel.Anzeige.Satzanzeige, fall.zeilen);
     EXPECT_EQ(test::Markiert(spiel), fall.marken);
@@ -76,7 +76,7 @@ TEST(Satzanzeige, KeepsTheMarksThatAreShownAlready)
     spiel.Stand.Satzsignal5 = 1;
     test::Markiere(spiel, {3, 17});
 
-    Button6Click(spiel);
+    test::Einzeln(Button6Click, spiel);
 
     EXPECT_EQ(test::Markiert(spiel), (std::vector<int>{1, 2, 3, 4, 5, 17}));
 }

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/dialoge.h"
-#include "core/form1.h"
 #include "core/spiel.h"
+#include "sitzung/sitzung.h"
 #include "support/invarianten.h"
-#include "testspiel.h"
 
 namespace tarvello {
 namespace {
@@ -27,54 +25,58 @@ private:
     std::uint32_t zustand_;
 };
 
-std::vector<std::string> Verletzungen(const Spiel& spiel, bool nachCoup)
-{
-    std::vector<std::string> verletzt = invarianten::JederzeitVerletzt(spiel);
-    if (nachCoup)
-        for (std::string& regel : invarianten::NachCoupVerletzt(spiel)) verletzt.push_back(std::move(regel));
-    return verletzt;
-}
-
 // Long sessions of numbers, typos, start balances and game changes, as a
-// player at the table produces them; every command keeps the game's rules.
-class Sitzung : public ::testing::TestWithParam<std::uint32_t> {};
+// player at the table produces them, through the session's front door:
+// every command keeps the game's rules, a rejected one leaves the game as
+// it was, and the outcome tells what the state cannot.
+class LangeSitzung : public ::testing::TestWithParam<std::uint32_t> {};
 
-TEST_P(Sitzung, KeepsTheRulesOfTheGameAfterEveryCommand)
+TEST_P(LangeSitzung, HaeltNachJedemBefehlDieRegelnDesSpiels)
 {
     static const char* const Tippfehler[] = {"", "7 ", "37", "-1", "x", "1,5", "99", " "};
     static const char* const Anfangssalden[] = {"500", "1000", " 2000", "$3E8", "abc", "2000000000", "-50"};
 
     Zufall zufall(GetParam());
-    Spiel spiel = test::GestartetesSpiel();
+    Sitzung sitzung;
+    sitzung.FormActivate("15.12.26");
+    std::int64_t neustarts = 0;
     for (int befehl = 0; befehl < 3000; ++befehl) {
         const std::uint32_t wahl = zufall.Bis(100);
-        bool nachCoup = false;
-        invarianten::Befehlsergebnis ergebnis;
-        if (wahl < 85) {
-            spiel.Anzeige.Edit1 = std::to_string(zufall.Bis(37));
-            ergebnis = invarianten::Ausfuehren(spiel, Button1Click);
-            nachCoup = true;
-        } else if (wahl < 94) {
-            spiel.Anzeige.Edit1 = Tippfehler[zufall.Bis(std::size(Tippfehler))];
-            ergebnis = invarianten::Ausfuehren(spiel, Button1Click);
-            EXPECT_TRUE(ergebnis.abgelehnt) << spiel.Anzeige.Edit1;
+        const std::int32_t offenerEinsatz = sitzung.Zustand().Stand.EinsatzCoup;
+        const Ergebnis* ergebnis = nullptr;
+        Spiel vorher;
+        if (wahl < 94) {
+            const bool zahl = wahl < 85;
+            sitzung.Edit1(zahl ? std::to_string(zufall.Bis(37)) : Tippfehler[zufall.Bis(std::size(Tippfehler))]);
+            vorher = sitzung.Zustand();
+            ergebnis = &sitzung.Button1Click();
+            EXPECT_EQ(ergebnis->Angenommen, zahl) << vorher.Anzeige.Edit1;
         } else if (wahl < 97) {
-            spiel.Einstellung.Form2Edit1 = Anfangssalden[zufall.Bis(std::size(Anfangssalden))];
-            ergebnis = invarianten::Ausfuehren(spiel, Form2Button1Click);
+            sitzung.Form2Edit1(Anfangssalden[zufall.Bis(std::size(Anfangssalden))]);
+            vorher = sitzung.Zustand();
+            ergebnis = &sitzung.Form2Button1Click();
         } else {
-            spiel.Auswahl.ZweiDrittelGesetz = zufall.Bis(2) == 0;
-            spiel.Auswahl.Favoritenspiel = zufall.Bis(2) == 0;
+            vorher = sitzung.Zustand();
+            sitzung.CheckBox2Click(zufall.Bis(2) == 0);
+            ergebnis = &sitzung.CheckBox1Click(zufall.Bis(2) == 0);
         }
-        EXPECT_EQ(ergebnis.verletzt, std::vector<std::string>{}) << "command " << befehl;
-        ASSERT_EQ(Verletzungen(spiel, nachCoup && !ergebnis.abgelehnt), std::vector<std::string>{})
+        const Spiel& nachher = sitzung.Zustand();
+        ASSERT_EQ(invarianten::BefehlVerletzt(vorher, nachher, *ergebnis), std::vector<std::string>{})
             << "command " << befehl;
+        EXPECT_EQ(ergebnis->Meldung.empty(), ergebnis->Angenommen);
+        if (ergebnis->Coup) {
+            EXPECT_EQ(ergebnis->Einsatz, offenerEinsatz);
+            EXPECT_EQ(ergebnis->Gewinn, nachher.Stand.Gewinn);
+            const Coupbericht& regeln = ergebnis->Neustarts;
+            neustarts += regeln.Neustartgrenze + regeln.Verlustgrenze + regeln.Gewinnstop;
+        }
     }
     // The sessions are long enough to reach the stop rules.
-    EXPECT_GT(spiel.Stand.CoupZaehler, 2000);
-    EXPECT_GT(spiel.Neustarts.Neustartgrenze + spiel.Neustarts.Verlustgrenze + spiel.Neustarts.Gewinnstop, 0);
+    EXPECT_GT(sitzung.Zustand().Stand.CoupZaehler, 2000);
+    EXPECT_GT(neustarts, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Sitzung, ::testing::Values(1u, 2u, 3u, 2026u));
+INSTANTIATE_TEST_SUITE_P(Saaten, LangeSitzung, ::testing::Values(1u, 2u, 3u, 2026u));
 
 }  // namespace
 }  // namespace tarvello

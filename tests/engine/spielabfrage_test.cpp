@@ -55,7 +55,7 @@ TEST(Spielabfrage, WithoutAGameTheBetDisplayFollowsTheLastSignals)
     spiel.Stand.Satzsignal5 = 1;  // left by the last run of the two-thirds law
 
     const Spiel vorher = spiel;
-    Button35Click(spiel);
+    test::Einzeln(Button35Click, spiel);
     EXPECT_EQ(spiel, vorher);
 
     TippeAlle(spiel, {7});

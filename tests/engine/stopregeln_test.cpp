@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "core/dialoge.h"
+#include "sitzung/dialoge.h"
 #include "core/eingabefehler.h"
 #include "core/spiel.h"
 #include "testspiel.h"
@@ -42,7 +42,7 @@ struct Grenzfall {
     std::int32_t gesamteinsatz, neustartgrenze, verlustgrenze;
     int einsatz;
     const char* zahl;  // a number from 1 to `einsatz` hits
-    std::int64_t neustarts25, neustarts28, neustartsGewinnstop;
+    bool neustarts25, neustarts28, neustartsGewinnstop;
 };
 
 void PrintTo(const Grenzfall& fall, std::ostream* os)
@@ -57,27 +57,27 @@ TEST_P(Stopregeln, RestartOnlyBeyondALimit)
     const Grenzfall& fall = GetParam();
     Spiel spiel = SpielAmLimit(fall.gesamteinsatz, fall.neustartgrenze, fall.verlustgrenze, fall.einsatz);
 
-    SchritteBis(spiel, fall.zahl, 34);
+    const Coupbericht bericht = SchritteBis(spiel, fall.zahl, 34);
 
-    EXPECT_EQ(spiel.Neustarts.Neustartgrenze, fall.neustarts25);
-    EXPECT_EQ(spiel.Neustarts.Verlustgrenze, fall.neustarts28);
-    EXPECT_EQ(spiel.Neustarts.Gewinnstop, fall.neustartsGewinnstop);
-    EXPECT_EQ(HistorieLeer(spiel), fall.neustarts25 + fall.neustarts28 + fall.neustartsGewinnstop > 0);
+    EXPECT_EQ(bericht.Neustartgrenze, fall.neustarts25);
+    EXPECT_EQ(bericht.Verlustgrenze, fall.neustarts28);
+    EXPECT_EQ(bericht.Gewinnstop, fall.neustartsGewinnstop);
+    EXPECT_EQ(HistorieLeer(spiel), fall.neustarts25 || fall.neustarts28 || fall.neustartsGewinnstop);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Balances, Stopregeln,
     ::testing::Values(
         // 905 - 7 = 898: below the threshold of 903 and below the loss limit of 900.
-        Grenzfall{"BothRestartsOnTheLosingSide", 95, 903, 900, 7, "30", 1, 1, 0},
-        Grenzfall{"EqualToTheThreshold", 95, 900, 800, 5, "30", 0, 0, 0},
-        Grenzfall{"EqualToTheLossLimit", 95, 0, 900, 5, "30", 0, 0, 0},
-        Grenzfall{"ThresholdStillZeroAboveZero", 995, 0, -1000, 4, "30", 0, 0, 0},
-        Grenzfall{"ThresholdStillZeroBelowZero", 998, 0, -1000, 4, "30", 1, 0, 0},
+        Grenzfall{"BothRestartsOnTheLosingSide", 95, 903, 900, 7, "30", true, true, false},
+        Grenzfall{"EqualToTheThreshold", 95, 900, 800, 5, "30", false, false, false},
+        Grenzfall{"EqualToTheLossLimit", 95, 0, 900, 5, "30", false, false, false},
+        Grenzfall{"ThresholdStillZeroAboveZero", 995, 0, -1000, 4, "30", false, false, false},
+        Grenzfall{"ThresholdStillZeroBelowZero", 998, 0, -1000, 4, "30", true, false, false},
         // 990 - 1 + 36 = 1025, exactly the win stop.
-        Grenzfall{"WinEndingOnTheWinStop", 10, 0, 900, 1, "1", 0, 0, 0},
-        Grenzfall{"WinEndingAboveTheWinStop", 9, 0, 900, 1, "1", 0, 0, 1},
-        Grenzfall{"MissAboveTheWinStop", -100, 0, 900, 1, "30", 0, 0, 0}));
+        Grenzfall{"WinEndingOnTheWinStop", 10, 0, 900, 1, "1", false, false, false},
+        Grenzfall{"WinEndingAboveTheWinStop", 9, 0, 900, 1, "1", false, false, true},
+        Grenzfall{"MissAboveTheWinStop", -100, 0, 900, 1, "30", false, false, false}));
 
 TEST(Stopregeln, LosingSideMovesBothLimits)
 {
@@ -109,11 +109,10 @@ TEST(Stopregeln, TheThresholdFollowsTheLastRisingCoupNotTheHighest)
     for (const auto& coup : coups) {
         SCOPED_TRACE(coup.endsaldo);
         Setze(spiel, coup.einsatz);
-        SchritteBis(spiel, coup.zahl, 34);
+        EXPECT_EQ(SchritteBis(spiel, coup.zahl, 34), Coupbericht{});
         EXPECT_EQ(spiel.Stand.Endsaldo, coup.endsaldo);
         EXPECT_EQ(spiel.Stand.Neustartgrenze, coup.neustartgrenze);
     }
-    EXPECT_EQ(spiel.Neustarts, Neustartzaehler{});
 }
 
 // A game whose next confirmation restarts at the trailing threshold.
@@ -133,9 +132,9 @@ TEST(Neustart, EmptiesHistoryAndBoardWithinTheRunAndKeepsTheMoney)
     ASSERT_EQ(spiel.Anzeige.Label30, " 1000");
     ASSERT_EQ(spiel.Stand.EinsatzCoup, 5);
 
-    test::Tippe(spiel, "7");  // a miss: 1000 - 5 = 995
+    const Coupbericht bericht = test::Tippe(spiel, "7");  // a miss: 1000 - 5 = 995
 
-    EXPECT_EQ(spiel.Neustarts.Neustartgrenze, 1);
+    EXPECT_TRUE(bericht.Neustartgrenze);
     EXPECT_TRUE(HistorieLeer(spiel));
     EXPECT_TRUE(test::Markiert(spiel).empty());
     for (const Permanenzzelle& zelle : spiel.Anzeige.Permanenzanzeige)

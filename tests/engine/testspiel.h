@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "bankroll/einsatz.h"
-#include "core/form1.h"
-#include "core/pipeline.h"
+#include "sitzung/form1.h"
+#include "sitzung/pipeline.h"
+#include "core/coupbericht.h"
 #include "core/spiel.h"
 
 namespace tarvello::test {
@@ -20,11 +21,20 @@ inline Spiel GestartetesSpiel()
     return spiel;
 }
 
-// Types the text into the input field and presses OK.
-inline void Tippe(Spiel& spiel, const std::string& text)
+// OK on the input field as it stands.
+inline Coupbericht Ok(Spiel& spiel)
+{
+    Coupbericht bericht;
+    Button1Click(spiel, bericht);
+    return bericht;
+}
+
+// Types the text into the input field and presses OK; returns which rules
+// restarted.
+inline Coupbericht Tippe(Spiel& spiel, const std::string& text)
 {
     spiel.Anzeige.Edit1 = text;
-    Button1Click(spiel);
+    return Ok(spiel);
 }
 
 inline void TippeAlle(Spiel& spiel, std::initializer_list<int> zahlen)
@@ -62,18 +72,30 @@ inline void Setze(Spiel& spiel, int anzahl, bool abNull = false)
 {
     spiel.Anzeige.Feldmarken.fill(false);
     for (int i = 0; i < anzahl; ++i) spiel.Anzeige.Feldmarken[abNull ? i : i + 1] = true;
-    Button7Click(spiel);
+    Coupbericht bericht;
+    Button7Click(spiel, bericht);
 }
 
 // Runs the pipeline on the typed text up to and including step `bisSchritt`,
-// without the check of the OK command (so values outside the wheel get in).
-inline void SchritteBis(Spiel& spiel, const std::string& text, int bisSchritt)
+// without the check of the OK command (so values outside the wheel get in);
+// returns which rules restarted.
+inline Coupbericht SchritteBis(Spiel& spiel, const std::string& text, int bisSchritt)
 {
     spiel.Anzeige.Edit1 = text;
+    Coupbericht bericht;
     for (const Schritt& schritt : Pipeline) {
-        schritt.Handler(spiel);
-        if (schritt.Nummer == bisSchritt) return;
+        schritt.Handler(spiel, bericht);
+        if (schritt.Nummer == bisSchritt) break;
     }
+    return bericht;
+}
+
+// Runs one step on its own.
+inline Coupbericht Einzeln(void (*handler)(Spiel&, Coupbericht&), Spiel& spiel)
+{
+    Coupbericht bericht;
+    handler(spiel, bericht);
+    return bericht;
 }
 
 }  // namespace tarvello::test

@@ -34,7 +34,7 @@ TEST_P(Satzsignale, ComparesTheNewestNumbersAndTheGuard)
     spiel.Stand.Permanenz[0] = spiel.Stand.Permanenz[1];
     spiel.Stand.Satzsignal5 = spiel.Stand.Satzsignal6 = spiel.Stand.Satzsignal7 = 1;  // stale values
 
-    Button9Click(spiel);
+    test::Einzeln(Button9Click, spiel);
 
     EXPECT_EQ(spiel.Stand.Satzsignal5, fall.signal5);
     EXPECT_EQ(spiel.Stand.Satzsignal6, fall.signal6);
@@ -61,7 +61,7 @@ TEST(Satzsignale, EmptyHistoryGivesNoSignal)
 {
     Spiel spiel;
     spiel.Stand.PermanenzLeeren();
-    Button9Click(spiel);
+    test::Einzeln(Button9Click, spiel);
     EXPECT_EQ(spiel.Stand.Satzsignal5 + spiel.Stand.Satzsignal6 + spiel.Stand.Satzsignal7, 0);
 }
 

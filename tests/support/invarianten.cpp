@@ -207,13 +207,26 @@ Liste Unterschiede(const Spiel& vorher, const Spiel& nachher)
     v.Feld("Einstellung.Form3Edit2", vorher.Einstellung.Form3Edit2, nachher.Einstellung.Form3Edit2);
     v.Feld("Auswahl.ZweiDrittelGesetz", vorher.Auswahl.ZweiDrittelGesetz, nachher.Auswahl.ZweiDrittelGesetz);
     v.Feld("Auswahl.Favoritenspiel", vorher.Auswahl.Favoritenspiel, nachher.Auswahl.Favoritenspiel);
-    v.Feld("Neustarts", vorher.Neustarts, nachher.Neustarts);
     v.Feld("Aktiviert", vorher.Aktiviert, nachher.Aktiviert);
     Liste unterschiede = std::move(v).Ergebnis();
     // A part added to Spiel later and not named above still shows up.
     if (unterschiede.empty() && !(vorher == nachher))
         unterschiede.push_back("a part of the game not named here");
     return unterschiede;
+}
+
+Liste BefehlVerletzt(const Spiel& vorher, const Spiel& nachher, const Ergebnis& ergebnis)
+{
+    if (!ergebnis.Angenommen) {
+        Liste verletzt;
+        for (const std::string& teil : Unterschiede(vorher, nachher))
+            verletzt.push_back("a rejected command changed " + teil);
+        return verletzt;
+    }
+    Liste verletzt = JederzeitVerletzt(nachher);
+    if (ergebnis.Coup)
+        for (std::string& regel : NachCoupVerletzt(nachher)) verletzt.push_back(std::move(regel));
+    return verletzt;
 }
 
 }  // namespace tarvello::invarianten

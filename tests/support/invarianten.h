@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/eingabefehler.h"
 #include "core/spiel.h"
+#include "sitzung/sitzung.h"
 
 // The rules that every command of the engine keeps, checked from outside.
 // Each check returns the rules the game breaks, one sentence each; an empty
@@ -29,30 +29,10 @@ std::vector<std::string> NachCoupVerletzt(const Spiel& spiel);
 // ("Stand.Endsaldo", "Anzeige.Satzanzeige[0, 3]", ...).
 std::vector<std::string> Unterschiede(const Spiel& vorher, const Spiel& nachher);
 
-// What happened when a command ran on a game.
-struct Befehlsergebnis {
-    bool abgelehnt = false;           // the command threw Eingabefehler
-    std::string meldung;              // its message, when it did
-    std::vector<std::string> verletzt;  // a rejection that left traces
-};
-
-// Runs the command. A command that rejects its input must leave the whole
-// game as it found it; the result names every part that it changed anyway.
-// Any exception other than Eingabefehler passes through.
-template <class Befehl>
-Befehlsergebnis Ausfuehren(Spiel& spiel, Befehl&& befehl)
-{
-    const Spiel vorher = spiel;
-    Befehlsergebnis ergebnis;
-    try {
-        befehl(spiel);
-    } catch (const Eingabefehler& fehler) {
-        ergebnis.abgelehnt = true;
-        ergebnis.meldung = fehler.Meldung();
-        for (const std::string& teil : Unterschiede(vorher, spiel))
-            ergebnis.verletzt.push_back("a rejected command changed " + teil);
-    }
-    return ergebnis;
-}
+// The rules that a command of the session broke. A rejected command must
+// leave the game as it found it (`vorher`, taken after the typing that
+// preceded it); an accepted one keeps the rules that hold at any time, and
+// after a coup those of a coup as well.
+std::vector<std::string> BefehlVerletzt(const Spiel& vorher, const Spiel& nachher, const Ergebnis& ergebnis);
 
 }  // namespace tarvello::invarianten

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/dialoge.h"
+#include "sitzung/dialoge.h"
+#include "core/coupbericht.h"
 #include "core/eingabefehler.h"
-#include "core/form1.h"
+#include "sitzung/form1.h"
 #include "core/spiel.h"
 #include "json_lesen.h"
 #include "programmlauf.h"
@@ -49,7 +50,7 @@ std::vector<std::string> Partie(std::size_t laenge)
 
 // One line as the window would take it: a dialog, or text typed into the
 // input field and confirmed with "OK".
-std::optional<std::string> Spielen(Spiel& spiel, const std::string& zeile)
+std::optional<std::string> Spielen(Spiel& spiel, const std::string& zeile, Coupbericht& neustarts)
 {
     try {
         if (zeile.starts_with("!Anfangssaldo ")) {
@@ -61,7 +62,7 @@ std::optional<std::string> Spielen(Spiel& spiel, const std::string& zeile)
             spiel.Auswahl.ZweiDrittelGesetz = zeile.ends_with(" an");
         } else {
             spiel.Anzeige.Edit1 = zeile;
-            Button1Click(spiel);
+            Button1Click(spiel, neustarts);
         }
     } catch (const Eingabefehler& fehler) {
         return fehler.Meldung();
@@ -146,13 +147,14 @@ TEST(ReplayEngine, ZustandNachJederZeileWieImFenster)
 
     Spiel spiel;
     FormActivate(spiel, "01.01.2026");
+    Coupbericht neustarts;  // every rule that restarted at least once
     {
         SCOPED_TRACE("nach dem Start");
         ErwarteGleich(JsonWert::Lesen(log[0]), spiel);
     }
     for (std::size_t i = 0; i < partie.size() && !HasFailure(); ++i) {
         SCOPED_TRACE("Zeile " + std::to_string(i + 1) + ": " + partie[i]);
-        const std::optional<std::string> meldung = Spielen(spiel, partie[i]);
+        const std::optional<std::string> meldung = Spielen(spiel, partie[i], neustarts);
         const JsonWert json = JsonWert::Lesen(log[i + 1]);
         EXPECT_EQ(json["eingabe"].Text(), partie[i]);
         if (meldung) EXPECT_EQ(json["meldung"].Text(), *meldung); else EXPECT_TRUE(json["meldung"].IstNull());
@@ -161,9 +163,9 @@ TEST(ReplayEngine, ZustandNachJederZeileWieImFenster)
 
     // The game went through every kind of restart, so the log was checked
     // across them.
-    EXPECT_GT(spiel.Neustarts.Neustartgrenze, 0);
-    EXPECT_GT(spiel.Neustarts.Verlustgrenze, 0);
-    EXPECT_GT(spiel.Neustarts.Gewinnstop, 0);
+    EXPECT_TRUE(neustarts.Neustartgrenze);
+    EXPECT_TRUE(neustarts.Verlustgrenze);
+    EXPECT_TRUE(neustarts.Gewinnstop);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "programmlauf.h"
 
@@ -52,12 +53,21 @@ TEST_P(ReplayAufnahme, GibtByteFuerByteDieAufgenommeneAusgabe)
     }
 }
 
+std::string Name(const testing::TestParamInfo<Aufnahme>& info)
+{
+    std::string name = info.param.Ergebnis;
+    for (char& c : name)
+        if (c == '.') c = '_';
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Aufnahmen, ReplayAufnahme,
                          testing::Values(Aufnahme{"gemischt.txt", "", "gemischt.tabelle"},
                                          Aufnahme{"gemischt.txt", "--json", "gemischt.jsonl"},
                                          Aufnahme{"favoriten.txt", "", "favoriten.tabelle"},
                                          Aufnahme{"favoriten.txt", "--json", "favoriten.jsonl"},
                                          Aufnahme{"grenzen.txt", "", "grenzen.tabelle"},
-                                         Aufnahme{"grenzen.txt", "--json", "grenzen.jsonl"}));
+                                         Aufnahme{"grenzen.txt", "--json", "grenzen.jsonl"}),
+                         Name);
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/dialoge.h"
+#include "sitzung/dialoge.h"
 #include "core/eingabefehler.h"
-#include "core/form1.h"
+#include "sitzung/form1.h"
 #include "core/spiel.h"
 #include "json_lesen.h"
 #include "programmlauf.h"

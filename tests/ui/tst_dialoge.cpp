@@ -10,8 +10,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/form1.h"
+#include "core/coupbericht.h"
 #include "core/spiel.h"
+#include "sitzung/form1.h"
 #include "ui/tarvello.h"
 #include "ui/unit10.h"
 #include "ui/unit2.h"
@@ -504,7 +505,8 @@ void TstDialoge::schliessenAendertNichts()
 
     for (const char* zahl : {"5", "17", "5"}) {
         d->spiel.Anzeige.Edit1 = zahl;
-        tarvello::Button1Click(d->spiel);
+        tarvello::Coupbericht bericht;
+        tarvello::Button1Click(d->spiel, bericht);
     }
     const tarvello::Spiel vorher = d->spiel;
     QDialog& fenster = d->Dialog(dialog);

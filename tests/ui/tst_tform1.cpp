@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/dialoge.h"
+#include "sitzung/dialoge.h"
 #include "core/spiel.h"
 #include "ui/tarvello.h"
 #include "ui/unit10.h"

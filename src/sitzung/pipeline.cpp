@@ -1,9 +1,9 @@
-#include "core/pipeline.h"
+#include "sitzung/pipeline.h"
 
 #include "bankroll/einsatz.h"
 #include "bankroll/saldo.h"
 #include "bankroll/stopregeln.h"
-#include "core/schritte.h"
+#include "coup/schritte.h"
 #include "games/favoritenspiel.h"
 #include "games/satzanzeige.h"
 #include "games/spielabfrage.h"

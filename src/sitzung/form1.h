@@ -4,6 +4,7 @@
 
 namespace tarvello {
 
+struct Coupbericht;
 struct Spiel;
 
 // The main window's own commands, without the window. The view forwards the
@@ -16,8 +17,9 @@ void FormActivate(Spiel& spiel, std::string_view heute);
 
 // "OK": settles the pending bet against the number in Edit1 and chooses the
 // next bet. A text that is no number from 0 to 36 throws Eingabefehler before
-// any step runs, so a rejected entry changes nothing.
-void Button1Click(Spiel& spiel);
+// any step runs, so a rejected entry changes nothing. The steps note in
+// `bericht` which rules restarted.
+void Button1Click(Spiel& spiel, Coupbericht& bericht);
 
 // "Falscheingabe": has no function yet and says so.
 void Button4Click(Spiel& spiel);

@@ -5,13 +5,14 @@
 
 namespace tarvello {
 
+struct Coupbericht;
 struct Spiel;
 
 // One step of the game: its number, its caption and its handler.
 struct Schritt {
     int Nummer;
     std::string_view Caption;
-    void (*Handler)(Spiel&);
+    void (*Handler)(Spiel&, Coupbericht&);
 };
 
 // The 22 steps that one confirmation runs, in this order. Settling the

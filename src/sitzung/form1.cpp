@@ -1,10 +1,10 @@
-#include "core/form1.h"
+#include "sitzung/form1.h"
 
 #include <string>
 
 #include "core/arithmetik.h"
 #include "core/eingabefehler.h"
-#include "core/pipeline.h"
+#include "sitzung/pipeline.h"
 #include "core/spiel.h"
 #include "core/strtoint.h"
 
@@ -42,10 +42,10 @@ void FormActivate(Spiel& spiel, std::string_view heute)
     stand.Verlustgrenze = Differenz(stand.Anfangssaldo, stand.MaxVerlust);
 }
 
-void Button1Click(Spiel& spiel)
+void Button1Click(Spiel& spiel, Coupbericht& bericht)
 {
     EingabePruefen(spiel.Anzeige.Edit1);
-    for (const Schritt& schritt : Pipeline) schritt.Handler(spiel);
+    for (const Schritt& schritt : Pipeline) schritt.Handler(spiel, bericht);
 }
 
 void Button4Click(Spiel& spiel)

@@ -1,4 +1,4 @@
-#include "core/dialoge.h"
+#include "sitzung/dialoge.h"
 
 #include "core/arithmetik.h"
 #include "core/eingabefehler.h"
