@@ -33,9 +33,9 @@ bool AllesSchreiben(int fd, std::string_view text)
 Permanenzablage::Permanenzablage(std::string verzeichnis) : verzeichnis_(std::move(verzeichnis))
 {
     std::error_code fehler;
-    std::filesystem::create_directories(verzeichnis_, fehler);
-    if (!fehler && !std::filesystem::is_directory(verzeichnis_, fehler))
+    if (std::filesystem::exists(verzeichnis_, fehler) && !std::filesystem::is_directory(verzeichnis_, fehler))
         throw Werkzeugfehler("'" + Zeigbar(verzeichnis_) + "' ist kein Verzeichnis");
+    std::filesystem::create_directories(verzeichnis_, fehler);
     if (fehler)
         throw Werkzeugfehler("Verzeichnis '" + Zeigbar(verzeichnis_) +
                              "' kann nicht angelegt werden: " + replay::Systemfehlertext(fehler.value()));

@@ -1,0 +1,101 @@
+// Pieces of the simulator's statistics where a slip would go unseen in a
+// report: percentiles of counted values, the fan chart's classes below
+// zero and across threads, the Wilson interval.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "tools/auswertung.h"
+#include "tools/faecher.h"
+#include "tools/kennzahlen.h"
+#include "tools/permanenzablage.h"
+
+namespace {
+
+using namespace tarvello::sim;
+
+TEST(SimPerzentil, NaechsterRangUeberGezaehlteWerte)
+{
+    // 1 once, 2 twice, 7 once, -3 six times: ten values, sorted
+    // -3 -3 -3 -3 -3 -3 1 2 2 7.
+    const std::map<std::int32_t, std::uint64_t> anzahlen{{-3, 6}, {1, 1}, {2, 2}, {7, 1}};
+    const std::vector<std::pair<unsigned, std::int32_t>> faelle = {
+        {5, -3}, {60, -3}, {61, 1}, {70, 1}, {75, 2}, {90, 2}, {91, 7}, {95, 7}, {100, 7}};
+    for (const auto& [prozent, wert] : faelle) EXPECT_EQ(Perzentil(anzahlen, prozent), wert) << prozent << " %";
+}
+
+// Balances per column, one session after the other.
+void Zaehlen(Faecher& faecher, const std::vector<std::int32_t>& salden)
+{
+    for (const std::int32_t saldo : salden) {
+        const std::vector<std::int32_t> spalte{saldo};
+        const std::vector<std::int64_t> einsatz{10};
+        faecher.Zaehlen(spalte, einsatz);
+    }
+}
+
+TEST(SimFaecher, KlassenRundenAuchUnterNullAb)
+{
+    // Width 10: -1 lies in the class -10..-1, whose middle is -5.5; 0 and 9
+    // lie in 0..9, middle 4.5.
+    Faecher faecher(1, 10);
+    Zaehlen(faecher, {-1, -1, 0, 9, 25});
+    EXPECT_DOUBLE_EQ(faecher.Perzentil(0, 40), -5.5);
+    EXPECT_DOUBLE_EQ(faecher.Perzentil(0, 41), 4.5);
+    EXPECT_DOUBLE_EQ(faecher.Perzentil(0, 80), 4.5);
+    EXPECT_DOUBLE_EQ(faecher.Perzentil(0, 100), 24.5);
+    EXPECT_DOUBLE_EQ(faecher.MittlererEinsatz(0), 10);
+}
+
+TEST(SimFaecher, ThreadsZusammengezaehltWieEinerAllein)
+{
+    const std::vector<std::int32_t> erste{1000, 998, 1003, 870}, zweite{1200, -40, 999, 999, 1001};
+    Faecher allein(1, 1), a(1, 1), b(1, 1);
+    Zaehlen(allein, erste);
+    Zaehlen(allein, zweite);
+    Zaehlen(a, erste);
+    Zaehlen(b, zweite);
+    a.Dazu(b);
+    ASSERT_EQ(a.Sitzungen(), 9u);
+    for (const unsigned prozent : {5u, 25u, 50u, 75u, 95u, 100u})
+        EXPECT_DOUBLE_EQ(a.Perzentil(0, prozent), allein.Perzentil(0, prozent)) << prozent << " %";
+    // Width 1: the classes are the values themselves.
+    EXPECT_DOUBLE_EQ(a.Perzentil(0, 5), -40);
+    EXPECT_DOUBLE_EQ(a.Perzentil(0, 50), 999);
+    EXPECT_DOUBLE_EQ(a.Perzentil(0, 95), 1200);
+}
+
+TEST(SimFaecher, KlassenbreiteWaechstMitDerWurzelDerCoups)
+{
+    EXPECT_EQ(Klassenbreite(1), 1);
+    EXPECT_EQ(Klassenbreite(4096), 1);
+    EXPECT_EQ(Klassenbreite(4097), 2);
+    EXPECT_EQ(Klassenbreite(10'000'000), 50);
+}
+
+TEST(SimKennzahlen, WilsonIntervall)
+{
+    struct Fall {
+        std::uint64_t treffer, anzahl;
+        double unten, oben;
+    };
+    // Reference values of the Wilson score interval at 95 %.
+    for (const Fall& fall : {Fall{0, 10, 0.0, 0.27753}, Fall{5, 10, 0.23659, 0.76341},
+                             Fall{10, 10, 0.72247, 1.0}, Fall{1, 1000, 0.00017655, 0.0056426}}) {
+        const Intervall intervall = Wilson(fall.treffer, fall.anzahl);
+        EXPECT_NEAR(intervall.Unten, fall.unten, 5e-6) << fall.treffer << " von " << fall.anzahl;
+        EXPECT_NEAR(intervall.Oben, fall.oben, 5e-6) << fall.treffer << " von " << fall.anzahl;
+    }
+}
+
+TEST(SimPermanenzen, DateinamenHabenSechsStellenOderMehr)
+{
+    EXPECT_EQ(Permanenzablage::Dateiname(1), "sitzung-000001.txt");
+    EXPECT_EQ(Permanenzablage::Dateiname(999999), "sitzung-999999.txt");
+    EXPECT_EQ(Permanenzablage::Dateiname(1000000), "sitzung-1000000.txt");
+    EXPECT_EQ(Permanenzablage::Dateiname(1'000'000'000'000), "sitzung-1000000000000.txt");
+}
+
+}  // namespace
