@@ -1,9 +1,8 @@
 #include "bankroll/einsatz.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "core/spiel.h"
-#include "core/strtoint.h"
 
 namespace tarvello {
 namespace {
@@ -12,18 +11,18 @@ namespace {
 // hides it first), so the bet is remembered here: entry n is n or Leer.
 void SatzzahlenMerken(Spiel& spiel)
 {
+    const std::uint64_t marken = spiel.Anzeige.Feldmarken.Bits();
     for (int zahl = 0; zahl < AnzahlZahlen; ++zahl)
-        spiel.Stand.Satzzahlen[zahl] = spiel.Anzeige.Feldmarken[zahl] ? zahl : Leer;
+        spiel.Stand.Satzzahlen[zahl] = (marken >> zahl) & 1u ? zahl : Leer;
 }
 
 }  // namespace
 
 void Button7Click(Spiel& spiel, Coupbericht&)
 {
-    const auto& marken = spiel.Anzeige.Feldmarken;
-    spiel.Stand.EinsatzCoup = static_cast<std::int32_t>(std::count(marken.begin(), marken.end(), true));
+    spiel.Stand.EinsatzCoup = spiel.Anzeige.Feldmarken.Anzahl();
     SatzzahlenMerken(spiel);
-    spiel.Anzeige.Label32 = IntToStr(spiel.Stand.EinsatzCoup);
+    spiel.Anzeige.Label32 = spiel.Stand.EinsatzCoup;
 }
 
 void Button14Click(Spiel& spiel, Coupbericht&)

@@ -4,7 +4,6 @@
 
 #include "core/rad.h"
 #include "core/spiel.h"
-#include "core/strtoint.h"
 
 namespace tarvello {
 namespace {
@@ -12,8 +11,7 @@ namespace {
 // The colour of the cell that shows `wert`. It follows the caption: the texts
 // of the red numbers are red, "0" is lime, everything else ("--", the black
 // numbers, negative numbers) is black. The caption is the value's decimal
-// text or "--", so the value decides exactly as the text would, without
-// comparing twelve captions with eighteen texts on every coup.
+// text or "--", so the value decides exactly as the text would.
 Farbe FarbeDesWerts(std::int32_t wert)
 {
     if (wert == 0) return Farbe::clLime;
@@ -36,7 +34,7 @@ void Button11Click(Spiel& spiel, Coupbericht&)
     for (std::size_t k = spalte.size(); k >= 1; --k) {
         const std::int32_t wert = permanenz[k];
         Permanenzzelle& zelle = spalte[k - 1];
-        zelle.Caption = wert >= Leer ? "--" : IntToStr(wert);
+        zelle.Caption = wert >= Leer ? Zahltext{} : Zahltext(wert);
         zelle.Schriftfarbe = FarbeDesWerts(wert);
     }
 }
