@@ -1,5 +1,7 @@
 #include "bankroll/einsatz.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
 
 #include "core/spiel.h"
@@ -7,13 +9,23 @@
 namespace tarvello {
 namespace {
 
+constexpr auto NichtsGesetzt = [] {
+    std::array<std::int32_t, AnzahlZahlen> satzzahlen{};
+    satzzahlen.fill(Leer);
+    return satzzahlen;
+}();
+
 // The board does not survive until the next number is known (the next run
 // hides it first), so the bet is remembered here: entry n is n or Leer.
 void SatzzahlenMerken(Spiel& spiel)
 {
-    const std::uint64_t marken = spiel.Anzeige.Feldmarken.Bits();
-    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl)
-        spiel.Stand.Satzzahlen[zahl] = (marken >> zahl) & 1u ? zahl : Leer;
+    auto& satzzahlen = spiel.Stand.Satzzahlen;
+    satzzahlen = NichtsGesetzt;
+    // A bet holds a handful of numbers: visit only those.
+    for (std::uint64_t marken = spiel.Anzeige.Feldmarken.Bits(); marken != 0; marken &= marken - 1) {
+        const int zahl = std::countr_zero(marken);
+        satzzahlen[zahl] = zahl;
+    }
 }
 
 }  // namespace

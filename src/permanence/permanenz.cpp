@@ -1,6 +1,7 @@
 #include "permanence/permanenz.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/rad.h"
 #include "core/spiel.h"
@@ -12,11 +13,16 @@ namespace {
 // of the red numbers are red, "0" is lime, everything else ("--", the black
 // numbers, negative numbers) is black. The caption is the value's decimal
 // text or "--", so the value decides exactly as the text would.
+constexpr auto FarbeDerZahl = [] {
+    std::array<Farbe, AnzahlZahlen> farben{};
+    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl)
+        farben[zahl] = zahl == 0 ? Farbe::clLime : IstRot(zahl) ? Farbe::clRed : Farbe::clBlack;
+    return farben;
+}();
+
 Farbe FarbeDesWerts(std::int32_t wert)
 {
-    if (wert == 0) return Farbe::clLime;
-    if (IstRot(wert)) return Farbe::clRed;
-    return Farbe::clBlack;
+    return wert >= 0 && wert < AnzahlZahlen ? FarbeDerZahl[wert] : Farbe::clBlack;
 }
 
 }  // namespace
