@@ -1,29 +1,40 @@
 #include "bankroll/einsatz.h"
 
-#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "core/spiel.h"
-#include "core/strtoint.h"
 
 namespace tarvello {
 namespace {
+
+constexpr auto NichtsGesetzt = [] {
+    std::array<std::int32_t, AnzahlZahlen> satzzahlen{};
+    satzzahlen.fill(Leer);
+    return satzzahlen;
+}();
 
 // The board does not survive until the next number is known (the next run
 // hides it first), so the bet is remembered here: entry n is n or Leer.
 void SatzzahlenMerken(Spiel& spiel)
 {
-    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl)
-        spiel.Stand.Satzzahlen[zahl] = spiel.Anzeige.Feldmarken[zahl] ? zahl : Leer;
+    auto& satzzahlen = spiel.Stand.Satzzahlen;
+    satzzahlen = NichtsGesetzt;
+    // A bet holds a handful of numbers: visit only those.
+    for (std::uint64_t marken = spiel.Anzeige.Feldmarken.Bits(); marken != 0; marken &= marken - 1) {
+        const int zahl = std::countr_zero(marken);
+        satzzahlen[zahl] = zahl;
+    }
 }
 
 }  // namespace
 
 void Button7Click(Spiel& spiel, Coupbericht&)
 {
-    const auto& marken = spiel.Anzeige.Feldmarken;
-    spiel.Stand.EinsatzCoup = static_cast<std::int32_t>(std::count(marken.begin(), marken.end(), true));
+    spiel.Stand.EinsatzCoup = spiel.Anzeige.Feldmarken.Anzahl();
     SatzzahlenMerken(spiel);
-    spiel.Anzeige.Label32 = IntToStr(spiel.Stand.EinsatzCoup);
+    spiel.Anzeige.Label32 = spiel.Stand.EinsatzCoup;
 }
 
 void Button14Click(Spiel& spiel, Coupbericht&)

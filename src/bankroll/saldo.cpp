@@ -2,7 +2,6 @@
 
 #include "core/arithmetik.h"
 #include "core/spiel.h"
-#include "core/strtoint.h"
 
 namespace tarvello {
 
@@ -23,12 +22,13 @@ void Button29Click(Spiel& spiel, Coupbericht&)
 void Button24Click(Spiel& spiel, Coupbericht&)
 {
     Spielstand& stand = spiel.Stand;
+    // Entry n of the snapshot is n when n was bet, else Leer, so the number
+    // only needs to be looked up at its own entry.
     const std::int32_t zahl = stand.Permanenz[0];
-    for (const std::int32_t gesetzt : stand.Satzzahlen)
-        if (gesetzt == zahl && gesetzt < Leer) stand.Gewinn = Auszahlung;
+    if (zahl >= 0 && zahl < AnzahlZahlen && stand.Satzzahlen[zahl] == zahl) stand.Gewinn = Auszahlung;
     // Before the first snapshot every entry is 0; the first coup wins nothing.
     if (stand.CoupZaehler < 2) stand.Gewinn = 0;
-    spiel.Anzeige.Label39 = IntToStr(stand.Gewinn);
+    spiel.Anzeige.Label39 = stand.Gewinn;
 }
 
 void Button19Click(Spiel& spiel, Coupbericht&)
@@ -41,7 +41,7 @@ void Button20Click(Spiel& spiel, Coupbericht&)
 {
     Spielstand& stand = spiel.Stand;
     stand.Endsaldo = Differenz(stand.Anfangssaldo, stand.Gesamteinsatz);
-    spiel.Anzeige.Label36 = IntToStr(stand.Endsaldo);
+    spiel.Anzeige.Label36 = stand.Endsaldo;
 }
 
 void Button30Click(Spiel& spiel, Coupbericht&)

@@ -18,7 +18,7 @@ void Neustarten(Spiel& spiel)
     Spielstand& stand = spiel.Stand;
     spiel.Anzeige.Label30 = IntToStr(stand.Anfangssaldo);
     stand.PermanenzLeeren();
-    spiel.Anzeige.Feldmarken.fill(false);
+    spiel.Anzeige.Feldmarken.Leeren();
     stand.EinsatzCoup = 0;
     stand.MaxVerlust = StrToInt(spiel.Einstellung.Form3Edit2);
 }

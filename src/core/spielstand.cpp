@@ -2,9 +2,19 @@
 
 namespace tarvello {
 
+namespace {
+
+constexpr auto LeerePermanenz = [] {
+    std::array<std::int32_t, AnzahlPermanenzplaetze> permanenz{};
+    permanenz.fill(Leer);
+    return permanenz;
+}();
+
+}  // namespace
+
 void Spielstand::PermanenzLeeren()
 {
-    Permanenz.fill(Leer);
+    Permanenz = LeerePermanenz;
 }
 
 }  // namespace tarvello

@@ -8,15 +8,15 @@ namespace tarvello {
 
 void Button13Click(Spiel& spiel, Coupbericht&)
 {
-    spiel.Anzeige.Satzanzeige.fill("--");
+    spiel.Anzeige.Satzanzeige.fill(Zahltext{});
     // The bet itself lives on in Satzzahlen and EinsatzCoup until step 24.
-    spiel.Anzeige.Feldmarken.fill(false);
+    spiel.Anzeige.Feldmarken.Leeren();
 }
 
 void Button16Click(Spiel& spiel, Coupbericht&)
 {
     spiel.Stand.CoupZaehler = Summe(spiel.Stand.CoupZaehler, 1);
-    spiel.Anzeige.Label99 = IntToStr(spiel.Stand.CoupZaehler);
+    spiel.Anzeige.Label99 = spiel.Stand.CoupZaehler;
 }
 
 void Button17Click(Spiel& spiel, Coupbericht&)

@@ -1,10 +1,8 @@
 #include "games/satzanzeige.h"
 
-#include <optional>
-#include <string_view>
+#include <cstdint>
 
 #include "core/spiel.h"
-#include "core/strtoint.h"
 
 namespace tarvello {
 namespace {
@@ -20,23 +18,17 @@ void Durchgang(Spiel& spiel, std::int32_t signal, int zeilen)
     if (signal != 1) return;
     for (int zeile = 0; zeile < zeilen; ++zeile) {
         const std::int32_t wert = spiel.Stand.Permanenz[SlotDerZeile[zeile]];
-        if (wert < Leer) spiel.Anzeige.Satzanzeige[zeile] = IntToStr(wert);
+        if (wert < Leer) spiel.Anzeige.Satzanzeige[zeile] = wert;
     }
 }
 
-// The number whose decimal text is exactly this caption, "0" to "36". The
-// bet list is compared as text, so "--", "07", "+7" or "-3" match no cell.
-std::optional<int> ZahlDerCaption(std::string_view caption)
+// The bet list is compared with the cells' captions as text: a line marks
+// the cell whose number has exactly its text, "0" to "36". A line holds "--"
+// or the decimal text of a number below Leer, so this is the number itself
+// when it lies on the wheel.
+bool MarktEineZelle(const Zahltext& zeile)
 {
-    if (caption.empty() || caption.size() > 2) return std::nullopt;
-    if (caption.size() == 2 && caption[0] == '0') return std::nullopt;
-    int zahl = 0;
-    for (char c : caption) {
-        if (c < '0' || c > '9') return std::nullopt;
-        zahl = zahl * 10 + (c - '0');
-    }
-    if (zahl >= AnzahlZahlen) return std::nullopt;
-    return zahl;
+    return !zeile.IstStrich() && zeile.Wert() >= 0 && zeile.Wert() < AnzahlZahlen;
 }
 
 }  // namespace
@@ -48,8 +40,8 @@ void Button6Click(Spiel& spiel, Coupbericht&)
     Durchgang(spiel, stand.Satzsignal6, 6);
     Durchgang(spiel, stand.Satzsignal5, 5);
 
-    for (const std::string& caption : spiel.Anzeige.Satzanzeige)
-        if (const auto zahl = ZahlDerCaption(caption)) spiel.Anzeige.Feldmarken[*zahl] = true;
+    for (const Zahltext& zeile : spiel.Anzeige.Satzanzeige)
+        if (MarktEineZelle(zeile)) spiel.Anzeige.Feldmarken.Setzen(zeile.Wert());
 }
 
 }  // namespace tarvello

@@ -30,7 +30,7 @@ void FormActivate(Spiel& spiel, std::string_view heute)
     Spielstand& stand = spiel.Stand;
     spiel.Anzeige.Label80 = heute;
     stand.PermanenzLeeren();
-    spiel.Anzeige.Feldmarken.fill(false);
+    spiel.Anzeige.Feldmarken.Leeren();
     stand.CoupZaehler = 0;
     stand.EinsatzCoup = 0;
     stand.MaxVerlust = StrToInt(spiel.Einstellung.Form3Edit2);

@@ -65,14 +65,14 @@ void JsonProtokoll::Zeile(const Spiel& spiel, std::optional<std::string_view> ei
     Permanenzanzeige(anzeige);
     aus_.Zeichen(',');
     Spielauswahlobjekt(spiel.Auswahl);
-    const std::pair<std::string_view, const std::string*> texte[] = {
-        {"Label30", &anzeige.Label30}, {"Label32", &anzeige.Label32}, {"Label36", &anzeige.Label36},
-        {"Label39", &anzeige.Label39}, {"Label99", &anzeige.Label99}, {"Edit1", &anzeige.Edit1},
+    const std::pair<std::string_view, std::string> texte[] = {
+        {"Label30", anzeige.Label30}, {"Label32", anzeige.Label32.Text()}, {"Label36", anzeige.Label36.Text()},
+        {"Label39", anzeige.Label39.Text()}, {"Label99", anzeige.Label99.Text()}, {"Edit1", anzeige.Edit1},
     };
     for (const auto& [name, text] : texte) {
         aus_.Zeichen(',');
         Schluessel(name);
-        String(*text);
+        String(text);
     }
     aus_.Zeichen('}');
     aus_.Zeilenende();
@@ -173,7 +173,7 @@ void JsonProtokoll::Satzanzeige(const Steuerelemente& anzeige)
     aus_.Zeichen('[');
     for (std::size_t zeile = 0; zeile < anzeige.Satzanzeige.size(); ++zeile) {
         if (zeile > 0) aus_.Zeichen(',');
-        String(anzeige.Satzanzeige[zeile]);
+        String(anzeige.Satzanzeige[zeile].Text());
     }
     aus_.Zeichen(']');
 }
@@ -186,7 +186,7 @@ void JsonProtokoll::Permanenzanzeige(const Steuerelemente& anzeige)
     for (std::size_t zelle = 0; zelle < anzeige.Permanenzanzeige.size(); ++zelle) {
         if (zelle > 0) aus_.Zeichen(',');
         aus_.Zeichen('[');
-        String(anzeige.Permanenzanzeige[zelle].Caption);
+        String(anzeige.Permanenzanzeige[zelle].Caption.Text());
         aus_.Zeichen(',');
         String(Farbname(anzeige.Permanenzanzeige[zelle].Schriftfarbe));
         aus_.Zeichen(']');

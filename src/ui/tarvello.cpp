@@ -216,10 +216,10 @@ void TForm1::Auffrischen()
     FeldmarkenZeichnen();
     PermanenzanzeigeZeichnen();
     label30_->Anzeigen(Text(anzeige.Label30));
-    label32_->Anzeigen(Text(anzeige.Label32));
-    label36_->Anzeigen(Text(anzeige.Label36));
-    label39_->Anzeigen(Text(anzeige.Label39));
-    label99_->Anzeigen(Text(anzeige.Label99));
+    label32_->Anzeigen(Text(anzeige.Label32.Text()));
+    label36_->Anzeigen(Text(anzeige.Label36.Text()));
+    label39_->Anzeigen(Text(anzeige.Label39.Text()));
+    label99_->Anzeigen(Text(anzeige.Label99.Text()));
     label80_->setText(Text(anzeige.Label80));
     label80_->adjustSize();
     button4_->setText(Text(anzeige.Button4));
@@ -433,7 +433,7 @@ void TForm1::PermanenzanzeigeZeichnen()
 {
     for (std::size_t i = 0; i < permanenzanzeige_.size(); ++i) {
         const tarvello::Permanenzzelle& zelle = spiel_.Anzeige.Permanenzanzeige[i];
-        permanenzanzeige_[i]->setText(Text(zelle.Caption));
+        permanenzanzeige_[i]->setText(Text(zelle.Caption.Text()));
         Schriftfarbe(permanenzanzeige_[i], Farbwert(zelle.Schriftfarbe, palette()));
     }
 }

@@ -29,10 +29,10 @@ TEST(Anfangssaldo, BeforeTheFirstCoup)
     EXPECT_EQ(spiel.Stand.Endsaldo, 500);
     EXPECT_EQ(spiel.Stand.Verlustgrenze, 400);
     EXPECT_EQ(spiel.Anzeige.Label30, "500");
-    EXPECT_EQ(spiel.Anzeige.Label36, "0");  // until the next coup
+    EXPECT_EQ(spiel.Anzeige.Label36.Text(), "0");  // until the next coup
 
     EXPECT_EQ(test::Tippe(spiel, "5"), Coupbericht{});  // no cascade at the old loss limit
-    EXPECT_EQ(spiel.Anzeige.Label36, "500");
+    EXPECT_EQ(spiel.Anzeige.Label36.Text(), "500");
 }
 
 TEST(Anfangssaldo, AfterSomeCoupsKeepsEverythingStakedAndWon)
@@ -50,7 +50,7 @@ TEST(Anfangssaldo, AfterSomeCoupsKeepsEverythingStakedAndWon)
     EXPECT_EQ(spiel.Stand.Endsaldo, 495);
     EXPECT_EQ(spiel.Stand.Verlustgrenze, 300);
     EXPECT_EQ(spiel.Anzeige.Label30, "500");
-    EXPECT_EQ(spiel.Anzeige.Label36, vorher.Anzeige.Label36);
+    EXPECT_EQ(spiel.Anzeige.Label36.Text(), vorher.Anzeige.Label36.Text());
     EXPECT_EQ(spiel.Stand.Permanenz, vorher.Stand.Permanenz);
     EXPECT_EQ(spiel.Stand.CoupZaehler, vorher.Stand.CoupZaehler);
     EXPECT_EQ(spiel.Anzeige.Feldmarken, vorher.Anzeige.Feldmarken);

@@ -22,12 +22,12 @@ class Einsatz : public ::testing::TestWithParam<Einsatzfall> {};
 TEST_P(Einsatz, CountsTheMarksAndRemembersThem)
 {
     Spiel spiel;
-    for (int zahl : GetParam().marken) spiel.Anzeige.Feldmarken[zahl] = true;
+    for (int zahl : GetParam().marken) spiel.Anzeige.Feldmarken.Setzen(zahl);
 
     test::Einzeln(Button7Click, spiel);
 
     EXPECT_EQ(spiel.Stand.EinsatzCoup, GetParam().einsatz);
-    EXPECT_EQ(spiel.Anzeige.Label32, std::to_string(GetParam().einsatz));
+    EXPECT_EQ(spiel.Anzeige.Label32.Text(), std::to_string(GetParam().einsatz));
     for (int zahl = 0; zahl < AnzahlZahlen; ++zahl)
         EXPECT_EQ(spiel.Stand.Satzzahlen[zahl], spiel.Anzeige.Feldmarken[zahl] ? zahl : Leer) << zahl;
 }

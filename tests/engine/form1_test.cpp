@@ -43,12 +43,12 @@ TEST(FormActivate, StartsTheGame)
     EXPECT_TRUE(Markiert(spiel).empty());
 
     EXPECT_EQ(spiel.Anzeige.Label30, "1000");
-    EXPECT_EQ(spiel.Anzeige.Label36, "0");  // until the first coup computes the balance
-    EXPECT_EQ(spiel.Anzeige.Label99, "--");
+    EXPECT_EQ(spiel.Anzeige.Label36.Text(), "0");  // until the first coup computes the balance
+    EXPECT_EQ(spiel.Anzeige.Label99.Text(), "--");
     EXPECT_EQ(spiel.Anzeige.Label80, "15.12.26");
     EXPECT_EQ(spiel.Anzeige.Edit1, "00");
     for (const Permanenzzelle& zelle : spiel.Anzeige.Permanenzanzeige) {
-        EXPECT_EQ(zelle.Caption, "--");
+        EXPECT_EQ(zelle.Caption.Text(), "--");
         EXPECT_EQ(zelle.Schriftfarbe, Farbe::clWindowText);
     }
 }
@@ -73,20 +73,20 @@ TEST(Button1Click, FirstConfirmationAfterTheStart)
     EXPECT_EQ(stand.Gewinn, 0);
     EXPECT_EQ(stand.Gesamteinsatz, 0);
     EXPECT_EQ(stand.Endsaldo, 1000);
-    EXPECT_EQ(spiel.Anzeige.Label36, "1000");
+    EXPECT_EQ(spiel.Anzeige.Label36.Text(), "1000");
     EXPECT_EQ(stand.EndsaldoOhneGewinn, 1000);
     EXPECT_EQ(stand.EndsaldoInclGewinn, 1000);
     EXPECT_EQ(stand.Gewinnstop, 1025);
     EXPECT_EQ(stand.Permanenz[0], 19);
     EXPECT_EQ(stand.Permanenz[1], 19);
     EXPECT_EQ(stand.Permanenz[2], Leer);
-    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0], (Permanenzzelle{"19", Farbe::clRed}));
-    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[1], (Permanenzzelle{"--", Farbe::clBlack}));
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0], (Permanenzzelle{19, Farbe::clRed}));
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[1], (Permanenzzelle{Zahltext{}, Farbe::clBlack}));
     EXPECT_EQ(stand.Satzsignal5, 0);
     EXPECT_TRUE(Markiert(spiel).empty());
     EXPECT_EQ(stand.EinsatzCoup, 0);
-    EXPECT_EQ(spiel.Anzeige.Label32, "0");
-    EXPECT_EQ(spiel.Anzeige.Label99, "1");
+    EXPECT_EQ(spiel.Anzeige.Label32.Text(), "0");
+    EXPECT_EQ(spiel.Anzeige.Label99.Text(), "1");
     EXPECT_EQ(spiel.Anzeige.Edit1, "");
     EXPECT_TRUE(FokusAbholen(spiel));
     EXPECT_FALSE(FokusAbholen(spiel));  // taken once
@@ -97,7 +97,7 @@ TEST(Button1Click, OkWithoutTypingRecordsTheZeroOfTheField)
     Spiel spiel = GestartetesSpiel();
     Ok(spiel);
     EXPECT_EQ(spiel.Stand.Permanenz[1], 0);
-    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0], (Permanenzzelle{"0", Farbe::clLime}));
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0], (Permanenzzelle{0, Farbe::clLime}));
 }
 
 struct Ablehnung {
@@ -158,7 +158,7 @@ TEST(Button1Click, SecondOkOnTheEmptiedFieldIsRejectedAndNotCounted)
     Tippe(spiel, "19");
     EXPECT_THROW(Ok(spiel), Eingabefehler);
     EXPECT_EQ(spiel.Stand.CoupZaehler, 1);
-    EXPECT_EQ(spiel.Anzeige.Label99, "1");
+    EXPECT_EQ(spiel.Anzeige.Label99.Text(), "1");
 }
 
 TEST(Button1Click, ATypoOnTheFirstEntryDoesNotLetALaterZeroWin)

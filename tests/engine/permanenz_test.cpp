@@ -41,8 +41,9 @@ TEST_P(Permanenzanzeige, ShowsTheValueInTheColourOfTheWheel)
 
     test::Einzeln(Button11Click, spiel);
 
-    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[6], (Permanenzzelle{fall.caption, fall.farbe}));
-    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0], (Permanenzzelle{"--", Farbe::clBlack}));
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[6].Caption.Text(), fall.caption);
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[6].Schriftfarbe, fall.farbe);
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0], (Permanenzzelle{Zahltext{}, Farbe::clBlack}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,10 +69,10 @@ TEST(Permanenz, ANumberLeavesTheColumnAfterTwelveCoupsAndTheBufferAfterFifty)
     Spiel spiel = SpielOhneSatz();
     test::Tippe(spiel, "5");
     for (int coup = 2; coup <= 12; ++coup) test::Tippe(spiel, "8");
-    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[11].Caption, "5");  // Label13, the 12th newest
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[11].Caption.Text(), "5");  // Label13, the 12th newest
 
     test::Tippe(spiel, "8");
-    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[11].Caption, "8");
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[11].Caption.Text(), "8");
     EXPECT_EQ(spiel.Stand.Permanenz[13], 5);
 
     for (int coup = 14; coup <= 50; ++coup) test::Tippe(spiel, "8");
@@ -85,11 +86,11 @@ TEST(Permanenz, EmptyingTheBufferLeavesTheColumnUntilTheNextCoup)
     Spiel spiel = SpielOhneSatz();
     test::TippeAlle(spiel, {3, 4});
     spiel.Stand.PermanenzLeeren();
-    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0].Caption, "4");
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0].Caption.Text(), "4");
 
     test::Tippe(spiel, "17");
-    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0], (Permanenzzelle{"17", Farbe::clBlack}));
-    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[1], (Permanenzzelle{"--", Farbe::clBlack}));
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0], (Permanenzzelle{17, Farbe::clBlack}));
+    EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[1], (Permanenzzelle{Zahltext{}, Farbe::clBlack}));
 }
 
 }  // namespace

@@ -51,12 +51,12 @@ TEST(Saldo, FourCoupsSettledOneAfterTheOther)
         const Coupbericht bericht = SchritteBis(spiel, coup.zahl, 34);
 
         EXPECT_EQ(spiel.Stand.Gewinn, coup.gewinn);
-        EXPECT_EQ(spiel.Anzeige.Label39, std::to_string(coup.gewinn));
+        EXPECT_EQ(spiel.Anzeige.Label39.Text(), std::to_string(coup.gewinn));
         EXPECT_EQ(spiel.Stand.Gesamteinsatz, coup.gesamteinsatz);
         EXPECT_EQ(spiel.Stand.EndsaldoOhneGewinn, coup.ohneGewinn);
         EXPECT_EQ(spiel.Stand.Endsaldo, coup.endsaldo);
         EXPECT_EQ(spiel.Stand.EndsaldoInclGewinn, coup.endsaldo);
-        EXPECT_EQ(spiel.Anzeige.Label36, std::to_string(coup.endsaldo));
+        EXPECT_EQ(spiel.Anzeige.Label36.Text(), std::to_string(coup.endsaldo));
         EXPECT_EQ(spiel.Stand.Gewinnstop, 1025);
         EXPECT_EQ(spiel.Stand.Neustartgrenze, coup.neustartgrenze);
         EXPECT_EQ(bericht.Gewinnstop, coup.neustart);
@@ -102,7 +102,7 @@ TEST(Saldo, TheFirstCoupAfterTheStartWinsNothingOnTheEmptySnapshot)
     ASSERT_EQ(spiel.Stand.Satzzahlen[0], 0);  // no snapshot taken yet
     test::Tippe(spiel, "0");
     EXPECT_EQ(spiel.Stand.Gewinn, 0);
-    EXPECT_EQ(spiel.Anzeige.Label39, "0");
+    EXPECT_EQ(spiel.Anzeige.Label39.Text(), "0");
     EXPECT_EQ(spiel.Stand.Endsaldo, 1000);
 }
 
@@ -122,7 +122,7 @@ TEST(Saldo, WinsAboveTheStakesShowAsAHigherBalance)
     Setze(spiel, 1);
     SchritteBis(spiel, "9", 30);
     EXPECT_EQ(spiel.Stand.Gesamteinsatz, -139);
-    EXPECT_EQ(spiel.Anzeige.Label36, "1139");
+    EXPECT_EQ(spiel.Anzeige.Label36.Text(), "1139");
 }
 
 }  // namespace

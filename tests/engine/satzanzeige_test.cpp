@@ -45,7 +45,9 @@ TEST_P(Satzanzeige, WritesTheBetListAndMarksItsNumbers)
 
     test::Einzeln(Button6Click, spiel);
 
-    EXPECT_EQ(spiel.Anzeige.Satzanzeige, fall.zeilen);
+    Zeilen texte;
+    for (std::size_t zeile = 0; zeile < texte.size(); ++zeile) texte[zeile] = spiel.Anzeige.Satzanzeige[zeile].Text();
+    EXPECT_EQ(texte, fall.zeilen);
     EXPECT_EQ(test::Markiert(spiel), fall.marken);
 }
 

@@ -138,12 +138,12 @@ TEST(Neustart, EmptiesHistoryAndBoardWithinTheRunAndKeepsTheMoney)
     EXPECT_TRUE(HistorieLeer(spiel));
     EXPECT_TRUE(test::Markiert(spiel).empty());
     for (const Permanenzzelle& zelle : spiel.Anzeige.Permanenzanzeige)
-        EXPECT_EQ(zelle, (Permanenzzelle{"--", Farbe::clBlack}));
+        EXPECT_EQ(zelle, (Permanenzzelle{Zahltext{}, Farbe::clBlack}));
     EXPECT_EQ(spiel.Anzeige.Label30, "1000");
     EXPECT_EQ(spiel.Stand.EinsatzCoup, 0);
-    EXPECT_EQ(spiel.Anzeige.Label32, "0");
+    EXPECT_EQ(spiel.Anzeige.Label32.Text(), "0");
     EXPECT_EQ(spiel.Stand.Endsaldo, 995);
-    EXPECT_EQ(spiel.Anzeige.Label36, "995");
+    EXPECT_EQ(spiel.Anzeige.Label36.Text(), "995");
     EXPECT_EQ(spiel.Stand.Gesamteinsatz, 5);
     EXPECT_EQ(spiel.Stand.Neustartgrenze, 895);
     EXPECT_EQ(spiel.Stand.CoupZaehler, 6);

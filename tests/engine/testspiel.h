@@ -63,15 +63,15 @@ inline std::vector<int> Markiert(const Spiel& spiel)
 
 inline void Markiere(Spiel& spiel, std::initializer_list<int> zahlen)
 {
-    for (int zahl : zahlen) spiel.Anzeige.Feldmarken[zahl] = true;
+    for (int zahl : zahlen) spiel.Anzeige.Feldmarken.Setzen(zahl);
 }
 
 // Puts a bet of one piece on each of the first `anzahl` numbers 1, 2, 3 ...
 // (or on 0 and up with `abNull`) as the stake step takes it.
 inline void Setze(Spiel& spiel, int anzahl, bool abNull = false)
 {
-    spiel.Anzeige.Feldmarken.fill(false);
-    for (int i = 0; i < anzahl; ++i) spiel.Anzeige.Feldmarken[abNull ? i : i + 1] = true;
+    spiel.Anzeige.Feldmarken.Leeren();
+    for (int i = 0; i < anzahl; ++i) spiel.Anzeige.Feldmarken.Setzen(abNull ? i : i + 1);
     Coupbericht bericht;
     Button7Click(spiel, bericht);
 }

@@ -1,6 +1,5 @@
 #include "support/invarianten.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -49,8 +48,8 @@ void SignalePruefen(const Spielstand& stand, Liste& verletzt)
 void EinsatzPruefen(const Spiel& spiel, Liste& verletzt)
 {
     const std::int32_t einsatz = spiel.Stand.EinsatzCoup;
-    const auto& marken = spiel.Anzeige.Feldmarken;
-    const auto markiert = std::count(marken.begin(), marken.end(), true);
+    int markiert = 0;
+    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) markiert += spiel.Anzeige.Feldmarken[zahl];
     if (einsatz < 0 || einsatz > AnzahlZahlen)
         verletzt.push_back("EinsatzCoup is " + Text(einsatz) + ", outside 0 to 37");
     if (einsatz != markiert)
@@ -72,8 +71,9 @@ void PermanenzanzeigePruefen(const Spiel& spiel, Liste& verletzt)
     const auto& spalte = spiel.Anzeige.Permanenzanzeige;
     for (std::size_t zelle = 0; zelle < spalte.size(); ++zelle) {
         const std::int32_t wert = spiel.Stand.Permanenz[zelle + 1];
-        if (spalte[zelle].Caption != CaptionDesSlots(wert))
-            verletzt.push_back("Label" + std::to_string(zelle + 2) + " shows \"" + spalte[zelle].Caption +
+        const std::string caption = spalte[zelle].Caption.Text();
+        if (caption != CaptionDesSlots(wert))
+            verletzt.push_back("Label" + std::to_string(zelle + 2) + " shows \"" + caption +
                                "\" for slot " + std::to_string(zelle + 1) + " holding " + Text(wert));
     }
 }

@@ -119,19 +119,19 @@ void ErwarteGleich(const JsonWert& json, const Spiel& spiel)
         if (a.Feldmarken[zahl]) marken.push_back(zahl);
     EXPECT_EQ(AlsZahlen(json["Feldmarken"]), marken);
     for (std::size_t zeile = 0; zeile < a.Satzanzeige.size(); ++zeile)
-        EXPECT_EQ(json["Satzanzeige"][zeile].Text(), a.Satzanzeige[zeile]);
+        EXPECT_EQ(json["Satzanzeige"][zeile].Text(), a.Satzanzeige[zeile].Text());
     for (std::size_t zelle = 0; zelle < a.Permanenzanzeige.size(); ++zelle) {
         const JsonWert& paar = json["Permanenzanzeige"][zelle];
-        EXPECT_EQ(paar[0].Text(), a.Permanenzanzeige[zelle].Caption);
+        EXPECT_EQ(paar[0].Text(), a.Permanenzanzeige[zelle].Caption.Text());
         EXPECT_EQ(paar[1].Text(), Farbname(a.Permanenzanzeige[zelle].Schriftfarbe));
     }
     EXPECT_EQ(json["Spielauswahl"]["2/3 Gesetz"].Bool(), spiel.Auswahl.ZweiDrittelGesetz);
     EXPECT_EQ(json["Spielauswahl"]["Favoritenspiel"].Bool(), spiel.Auswahl.Favoritenspiel);
-    const std::pair<const char*, const std::string*> texte[] = {
-        {"Label30", &a.Label30}, {"Label32", &a.Label32}, {"Label36", &a.Label36},
-        {"Label39", &a.Label39}, {"Label99", &a.Label99}, {"Edit1", &a.Edit1},
+    const std::pair<const char*, std::string> texte[] = {
+        {"Label30", a.Label30}, {"Label32", a.Label32.Text()}, {"Label36", a.Label36.Text()},
+        {"Label39", a.Label39.Text()}, {"Label99", a.Label99.Text()}, {"Edit1", a.Edit1},
     };
-    for (const auto& [name, text] : texte) EXPECT_EQ(json[name].Text(), *text) << name;
+    for (const auto& [name, text] : texte) EXPECT_EQ(json[name].Text(), text) << name;
 }
 
 TEST(ReplayEngine, ZustandNachJederZeileWieImFenster)

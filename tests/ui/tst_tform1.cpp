@@ -377,9 +377,10 @@ void TstTform1::geldanzeige()
     f.spielen(zahlen);
 
     const tarvello::Steuerelemente& anzeige = f.spiel().Anzeige;
-    const QStringList imSpiel{QString::fromStdString(anzeige.Label30), QString::fromStdString(anzeige.Label32),
-                              QString::fromStdString(anzeige.Label39), QString::fromStdString(anzeige.Label36),
-                              QString::fromStdString(anzeige.Label99)};
+    const QStringList imSpiel{QString::fromStdString(anzeige.Label30), QString::fromStdString(anzeige.Label32.Text()),
+                              QString::fromStdString(anzeige.Label39.Text()),
+                              QString::fromStdString(anzeige.Label36.Text()),
+                              QString::fromStdString(anzeige.Label99.Text())};
     const QStringList gezeigt{f.caption("Label30"), f.caption("Label32"), f.caption("Label39"),
                               f.caption("Label36"), f.caption("Label99")};
     QCOMPARE(gezeigt, werte);
