@@ -11,12 +11,14 @@ FUZZ_SECONDS ?= 600
 # xcb platforms). Tests: GoogleTest. Benchmarks: Google Benchmark. Fuzzing
 # and the sanitizer runtime: clang 14. Fonts: Arial's metrics and a legible
 # fallback for "MS Sans Serif". Xvfb for a window on a machine without one.
+# The simulator's statistics: Boost.Math. Reading JSON in tests: nlohmann-json.
 PACKAGES := build-essential cmake qt6-base-dev googletest libgtest-dev libbenchmark-dev \
-            clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth
+            clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth \
+            libboost-math-dev nlohmann-json3-dev
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all build deps run test bench fuzz soak clean
+.PHONY: all build deps run test bench fuzz soak sim-beispiel clean
 
 all: build
 
@@ -55,6 +57,14 @@ fuzz: deps build
 # 20,000 entries typed into the window; memory must stay flat.
 soak: deps build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/soak_tarvello
+
+# The example of the README's "Simulation" section: the report of
+# `tarvello-sim --seed 1` and its fan chart.
+sim-beispiel: deps build
+	mkdir -p docs/sim
+	$(BUILD)/bin/tarvello-sim --seed 1 --diagramm docs/sim/faecher.png > docs/sim/bericht.txt
+	$(BUILD)/bin/tarvello-sim --seed 1 --diagramm docs/sim/faecher.svg > /dev/null
+	@echo "docs/sim/bericht.txt, docs/sim/faecher.png and docs/sim/faecher.svg written"
 
 clean:
 	rm -rf $(BUILD)
