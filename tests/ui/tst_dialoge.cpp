@@ -71,9 +71,9 @@ struct Dialoge {
     QWidget hauptfenster;
     TForm2 form2{spiel, &hauptfenster};
     TForm3 form3{spiel, &hauptfenster};
-    TForm4 form4{spiel, &hauptfenster};
+    TForm4 form4{&hauptfenster};
     TForm7 form7{spiel, &hauptfenster};
-    TForm10 form10{spiel, &hauptfenster};
+    TForm10 form10{&hauptfenster};
 
     Dialoge()
     {
