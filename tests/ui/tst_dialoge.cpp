@@ -18,36 +18,11 @@
 #include "ui/unit3.h"
 #include "ui/unit4.h"
 #include "ui/unit7.h"
+#include "hauptfenster.h"
 #include "modal.h"
+#include "steuerelement.h"
 
 namespace {
-
-// Opens `dialog` modally, by `oeffnen` (a menu command) or else by exec(), and
-// runs `aktion` in it. Returns whether the dialog was still open afterwards;
-// then its close box closes it.
-bool Bedienen(QDialog& dialog, const std::function<void()>& aktion,
-              const std::function<void()>& oeffnen = {})
-{
-    bool offen = false;
-    WennModal([&] { oeffnen ? oeffnen() : void(dialog.exec()); },
-              [&dialog](QWidget* modal) { return modal == &dialog; },
-              [&](QWidget*) {
-                  aktion();
-                  offen = dialog.isVisible();
-                  if (offen)
-                      dialog.close();
-              });
-    return offen;
-}
-
-template <class T>
-T* Steuerelement(const QWidget& fenster, const QString& name)
-{
-    T* element = fenster.findChild<T*>(name);
-    if (element == nullptr)
-        qFatal("%s has no control %s", qPrintable(fenster.objectName()), qPrintable(name));
-    return element;
-}
 
 // Clicks a button or check box of `fenster` with the mouse.
 void Klicken(const QWidget& fenster, const QString& name)
@@ -82,39 +57,6 @@ struct Dialoge {
     }
 
     QDialog& Dialog(const QString& name) { return *Steuerelement<QDialog>(hauptfenster, name); }
-};
-
-// The main window as the program starts it, with the dialogs it has created.
-struct Hauptfenster {
-    TForm1 form;
-
-    Hauptfenster()
-    {
-        form.show();
-        form.FormActivate();
-    }
-
-    tarvello::Spiel& spiel() { return form.spiel(); }
-
-    // A control of the window itself, not one of its dialogs.
-    template <class T = QLabel>
-    T* Element(const QString& name) { return Steuerelement<T>(*form.centralWidget(), name); }
-
-    QString Caption(const QString& label) { return Element(label)->text(); }
-
-    void Spielen(const QList<int>& zahlen)
-    {
-        for (int zahl : zahlen) {
-            Element<QLineEdit>("Edit1")->setText(QString::number(zahl));
-            QTest::mouseClick(Element<QPushButton>("Button1"), Qt::LeftButton);
-        }
-    }
-
-    // Opens a dialog by a command of the menu.
-    std::function<void()> Menue(const QString& befehl)
-    {
-        return [this, befehl] { Steuerelement<QAction>(form, befehl)->trigger(); };
-    }
 };
 
 }  // namespace
@@ -166,9 +108,12 @@ void TstDialoge::init()
     d = std::make_unique<Dialoge>();
 }
 
+// A test leaves no window open besides the stand-in for the main window.
 void TstDialoge::cleanup()
 {
+    const QStringList offen = OffeneFenster(d ? &d->hauptfenster : nullptr);
     d.reset();
+    QVERIFY2(offen.isEmpty(), qPrintable("noch offen: " + offen.join(", ")));
 }
 
 void TstDialoge::fenster_data()
@@ -207,11 +152,12 @@ void TstDialoge::fenster()
 
     QRect geoeffnet;
     int voreingestellt = 0;
-    Bedienen(fenster, [&] {
+    const Bedienung bedienung = Bedienen(fenster, [&] {
         geoeffnet = fenster.frameGeometry();
         for (const QPushButton* button : fenster.findChildren<QPushButton*>())
             voreingestellt += button->isDefault() ? 1 : 0;
     });
+    QVERIFY(bedienung.erschienen);
     QCOMPARE(geoeffnet.topLeft(), platz.topLeft());
     QCOMPARE(fenster.size(), platz.size());
     QCOMPARE(voreingestellt, 0);  // no default button
@@ -289,13 +235,14 @@ void TstDialoge::tabfolge()
 
     QDialog& fenster = d->Dialog(dialog);
     QStringList gegangen;
-    Bedienen(fenster, [&] {
+    const Bedienung bedienung = Bedienen(fenster, [&] {
         Steuerelement<QWidget>(fenster, folge.first())->setFocus(Qt::OtherFocusReason);
         for (qsizetype i = 0; i <= folge.size(); ++i) {
             gegangen << fenster.focusWidget()->objectName();
             QTest::keyClick(fenster.focusWidget(), Qt::Key_Tab);
         }
     });
+    QVERIFY(bedienung.erschienen);
     QCOMPARE(gegangen, folge + QStringList{folge.first()});
 }
 
@@ -313,8 +260,9 @@ void TstDialoge::escapeSchliesstNicht()
 
     QDialog& fenster = d->Dialog(dialog);
     const tarvello::Spiel vorher = d->spiel;
-    const bool offen = Bedienen(fenster, [&] { QTest::keyClick(fenster.focusWidget(), Qt::Key_Escape); });
-    QVERIFY(offen);
+    const Bedienung bedienung = Bedienen(fenster, [&] { QTest::keyClick(fenster.focusWidget(), Qt::Key_Escape); });
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(bedienung.offenGeblieben);
     QVERIFY(!fenster.isVisible());
     QCOMPARE(d->spiel, vorher);
 }
@@ -340,16 +288,17 @@ void TstDialoge::enterImFeldDruecktNichtOk()
     const QString vorherText = edit->text();
     QWidget* fokus = nullptr;
     QString markiert;
-    const bool offen = Bedienen(fenster, [&] {
+    const Bedienung bedienung = Bedienen(fenster, [&] {
         fokus = fenster.focusWidget();
         markiert = edit->selectedText();
         Eintippen(edit, "500");
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
     });
+    QVERIFY(bedienung.erschienen);
     QCOMPARE(fokus, edit);
     QCOMPARE(markiert, vorherText);
-    QVERIFY(offen);
+    QVERIFY(bedienung.offenGeblieben);
     QCOMPARE(d->spiel.Stand, vorher);
 }
 
@@ -358,12 +307,13 @@ void TstDialoge::enterDruecktDenKnopfMitFokus()
 {
     auto* edit = Steuerelement<QLineEdit>(d->form2, "Edit1");
     auto* ok = Steuerelement<QPushButton>(d->form2, "Button1");
-    const bool offen = Bedienen(d->form2, [&] {
+    const Bedienung bedienung = Bedienen(d->form2, [&] {
         Eintippen(edit, "500");
         QTest::keyClick(edit, Qt::Key_Tab);
         QTest::keyClick(ok, Qt::Key_Return);
     });
-    QVERIFY(!offen);
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
     QCOMPARE(d->spiel.Stand.Anfangssaldo, 500);
 }
 
@@ -388,11 +338,12 @@ void TstDialoge::anfangssaldoVorDemErstenCoup()
     QFETCH(int, verlustgrenze);
 
     tarvello::Spiel erwartet = d->spiel;
-    const bool offen = Bedienen(d->form2, [&] {
+    const Bedienung bedienung = Bedienen(d->form2, [&] {
         Eintippen(Steuerelement<QLineEdit>(d->form2, "Edit1"), text);
         Klicken(d->form2, "Button1");
     });
-    QVERIFY(!offen);
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
 
     erwartet.Stand.Anfangssaldo = saldo;
     erwartet.Stand.Endsaldo = saldo;
@@ -434,18 +385,19 @@ void TstDialoge::eingabeAbgelehnt()
     const tarvello::Spiel vorher = d->spiel;
     Meldung gezeigt;
     QWidget* fokus = nullptr;
-    const bool offen = Bedienen(fenster, [&] {
+    const Bedienung bedienung = Bedienen(fenster, [&] {
         Eintippen(edit, text);
         gezeigt = MeldungBeantworten([&] { Klicken(fenster, "Button1"); });
         fokus = fenster.focusWidget();
     });
+    QVERIFY(bedienung.erschienen);
 
     QVERIFY(gezeigt.gezeigt);
     QCOMPARE(gezeigt.text, meldung);
     QCOMPARE(gezeigt.titel, QStringLiteral("tst_dialoge"));
     QCOMPARE(gezeigt.symbol, QMessageBox::Critical);
     QCOMPARE(gezeigt.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(offen);
+    QVERIFY(bedienung.offenGeblieben);
     QCOMPARE(fokus, edit);
     QCOMPARE(edit->text(), text);
     QCOMPARE(d->spiel.Stand, vorher.Stand);
@@ -458,16 +410,18 @@ void TstDialoge::schliessfeldBehaeltDenText()
 {
     auto* edit = Steuerelement<QLineEdit>(d->form2, "Edit1");
     const tarvello::Spielstand vorher = d->spiel.Stand;
-    Bedienen(d->form2, [&] { Eintippen(edit, "750"); });
+    const Bedienung geschlossen = Bedienen(d->form2, [&] { Eintippen(edit, "750"); });
+    QVERIFY(geschlossen.erschienen);
     QCOMPARE(d->spiel.Stand, vorher);
     QCOMPARE(d->spiel.Einstellung.Form2Edit1, "750");
 
     QString gezeigt;
     QString markiert;
-    Bedienen(d->form2, [&] {
+    const Bedienung wieder = Bedienen(d->form2, [&] {
         gezeigt = edit->text();
         markiert = edit->selectedText();
     });
+    QVERIFY(wieder.erschienen);
     QCOMPARE(gezeigt, QStringLiteral("750"));
     QCOMPARE(markiert, QStringLiteral("750"));
 }
@@ -476,11 +430,12 @@ void TstDialoge::schliessfeldBehaeltDenText()
 // the main window for the focus in its input field.
 void TstDialoge::maxVerlust()
 {
-    const bool offen = Bedienen(d->form3, [&] {
+    const Bedienung bedienung = Bedienen(d->form3, [&] {
         Eintippen(Steuerelement<QLineEdit>(d->form3, "Edit2"), "150");
         Klicken(d->form3, "Button1");
     });
-    QVERIFY(!offen);
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
     QCOMPARE(d->spiel.Einstellung.Form3Edit2, "150");
     QCOMPARE(d->spiel.Stand.MaxVerlust, 150);
     QCOMPARE(d->spiel.Stand.Verlustgrenze, 850);
@@ -508,8 +463,9 @@ void TstDialoge::schliessenAendertNichts()
     }
     const tarvello::Spiel vorher = d->spiel;
     QDialog& fenster = d->Dialog(dialog);
-    const bool offen = Bedienen(fenster, [&] { Klicken(fenster, button); });
-    QVERIFY(!offen);
+    const Bedienung bedienung = Bedienen(fenster, [&] { Klicken(fenster, button); });
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
     QVERIFY(d->hauptfenster.isVisible());
     QCOMPARE(d->spiel, vorher);
 }
@@ -518,12 +474,13 @@ void TstDialoge::schliessenAendertNichts()
 void TstDialoge::beendenSchliesstDasHauptfenster()
 {
     bool hauptfensterOffen = true;
-    const bool offen = Bedienen(d->form4, [&] {
+    const Bedienung bedienung = Bedienen(d->form4, [&] {
         Klicken(d->form4, "Button1");
         hauptfensterOffen = d->hauptfenster.isVisible();
     });
+    QVERIFY(bedienung.erschienen);
     QVERIFY(!hauptfensterOffen);
-    QVERIFY(!offen);
+    QVERIFY(!bedienung.offenGeblieben);
 }
 
 // The check boxes show the selection and change it at once.
@@ -539,12 +496,13 @@ void TstDialoge::spielauswahl()
 
     bool favoriten = true;
     bool zweiDrittel = false;
-    Bedienen(form7, [&] {
+    const Bedienung bedienung = Bedienen(form7, [&] {
         QTest::mouseClick(checkBox1, Qt::LeftButton);
         favoriten = spiel.Auswahl.Favoritenspiel;
         QTest::keyClick(checkBox2, Qt::Key_Space);
         zweiDrittel = spiel.Auswahl.ZweiDrittelGesetz;
     });
+    QVERIFY(bedienung.erschienen);
     QVERIFY(!favoriten);
     QVERIFY(zweiDrittel);
     QCOMPARE(spiel.Auswahl, (tarvello::Spielauswahl{.ZweiDrittelGesetz = true, .Favoritenspiel = false}));
@@ -571,25 +529,27 @@ void TstDialoge::hauptfensterAnfangssaldo()
     const QString saldoVorher = h.Caption("Label36");
     if (!zahlen.isEmpty())
         QVERIFY(vorher.Stand.Gesamteinsatz != 0);
-    auto* edit = Steuerelement<QLineEdit>(*h.form.Form2(), "Edit1");
-    auto* ok = Steuerelement<QPushButton>(*h.form.Form2(), "Button1");
+    auto* edit = Steuerelement<QLineEdit>(*h.form().Form2(), "Edit1");
+    auto* ok = Steuerelement<QPushButton>(*h.form().Form2(), "Button1");
 
     Meldung meldung;
-    Bedienen(*h.form.Form2(), [&] {
+    const Bedienung abgelehnt = Bedienen(*h.form().Form2(), [&] {
         Eintippen(edit, "5oo");
         meldung = MeldungBeantworten([&] { QTest::mouseClick(ok, Qt::LeftButton); });
     }, h.Menue("Anfangssaldoeingeben1"));
+    QVERIFY(abgelehnt.erschienen);
     QVERIFY(meldung.gezeigt);
     QCOMPARE(h.Caption("Label30"), QStringLiteral("1000"));
     QCOMPARE(h.spiel().Stand, vorher.Stand);
 
     QString wiedergezeigt;
-    const bool offen = Bedienen(*h.form.Form2(), [&] {
+    const Bedienung bedienung = Bedienen(*h.form().Form2(), [&] {
         wiedergezeigt = edit->text();
         Eintippen(edit, "500");
         QTest::mouseClick(ok, Qt::LeftButton);
     }, h.Menue("Anfangssaldoeingeben1"));
-    QVERIFY(!offen);
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
     QCOMPARE(wiedergezeigt, QStringLiteral("5oo"));
     QCOMPARE(h.Caption("Label30"), QStringLiteral("500"));
     QCOMPARE(h.Caption("Label36"), saldoVorher);
@@ -627,10 +587,11 @@ void TstDialoge::hauptfensterUnveraendert()
     const tarvello::Spiel vorher = h.spiel();
     const QStringList captions{h.Caption("Label30"), h.Caption("Label36"), h.Caption("Label99")};
 
-    QDialog& fenster = *Steuerelement<QDialog>(h.form, dialog);
-    const bool offen = Bedienen(fenster, [&] { Klicken(fenster, button); }, h.Menue(befehl));
-    QVERIFY(!offen);
-    QVERIFY(h.form.isVisible());
+    QDialog& fenster = *Steuerelement<QDialog>(h.form(), dialog);
+    const Bedienung bedienung = Bedienen(fenster, [&] { Klicken(fenster, button); }, h.Menue(befehl));
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
+    QVERIFY(h.form().isVisible());
     QCOMPARE(h.spiel(), vorher);
     QCOMPARE((QStringList{h.Caption("Label30"), h.Caption("Label36"), h.Caption("Label99")}), captions);
 }
@@ -640,10 +601,11 @@ void TstDialoge::hauptfensterUnveraendert()
 void TstDialoge::hauptfensterBeenden()
 {
     Hauptfenster h;
-    TForm4& form4 = *h.form.Form4();
-    const bool offen = Bedienen(form4, [&] { Klicken(form4, "Button1"); }, h.Menue("Beenden1"));
-    QVERIFY(!offen);
-    QVERIFY(!h.form.isVisible());
+    TForm4& form4 = *h.form().Form4();
+    const Bedienung bedienung = Bedienen(form4, [&] { Klicken(form4, "Button1"); }, h.Menue("Beenden1"));
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
+    QVERIFY(!h.form().isVisible());
 }
 
 void TstDialoge::hauptfensterFavoritenspiel_data()
@@ -662,11 +624,13 @@ void TstDialoge::hauptfensterFavoritenspiel()
     Hauptfenster h;
     h.Spielen({17, 4});
     if (angekreuzt) {
-        TForm7& form7 = *h.form.Form7();
-        Bedienen(form7, [&] {
+        TForm7& form7 = *h.form().Form7();
+        const Bedienung bedienung = Bedienen(form7, [&] {
             Klicken(form7, "CheckBox1");
             Klicken(form7, "Button1");
         });
+        QVERIFY(bedienung.erschienen);
+        QVERIFY(!bedienung.offenGeblieben);
     }
     h.Spielen({17});
     QCOMPARE(h.Element("Label57")->isVisible(), angekreuzt);
