@@ -39,7 +39,7 @@ std::vector<std::string> Verletzungen(const Spiel& spiel, bool nachCoup)
 // player at the table produces them; every command keeps the game's rules.
 class Sitzung : public ::testing::TestWithParam<std::uint32_t> {};
 
-TEST_P(Sitzung, KeepsTheRulesOfTheGameAfterEveryCommand)
+TEST_P(Sitzung, HaeltDieSpielregelnNachJedemBefehl)
 {
     static const char* const Tippfehler[] = {"", "7 ", "37", "-1", "x", "1,5", "99", " "};
     static const char* const Anfangssalden[] = {"500", "1000", " 2000", "$3E8", "abc", "2000000000", "-50"};
@@ -74,7 +74,7 @@ TEST_P(Sitzung, KeepsTheRulesOfTheGameAfterEveryCommand)
     EXPECT_GT(spiel.Neustarts.Neustartgrenze + spiel.Neustarts.Verlustgrenze + spiel.Neustarts.Gewinnstop, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Sitzung, ::testing::Values(1u, 2u, 3u, 2026u));
+INSTANTIATE_TEST_SUITE_P(Startwerte, Sitzung, ::testing::Values(1u, 2u, 3u, 2026u));
 
 }  // namespace
 }  // namespace tarvello

@@ -133,7 +133,7 @@ void ErwarteGleich(const Json& json, const Spiel& spiel)
     for (const auto& [name, text] : texte) EXPECT_EQ(json.at(name).get<std::string>(), *text) << name;
 }
 
-TEST(ReplayEngine, ZustandNachJederZeileWieImFenster)
+TEST(WiedergabeAbgleich, ZustandNachJederZeileWieImFenster)
 {
     const std::vector<std::string> partie = Partie(3000);
     std::string eingabe;

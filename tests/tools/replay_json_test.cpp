@@ -39,7 +39,7 @@ std::vector<std::int64_t> Zahlen(const Json& feld)
 // A short game: a rejected entry, a win that passes the win stop (restart 34),
 // a lower start balance that leaves the balance under the restart threshold
 // (restart 32 at the next coup), and the favourites game switched on.
-TEST(ReplayJson, SpieltEingabenDirektivenUndNeustarts)
+TEST(WiedergabeJson, SpieltEingabenDirektivenUndNeustarts)
 {
     const auto log = Protokoll("1\n2\nx\n3\n4\n5\n3\n!Anfangssaldo 500\n!Favoritenspiel an\n7\n");
     ASSERT_EQ(log.size(), 11u);  // the start, then one line per line read
@@ -93,7 +93,7 @@ TEST(ReplayJson, SpieltEingabenDirektivenUndNeustarts)
     EXPECT_EQ(neustart.at("Label30").get<std::string>(), "500");
 }
 
-TEST(ReplayJson, SchluesselInDerFestenReihenfolge)
+TEST(WiedergabeJson, SchluesselInDerFestenReihenfolge)
 {
     const auto log = Protokoll("7\n");
     const std::vector<std::string> oben{"eingabe", "meldung", "Spielstand", "Feldmarken", "Satzanzeige",
@@ -121,7 +121,7 @@ TEST(ReplayJson, SchluesselInDerFestenReihenfolge)
 
 // Whatever the entry holds comes back unchanged from the JSON, in the entry,
 // in the message and in the input field.
-TEST(ReplayJson, JederTextKommtUnveraendertZurueck)
+TEST(WiedergabeJson, JederTextKommtUnveraendertZurueck)
 {
     const std::vector<std::string> texte{
         "\"7\"", "a\\b", "\\u0041", "tab\there", std::string("nul\0x", 5), "\x01\x1f\x7f", "\b\f",
@@ -144,7 +144,7 @@ TEST(ReplayJson, JederTextKommtUnveraendertZurueck)
 // LF and CRLF end lines; a CR anywhere else is text. A byte order mark at the
 // start is no part of the first entry; the last line needs no line end; a
 // line far longer than the reading buffer arrives whole.
-TEST(ReplayJson, ZeilenendenBomUndLangeZeilen)
+TEST(WiedergabeJson, ZeilenendenBomUndLangeZeilen)
 {
     const std::string lang(300'000, '7');
     const auto log = Protokoll("\xEF\xBB\xBF" "1\r\n2\n\r\n3\r4\n" + lang + "\n\xEF\xBB\xBF" "5\n6");
@@ -156,7 +156,7 @@ TEST(ReplayJson, ZeilenendenBomUndLangeZeilen)
 
 // Each number once, so that each stands at the top of the history column in
 // its colour: the wheel's 18 red numbers red, the zero lime, the rest black.
-TEST(ReplayJson, HistorieInDenFarbenDesKessels)
+TEST(WiedergabeJson, HistorieInDenFarbenDesKessels)
 {
     // Without a game nothing is bet, so no restart empties the column.
     std::string eingabe = "!2/3 Gesetz aus\n";

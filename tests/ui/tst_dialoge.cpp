@@ -324,10 +324,10 @@ void TstDialoge::anfangssaldoVorDemErstenCoup_data()
     QTest::addColumn<int>("verlustgrenze");
 
     QTest::newRow("500") << "500" << 500 << 400;
-    QTest::newRow("leading blank, shown as typed") << " 500" << 500 << 400;
-    QTest::newRow("hexadecimal, shown as typed") << "$1F4" << 500 << 400;
-    QTest::newRow("highest") << "1000000000" << 1000000000 << 999999900;
-    QTest::newRow("lowest") << "-1000000000" << -1000000000 << -1000000100;
+    QTest::newRow("Leerzeichen vorn, gezeigt wie getippt") << " 500" << 500 << 400;
+    QTest::newRow("hexadezimal, gezeigt wie getippt") << "$1F4" << 500 << 400;
+    QTest::newRow("höchster") << "1000000000" << 1000000000 << 999999900;
+    QTest::newRow("niedrigster") << "-1000000000" << -1000000000 << -1000000100;
 }
 
 // "OK" takes the start balance, moves the loss limit with it and closes.
@@ -361,13 +361,13 @@ void TstDialoge::eingabeAbgelehnt_data()
     QTest::addColumn<QString>("meldung");
 
     const QString bereich = "Der Anfangssaldo muss zwischen -1000000000 und 1000000000 liegen.";
-    QTest::newRow("no number") << "Form2" << "Edit1" << "abc" << "'abc' ist kein gültiger Integerwert.";
-    QTest::newRow("empty") << "Form2" << "Edit1" << "" << "'' ist kein gültiger Integerwert.";
-    QTest::newRow("beyond 32 bits") << "Form2" << "Edit1" << "2147483648"
+    QTest::newRow("keine Zahl") << "Form2" << "Edit1" << "abc" << "'abc' ist kein gültiger Integerwert.";
+    QTest::newRow("leer") << "Form2" << "Edit1" << "" << "'' ist kein gültiger Integerwert.";
+    QTest::newRow("über 32 Bit") << "Form2" << "Edit1" << "2147483648"
                                     << "'2147483648' ist kein gültiger Integerwert.";
-    QTest::newRow("above the range") << "Form2" << "Edit1" << "1000000001" << bereich;
-    QTest::newRow("below the range") << "Form2" << "Edit1" << "-1000000001" << bereich;
-    QTest::newRow("max loss, no number") << "Form3" << "Edit2" << "1o0"
+    QTest::newRow("über dem Bereich") << "Form2" << "Edit1" << "1000000001" << bereich;
+    QTest::newRow("unter dem Bereich") << "Form2" << "Edit1" << "-1000000001" << bereich;
+    QTest::newRow("maximaler Verlust, keine Zahl") << "Form3" << "Edit2" << "1o0"
                                          << "'1o0' ist kein gültiger Integerwert.";
 }
 
@@ -511,8 +511,8 @@ void TstDialoge::spielauswahl()
 void TstDialoge::hauptfensterAnfangssaldo_data()
 {
     QTest::addColumn<QList<int>>("zahlen");
-    QTest::newRow("before the first coup") << QList<int>{};
-    QTest::newRow("after some coups") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("vor dem ersten Coup") << QList<int>{};
+    QTest::newRow("nach einigen Coups") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
 }
 
 // From the menu: a rejected text leaves the window as it was and comes back at
@@ -572,7 +572,7 @@ void TstDialoge::hauptfensterUnveraendert_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("button");
     QTest::newRow("Weiterspielen") << "Beenden1" << "Form4" << "Button2";
-    QTest::newRow("about box") << "Info1" << "Form10" << "Button1";
+    QTest::newRow("Info") << "Info1" << "Form10" << "Button1";
 }
 
 // Neither answer resets the game in progress or closes the window.
@@ -611,8 +611,8 @@ void TstDialoge::hauptfensterBeenden()
 void TstDialoge::hauptfensterFavoritenspiel_data()
 {
     QTest::addColumn<bool>("angekreuzt");
-    QTest::newRow("favourites game ticked") << true;
-    QTest::newRow("default selection") << false;
+    QTest::newRow("Favoritenspiel angekreuzt") << true;
+    QTest::newRow("Voreinstellung") << false;
 }
 
 // Ticked between two spins, the favourites game marks the next spin's

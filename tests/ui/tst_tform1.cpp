@@ -247,7 +247,7 @@ void TstTform1::permanenzanzeige_data()
     QTest::addColumn<QColor>("farbe");
     QTest::newRow("19 rot") << 19 << Rot;
     QTest::newRow("17 schwarz") << 17 << Schwarz;
-    QTest::newRow("0 lime") << 0 << Lime;
+    QTest::newRow("0 hellgrün") << 0 << Lime;
 }
 
 void TstTform1::permanenzanzeige()
