@@ -8,10 +8,10 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 600
 
 # Build: compiler, CMake, Qt 6 Widgets (with Qt Test and the offscreen and
-# xcb platforms). Tests: GoogleTest. Benchmarks: Google Benchmark. Fuzzing
+# xcb platforms). Tests: GoogleTest, nlohmann-json. Benchmarks: Google Benchmark. Fuzzing
 # and the sanitizer runtime: clang 14. Fonts: Arial's metrics and a legible
 # fallback for "MS Sans Serif". Xvfb for a window on a machine without one.
-PACKAGES := build-essential cmake qt6-base-dev googletest libgtest-dev libbenchmark-dev \
+PACKAGES := build-essential cmake qt6-base-dev googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev \
             clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

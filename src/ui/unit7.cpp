@@ -5,15 +5,18 @@
 #include <QRect>
 
 #include "core/spiel.h"
+#include "ui/fensterbau.h"
+
+using namespace fensterbau;
 
 TForm7::TForm7(tarvello::Spiel& spiel, QWidget* parent)
     : Dialogfenster(parent, "Form7", "Spiel wählen", QRect(192, 114, 270, 169), NormalerRahmen),
       spiel_(spiel)
 {
-    NeuesLabel("Label1", "Wählen Sie Ihr Spiel ! (Mehrfachauswahl möglich)", QRect(16, 16, 234, 13));
-    checkBox1_ = NeueCheckBox("CheckBox1", "Favoritenspiel", QRect(16, 40, 97, 17));
-    checkBox2_ = NeueCheckBox("CheckBox2", "2/3 Gesetz", QRect(16, 64, 97, 17));
-    QPushButton* button1 = NeuerButton("Button1", "Spielen", QRect(88, 96, 75, 25));
+    Beschriftung(this, "Label1", "Wählen Sie Ihr Spiel ! (Mehrfachauswahl möglich)", QRect(16, 16, 234, 13));
+    checkBox1_ = Ankreuzfeld(this, "CheckBox1", "Favoritenspiel", QRect(16, 40, 97, 17));
+    checkBox2_ = Ankreuzfeld(this, "CheckBox2", "2/3 Gesetz", QRect(16, 64, 97, 17));
+    QPushButton* button1 = Knopf(this, "Button1", "Spielen", QRect(88, 96, 75, 25), AutoDefault::aus);
 
     AuswahlAnzeigen();
     connect(checkBox1_, &QCheckBox::toggled, this, &TForm7::CheckBox1Click);
