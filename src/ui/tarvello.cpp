@@ -14,9 +14,6 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "core/coupbericht.h"
-#include "core/eingabefehler.h"
-#include "sitzung/form1.h"
 #include "ui/brett.h"
 #include "ui/fensterbau.h"
 #include "ui/meldung.h"
@@ -92,15 +89,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
 void TForm1::FormActivate()
 {
-    if (spiel_.Aktiviert) return;
+    if (spiel().Aktiviert) return;
     const QString heute = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    try {
-        tarvello::FormActivate(spiel_, heute.toStdString());
-    } catch (const tarvello::Eingabefehler& fehler) {
-        // The settings texts are still their defaults at start; should one
-        // not convert, the window reports it rather than ending the program.
-        Fehlermeldung(this, fehler);
-    }
+    // The settings texts are still their defaults at start; should one not
+    // convert, the window reports it rather than ending the program.
+    const tarvello::Ergebnis& ergebnis = sitzung_.FormActivate(heute.toStdString());
+    if (!ergebnis.Angenommen) Fehlermeldung(this, ergebnis.Meldung);
     Auffrischen();
     activateWindow();
     Edit1Fokussieren();
@@ -108,7 +102,7 @@ void TForm1::FormActivate()
 
 void TForm1::Auffrischen()
 {
-    const tarvello::Steuerelemente& anzeige = spiel_.Anzeige;
+    const tarvello::Steuerelemente& anzeige = spiel().Anzeige;
     panel4_->Anzeigen(anzeige.Feldmarken, Text(anzeige.Label99.Text()));
     PermanenzanzeigeZeichnen(anzeige);
     label30_->Anzeigen(Text(anzeige.Label30));
@@ -119,7 +113,7 @@ void TForm1::Auffrischen()
     label80_->adjustSize();
     button4_->setText(Text(anzeige.Button4));
     Edit1Zeichnen(Text(anzeige.Edit1));
-    if (tarvello::FokusAbholen(spiel_)) Edit1Fokussieren();
+    if (sitzung_.FokusAbholen()) Edit1Fokussieren();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
@@ -143,19 +137,17 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event)
 // The field holds the game's input text: every change goes to the game.
 void TForm1::Edit1Change(const QString& text)
 {
-    spiel_.Anzeige.Edit1 = text.toStdString();
+    sitzung_.Edit1(text.toStdString());
 }
 
 void TForm1::Button1Click()
 {
-    try {
-        tarvello::Coupbericht bericht;
-        tarvello::Button1Click(spiel_, bericht);
-    } catch (const tarvello::Eingabefehler& fehler) {
+    const tarvello::Ergebnis& ergebnis = sitzung_.Button1Click();
+    if (!ergebnis.Angenommen) {
         // The rejected entry changed nothing; it stays in the field, selected,
         // for correction. Without a window manager nothing gives the window
         // back its activation after the box closes.
-        Fehlermeldung(this, fehler);
+        Fehlermeldung(this, ergebnis.Meldung);
         activateWindow();
         Edit1Fokussieren();
         return;
@@ -175,14 +167,14 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    tarvello::Button4Click(spiel_);
+    sitzung_.Button4Click();
     Auffrischen();
 }
 
 // Clicks on the bare board move the focus to the input field.
 void TForm1::Panel4Click()
 {
-    tarvello::Panel4Click(spiel_);
+    sitzung_.Panel4Click();
     Auffrischen();
 }
 
@@ -289,10 +281,10 @@ void TForm1::MenueAnlegen()
 
 void TForm1::DialogeAnlegen()
 {
-    form2_ = new TForm2(spiel_, this);
-    form3_ = new TForm3(spiel_, this);
+    form2_ = new TForm2(sitzung_, this);
+    form3_ = new TForm3(sitzung_, this);
     form4_ = new TForm4(this);
-    form7_ = new TForm7(spiel_, this);
+    form7_ = new TForm7(sitzung_, this);
     form10_ = new TForm10(this);
     // A dialog's command may have changed the game, or asked for the focus.
     for (QDialog* dialog : std::initializer_list<QDialog*>{form2_, form3_, form4_, form7_, form10_})

@@ -4,7 +4,7 @@
 
 #include <QMainWindow>
 
-#include "core/spiel.h"
+#include "sitzung/sitzung.h"
 
 class Brett;
 class QKeyEvent;
@@ -30,7 +30,8 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    tarvello::Spiel& spiel() { return spiel_; }
+    const tarvello::Spiel& spiel() const { return sitzung_.Zustand(); }
+    tarvello::Sitzung& sitzung() { return sitzung_; }
 
     TForm2* Form2() const { return form2_; }
     TForm3* Form3() const { return form3_; }
@@ -77,7 +78,7 @@ private:
     void ImVordergrund(bool an);
     bool Button1Taste(const QKeyEvent* event);
 
-    tarvello::Spiel spiel_;
+    tarvello::Sitzung sitzung_;
 
     QLineEdit* edit1_ = nullptr;
     QPushButton* button1_ = nullptr;

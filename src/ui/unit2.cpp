@@ -4,14 +4,15 @@
 #include <QPushButton>
 #include <QRect>
 
-#include "sitzung/dialoge.h"
-#include "core/spiel.h"
 #include "ui/fensterbau.h"
 
 using namespace fensterbau;
 
-TForm2::TForm2(tarvello::Spiel& spiel, QWidget* parent)
-    : Einstellungsdialog(spiel, &tarvello::Einstellungen::Form2Edit1, &tarvello::Form2Button1Click, parent,
+TForm2::TForm2(tarvello::Sitzung& sitzung, QWidget* parent)
+    : Einstellungsdialog(sitzung,
+                         {&tarvello::Einstellungen::Form2Edit1, &tarvello::Sitzung::Form2Edit1,
+                          &tarvello::Sitzung::Form2Button1Click},
+                         parent,
                          "Form2", "Anfangssaldo", QRect(679, 141, 233, 128), NormalerRahmen)
 {
     Beschriftung(this, "Label1", "Bitte geben Sie hier Ihren Anfangssaldo ein:", QRect(8, 8, 206, 13));

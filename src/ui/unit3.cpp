@@ -4,16 +4,17 @@
 #include <QPushButton>
 #include <QRect>
 
-#include "sitzung/dialoge.h"
-#include "core/spiel.h"
 #include "ui/fensterbau.h"
 
 using namespace fensterbau;
 
 // On success the engine asks the main window to take the focus back into its
 // input field; the main window does so when it redraws after this dialog.
-TForm3::TForm3(tarvello::Spiel& spiel, QWidget* parent)
-    : Einstellungsdialog(spiel, &tarvello::Einstellungen::Form3Edit2, &tarvello::Form3Button1Click, parent,
+TForm3::TForm3(tarvello::Sitzung& sitzung, QWidget* parent)
+    : Einstellungsdialog(sitzung,
+                         {&tarvello::Einstellungen::Form3Edit2, &tarvello::Sitzung::Form3Edit2,
+                          &tarvello::Sitzung::Form3Button1Click},
+                         parent,
                          "Form3", "Gewinn + Verlust", QRect(514, 141, 213, 122), NurSchliessfeld)
 {
     Beschriftung(this, "Label3", "Maximaler Verlust:", QRect(8, 16, 85, 13));

@@ -19,7 +19,8 @@ public:
     Hauptfenster();
 
     TForm1& form() { return form_; }
-    tarvello::Spiel& spiel() { return form_.spiel(); }
+    const tarvello::Spiel& spiel() const { return form_.spiel(); }
+    tarvello::Sitzung& sitzung() { return form_.sitzung(); }
 
     // A control of the window itself, not one of its dialogs (whose controls
     // have the same names).

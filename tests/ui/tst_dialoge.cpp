@@ -10,9 +10,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/coupbericht.h"
 #include "core/spiel.h"
-#include "sitzung/form1.h"
+#include "sitzung/sitzung.h"
 #include "ui/tarvello.h"
 #include "ui/unit10.h"
 #include "ui/unit2.h"
@@ -43,17 +42,18 @@ void Eintippen(QLineEdit* edit, const QString& text)
 
 // The dialogs over a stand-in for the main window, on a game that has started.
 struct Dialoge {
-    tarvello::Spiel spiel;
+    tarvello::Sitzung sitzung;
+    const tarvello::Spiel& spiel = sitzung.Zustand();
     QWidget hauptfenster;
-    TForm2 form2{spiel, &hauptfenster};
-    TForm3 form3{spiel, &hauptfenster};
+    TForm2 form2{sitzung, &hauptfenster};
+    TForm3 form3{sitzung, &hauptfenster};
     TForm4 form4{&hauptfenster};
-    TForm7 form7{spiel, &hauptfenster};
+    TForm7 form7{sitzung, &hauptfenster};
     TForm10 form10{&hauptfenster};
 
     Dialoge()
     {
-        tarvello::FormActivate(spiel, "01.12.06");
+        sitzung.FormActivate("01.12.06");
         hauptfenster.show();
     }
 
@@ -440,7 +440,7 @@ void TstDialoge::maxVerlust()
     QCOMPARE(d->spiel.Einstellung.Form3Edit2, "150");
     QCOMPARE(d->spiel.Stand.MaxVerlust, 150);
     QCOMPARE(d->spiel.Stand.Verlustgrenze, 850);
-    QVERIFY(tarvello::FokusAbholen(d->spiel));
+    QVERIFY(d->sitzung.FokusAbholen());
 }
 
 void TstDialoge::schliessenAendertNichts_data()
@@ -458,11 +458,7 @@ void TstDialoge::schliessenAendertNichts()
     QFETCH(QString, dialog);
     QFETCH(QString, button);
 
-    for (const char* zahl : {"5", "17", "5"}) {
-        d->spiel.Anzeige.Edit1 = zahl;
-        tarvello::Coupbericht bericht;
-        tarvello::Button1Click(d->spiel, bericht);
-    }
+    for (const char* zahl : {"5", "17", "5"}) d->sitzung.Bestaetigen(zahl);
     const tarvello::Spiel vorher = d->spiel;
     QDialog& fenster = d->Dialog(dialog);
     const Bedienung bedienung = Bedienen(fenster, [&] { Klicken(fenster, button); });
@@ -488,9 +484,11 @@ void TstDialoge::beendenSchliesstDasHauptfenster()
 // The check boxes show the selection and change it at once.
 void TstDialoge::spielauswahl()
 {
-    tarvello::Spiel spiel;
-    spiel.Auswahl = {.ZweiDrittelGesetz = false, .Favoritenspiel = true};
-    TForm7 form7(spiel, nullptr);
+    tarvello::Sitzung sitzung;
+    sitzung.CheckBox2Click(false);
+    sitzung.CheckBox1Click(true);
+    const tarvello::Spiel& spiel = sitzung.Zustand();
+    TForm7 form7(sitzung, nullptr);
     auto* checkBox1 = Steuerelement<QCheckBox>(form7, "CheckBox1");
     auto* checkBox2 = Steuerelement<QCheckBox>(form7, "CheckBox2");
     QVERIFY(checkBox1->isChecked());

@@ -385,8 +385,8 @@ void TstTform1::langerNegativerSaldo()
 {
     Hauptfenster& f = *fenster_;
     auto anfangssaldo = [&](const char* text) {
-        f.spiel().Einstellung.Form2Edit1 = text;
-        tarvello::Form2Button1Click(f.spiel());
+        f.sitzung().Form2Edit1(text);
+        f.sitzung().Form2Button1Click();
         f.form().Auffrischen();
     };
     anfangssaldo("-1000000000");
