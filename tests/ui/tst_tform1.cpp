@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-#include "sitzung/dialoge.h"
 #include "core/spiel.h"
 #include "ui/tarvello.h"
 #include "ui/unit10.h"
