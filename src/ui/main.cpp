@@ -6,16 +6,13 @@
 
 namespace {
 
-// The icon of the menu entry, at every size compiled in ("48.png" is 48 x 48
-// pixels); the title bar and the task bar pick the size they need. With its
-// size given, a picture is only decoded when a platform asks for it.
+// The icon of the menu entry, at every size compiled in; the title bar and
+// the task bar pick the size they need.
 QIcon Programmsymbol()
 {
     QIcon symbol;
-    for (const QFileInfo& bild : QDir(":/symbol").entryInfoList(QDir::Files)) {
-        const int seite = bild.baseName().toInt();
-        symbol.addFile(bild.filePath(), QSize(seite, seite));
-    }
+    for (const QFileInfo& bild : QDir(":/symbol").entryInfoList(QDir::Files))
+        symbol.addFile(bild.filePath());
     return symbol;
 }
 
