@@ -30,7 +30,10 @@ endfunction()
 # Renders the icon as a square PNG of `size` pixels into the current build
 # folder, at build time; `out_var` receives the file's path.
 function(tarvello_icon_png size out_var)
-    find_program(TARVELLO_RSVG_CONVERT rsvg-convert REQUIRED)
+    find_program(TARVELLO_RSVG_CONVERT rsvg-convert)
+    if(NOT TARVELLO_RSVG_CONVERT)
+        message(FATAL_ERROR "rsvg-convert renders the icon: install librsvg2-bin (make deps does)")
+    endif()
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/apps)
     set(png ${dir}/${TARVELLO_APP_ID}.png)
     add_custom_command(OUTPUT ${png}
