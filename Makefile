@@ -1,24 +1,28 @@
 # Front door of the project. `make` builds, `make run` starts the window,
-# `make test` runs every test headless. `run` and `test` first install the
-# Debian packages that are missing.
+# `make test` runs every test headless, `make package` builds the Debian
+# package, `make install` installs into PREFIX. `run`, `test` and `package`
+# first install the Debian packages that are missing.
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 600
+PREFIX ?= /usr/local
 
 # Build: compiler, CMake, Qt 6 Widgets (with Qt Test and the offscreen and
-# xcb platforms). Tests: GoogleTest. Benchmarks: Google Benchmark. Fuzzing
+# xcb platforms). Tests: GoogleTest, nlohmann-json. Benchmarks: Google Benchmark. Fuzzing
 # and the sanitizer runtime: clang 14. Fonts: Arial's metrics and a legible
 # fallback for "MS Sans Serif". Xvfb for a window on a machine without one.
-# The simulator's statistics: Boost.Math. Reading JSON in tests: nlohmann-json.
-PACKAGES := build-essential cmake qt6-base-dev googletest libgtest-dev libbenchmark-dev \
+# The package: rsvg-convert renders the icon; CPack needs dpkg-dev and file
+# for the dependencies; its checks run lintian, desktop-file-validate,
+# appstreamcli and man. The simulator's statistics: Boost.Math.
+PACKAGES := build-essential cmake qt6-base-dev googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev \
             clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth \
-            libboost-math-dev nlohmann-json3-dev
+            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db libboost-math-dev
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all build deps run test bench fuzz soak sim-beispiel clean
+.PHONY: all build deps run test package install screenshot bench fuzz soak sim-beispiel clean
 
 all: build
 
@@ -46,6 +50,24 @@ run: deps build
 
 test: deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# build/tarvello_<version>_<arch>.deb, for `apt install ./build/tarvello_*.deb`.
+package: deps build
+	cd $(BUILD) && cpack -G DEB
+
+# Installs what `make` built (so that `make && sudo make install` builds as
+# the user); DESTDIR is honoured, cmake --install reads it from the environment.
+install:
+	@test -f $(BUILD)/cmake_install.cmake || { echo "Nothing built in $(BUILD): run make first"; exit 1; }
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# docs/screenshot.png: the window after a short permanence, offscreen, with
+# the date and the German locale pinned. Run it again whenever the window
+# changes.
+screenshot: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target bildschirmfoto
+	$(BUILD)/bin/bildschirmfoto docs/screenshot.png
 
 bench: deps build
 	QT_QPA_PLATFORM=offscreen bash bench/run-all.sh $(BUILD)

@@ -159,7 +159,17 @@ void BM_StartBisZumErstenBild(benchmark::State& state)
     state.counters["speicher_ratio"] = Median(speicherT) / Median(speicherL);
     state.SetLabel(Beschreibung(bauteile));
 }
-BENCHMARK(BM_StartBisZumErstenBild)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+// A fixed protocol, so that one run can be compared with another: both
+// programs started in turn, 5 rounds of 21 starts each, every round reported
+// with the median of its starts, then the rounds' median, mean, spread
+// (standard deviation), lowest and highest.
+BENCHMARK(BM_StartBisZumErstenBild)
+    ->UseManualTime()
+    ->Iterations(21)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,62 +1,77 @@
 #include "tools/ausgabe.h"
 
 #include <cerrno>
-#include <charconv>
+#include <cstring>
 #include <unistd.h>
 
+#include "tools/cursor.h"
 #include "tools/systemfehler.h"
 #include "tools/werkzeugfehler.h"
 
 namespace tarvello::replay {
-namespace {
+Ausgabe::Ausgabe(int fd) : fd_(fd), puffer_(new char[2 * Blockgroesse]), groesse_(2 * Blockgroesse) {}
 
-constexpr std::size_t Blockgroesse = std::size_t{64} << 10;
-
-}  // namespace
-
-Ausgabe::Ausgabe(int fd) : fd_(fd)
+// Only a line longer than a block gets here: the buffer grows to hold it.
+char* Ausgabe::Wachsen(std::size_t bytes)
 {
-    puffer_.reserve(2 * Blockgroesse);
+    std::size_t neu = groesse_;
+    while (neu - belegt_ < bytes) neu *= 2;
+    std::unique_ptr<char[]> groesser(new char[neu]);
+    std::memcpy(groesser.get(), puffer_.get(), belegt_);
+    puffer_ = std::move(groesser);
+    groesse_ = neu;
+    return puffer_.get() + belegt_;
+}
+
+void Ausgabe::Text(std::string_view text)
+{
+    Cursor c(Platz(text.size()));
+    c.Text(text);
+    Bis(c.Ende());
+}
+
+void Ausgabe::Leerzeichen(std::size_t anzahl)
+{
+    Cursor c(Platz(anzahl + Cursor::Ueberhang));
+    c.Leerzeichen(anzahl);
+    Bis(c.Ende());
 }
 
 void Ausgabe::Zahl(std::int64_t wert)
 {
-    char ziffern[20];
-    const auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, wert);
-    (void)fehler;  // 20 characters hold every 64-bit value
-    puffer_.append(ziffern, ende);
+    Cursor c(Platz(Cursor::Ueberhang));
+    c.Zahl(wert);
+    Bis(c.Ende());
 }
 
 void Ausgabe::ZahlRechtsbuendig(std::int64_t wert, std::size_t breite)
 {
-    char ziffern[20];
-    const auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, wert);
-    (void)fehler;
-    const auto laenge = static_cast<std::size_t>(ende - ziffern);
-    if (laenge < breite) puffer_.append(breite - laenge, ' ');
-    puffer_.append(ziffern, laenge);
+    Cursor c(Platz(breite + Cursor::Ueberhang));
+    c.ZahlRechtsbuendig(wert, breite);
+    Bis(c.Ende());
 }
 
 void Ausgabe::Zeilenende()
 {
-    while (!puffer_.empty() && puffer_.back() == ' ') puffer_.pop_back();
-    puffer_.push_back('\n');
-    if (puffer_.size() >= Blockgroesse) Leeren();
+    while (belegt_ > 0 && puffer_[belegt_ - 1] == ' ') --belegt_;
+    *Platz(1) = '\n';
+    ++belegt_;
+    ZeileFertig();
 }
 
 void Ausgabe::Leeren()
 {
     std::size_t geschrieben = 0;
-    while (geschrieben < puffer_.size()) {
-        const ssize_t n = ::write(fd_, puffer_.data() + geschrieben, puffer_.size() - geschrieben);
+    while (geschrieben < belegt_) {
+        const ssize_t n = ::write(fd_, puffer_.get() + geschrieben, belegt_ - geschrieben);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            puffer_.clear();
+            belegt_ = 0;
             throw Werkzeugfehler("Die Ausgabe kann nicht geschrieben werden: " + Systemfehlertext(errno));
         }
         geschrieben += static_cast<std::size_t>(n);
     }
-    puffer_.clear();
+    belegt_ = 0;
 }
 
 }  // namespace tarvello::replay

@@ -1,21 +1,26 @@
 #include "tools/jsonprotokoll.h"
 
-#include <utility>
-
 #include "tools/ausgabe.h"
+#include "tools/cursor.h"
 
 namespace tarvello::replay {
 namespace {
 
+// Room for everything of a line but its free texts: 125 numbers of up to
+// eleven characters with their commas, the keys and the captions.
+constexpr std::size_t FesterTeil = 4096;
+// A byte of a free text takes at most six in JSON ("\u001f").
+constexpr std::size_t LaengsteMaskierung = 6;
+
 std::string_view Farbname(Farbe farbe)
 {
     switch (farbe) {
-    case Farbe::clRed: return "clRed";
-    case Farbe::clBlack: return "clBlack";
-    case Farbe::clLime: return "clLime";
+    case Farbe::clRed: return "\"clRed\"";
+    case Farbe::clBlack: return "\"clBlack\"";
+    case Farbe::clLime: return "\"clLime\"";
     case Farbe::clWindowText: break;
     }
-    return "clWindowText";
+    return "\"clWindowText\"";
 }
 
 bool MussMaskiertWerden(unsigned char c)
@@ -24,22 +29,160 @@ bool MussMaskiertWerden(unsigned char c)
 }
 
 // The escape for a character that JSON does not allow as it stands.
-void Maskieren(Ausgabe& aus, unsigned char c)
+void Maskieren(Cursor& c, unsigned char zeichen)
 {
-    switch (c) {
-    case '"': aus.Text("\\\""); return;
-    case '\\': aus.Text("\\\\"); return;
-    case '\b': aus.Text("\\b"); return;
-    case '\f': aus.Text("\\f"); return;
-    case '\n': aus.Text("\\n"); return;
-    case '\r': aus.Text("\\r"); return;
-    case '\t': aus.Text("\\t"); return;
+    switch (zeichen) {
+    case '"': c.Literal("\\\""); return;
+    case '\\': c.Literal("\\\\"); return;
+    case '\b': c.Literal("\\b"); return;
+    case '\f': c.Literal("\\f"); return;
+    case '\n': c.Literal("\\n"); return;
+    case '\r': c.Literal("\\r"); return;
+    case '\t': c.Literal("\\t"); return;
     default: break;
     }
     constexpr char hex[] = "0123456789abcdef";
-    aus.Text("\\u00");
-    aus.Zeichen(hex[c >> 4]);
-    aus.Zeichen(hex[c & 0xF]);
+    c.Literal("\\u00");
+    c.Zeichen(hex[zeichen >> 4]);
+    c.Zeichen(hex[zeichen & 0xF]);
+}
+
+// A JSON string. The text is valid UTF-8, so every byte from 0x20 on except
+// the quote and the backslash may stand as it is; runs of them are copied
+// in one piece.
+void String(Cursor& c, std::string_view text)
+{
+    c.Zeichen('"');
+    std::size_t lauf = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto zeichen = static_cast<unsigned char>(text[i]);
+        if (!MussMaskiertWerden(zeichen)) continue;
+        c.Text(text.substr(lauf, i - lauf));
+        Maskieren(c, zeichen);
+        lauf = i + 1;
+    }
+    c.Text(text.substr(lauf));
+    c.Zeichen('"');
+}
+
+void StringOderNull(Cursor& c, std::optional<std::string_view> text)
+{
+    if (text)
+        String(c, *text);
+    else
+        c.Literal("null");
+}
+
+// A caption that shows a number or "--" needs no escapes.
+void Caption(Cursor& c, const Zahltext& caption)
+{
+    if (caption.IstStrich()) {
+        c.Literal("\"--\"");
+        return;
+    }
+    c.Zeichen('"');
+    c.Zahl(caption.Wert());
+    c.Zeichen('"');
+}
+
+template <typename Feld>
+void Zahlenfeld(Cursor& c, const Feld& werte)
+{
+    c.Zeichen('[');
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (i > 0) c.Zeichen(',');
+        c.Zahl(werte[i]);
+    }
+    c.Zeichen(']');
+}
+
+// Every field of the game state by its name, in the order of its declaration.
+void Spielstandobjekt(Cursor& c, const Spielstand& s)
+{
+    c.Literal("{\"Satzzahlen\":");
+    Zahlenfeld(c, s.Satzzahlen);
+    c.Literal(",\"Permanenz\":");
+    Zahlenfeld(c, s.Permanenz);
+    c.Literal(",\"EinsatzCoup\":");
+    c.Zahl(s.EinsatzCoup);
+    c.Literal(",\"Gewinn\":");
+    c.Zahl(s.Gewinn);
+    c.Literal(",\"Anfangssaldo\":");
+    c.Zahl(s.Anfangssaldo);
+    c.Literal(",\"MaxVerlust\":");
+    c.Zahl(s.MaxVerlust);
+    c.Literal(",\"Endsaldo\":");
+    c.Zahl(s.Endsaldo);
+    c.Literal(",\"CoupZaehler\":");
+    c.Zahl(s.CoupZaehler);
+    c.Literal(",\"Gesamteinsatz\":");
+    c.Zahl(s.Gesamteinsatz);
+    c.Literal(",\"Satzsignal7\":");
+    c.Zahl(s.Satzsignal7);
+    c.Literal(",\"Satzsignal6\":");
+    c.Zahl(s.Satzsignal6);
+    c.Literal(",\"Satzsignal5\":");
+    c.Zahl(s.Satzsignal5);
+    c.Literal(",\"Zwillingszaehler\":");
+    Zahlenfeld(c, s.Zwillingszaehler);
+    c.Literal(",\"EndsaldoOhneGewinn\":");
+    c.Zahl(s.EndsaldoOhneGewinn);
+    c.Literal(",\"Neustartgrenze\":");
+    c.Zahl(s.Neustartgrenze);
+    c.Literal(",\"Gewinnstop\":");
+    c.Zahl(s.Gewinnstop);
+    c.Literal(",\"Verlustgrenze\":");
+    c.Zahl(s.Verlustgrenze);
+    c.Literal(",\"EndsaldoInclGewinn\":");
+    c.Zahl(s.EndsaldoInclGewinn);
+    c.Zeichen('}');
+}
+
+// The marked numbers, ascending.
+void Feldmarken(Cursor& c, const Feldmaske& marken)
+{
+    c.Zeichen('[');
+    bool erste = true;
+    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
+        if (!marken[zahl]) continue;
+        if (!erste) c.Zeichen(',');
+        erste = false;
+        c.Zahl(zahl);
+    }
+    c.Zeichen(']');
+}
+
+void Satzanzeige(Cursor& c, const Steuerelemente& anzeige)
+{
+    c.Zeichen('[');
+    for (std::size_t zeile = 0; zeile < anzeige.Satzanzeige.size(); ++zeile) {
+        if (zeile > 0) c.Zeichen(',');
+        Caption(c, anzeige.Satzanzeige[zeile]);
+    }
+    c.Zeichen(']');
+}
+
+// Twelve pairs [caption, colour], top to bottom.
+void Permanenzanzeige(Cursor& c, const Steuerelemente& anzeige)
+{
+    c.Zeichen('[');
+    for (std::size_t zelle = 0; zelle < anzeige.Permanenzanzeige.size(); ++zelle) {
+        if (zelle > 0) c.Zeichen(',');
+        c.Zeichen('[');
+        Caption(c, anzeige.Permanenzanzeige[zelle].Caption);
+        c.Zeichen(',');
+        c.Text(Farbname(anzeige.Permanenzanzeige[zelle].Schriftfarbe));
+        c.Zeichen(']');
+    }
+    c.Zeichen(']');
+}
+
+void Wahrheitswert(Cursor& c, bool wert)
+{
+    if (wert)
+        c.Literal("true");
+    else
+        c.Literal("false");
 }
 
 }  // namespace
@@ -48,160 +191,41 @@ void JsonProtokoll::Zeile(const Spiel& spiel, std::optional<std::string_view> ei
                           std::optional<std::string_view> meldung)
 {
     const Steuerelemente& anzeige = spiel.Anzeige;
-    aus_.Zeichen('{');
-    Schluessel("eingabe");
-    if (eingabe) String(*eingabe); else aus_.Text("null");
-    aus_.Zeichen(',');
-    Schluessel("meldung");
-    if (meldung) String(*meldung); else aus_.Text("null");
-    aus_.Zeichen(',');
-    Schluessel("Spielstand");
-    Spielstandobjekt(spiel.Stand);
-    aus_.Zeichen(',');
-    Feldmarken(anzeige);
-    aus_.Zeichen(',');
-    Satzanzeige(anzeige);
-    aus_.Zeichen(',');
-    Permanenzanzeige(anzeige);
-    aus_.Zeichen(',');
-    Spielauswahlobjekt(spiel.Auswahl);
-    const std::pair<std::string_view, std::string> texte[] = {
-        {"Label30", anzeige.Label30}, {"Label32", anzeige.Label32.Text()}, {"Label36", anzeige.Label36.Text()},
-        {"Label39", anzeige.Label39.Text()}, {"Label99", anzeige.Label99.Text()}, {"Edit1", anzeige.Edit1},
-    };
-    for (const auto& [name, text] : texte) {
-        aus_.Zeichen(',');
-        Schluessel(name);
-        String(text);
-    }
-    aus_.Zeichen('}');
-    aus_.Zeilenende();
-}
+    const std::size_t freieTexte = (eingabe ? eingabe->size() : 0) + (meldung ? meldung->size() : 0) +
+                                   anzeige.Label30.size() + anzeige.Edit1.size();
+    Cursor c(aus_.Platz(FesterTeil + LaengsteMaskierung * freieTexte));
 
-void JsonProtokoll::Schluessel(std::string_view name)
-{
-    String(name);
-    aus_.Zeichen(':');
-}
-
-// A JSON string. The text is valid UTF-8, so every byte from 0x20 on except
-// the quote and the backslash may stand as it is; runs of them are copied
-// in one piece.
-void JsonProtokoll::String(std::string_view text)
-{
-    aus_.Zeichen('"');
-    std::size_t lauf = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (!MussMaskiertWerden(c)) continue;
-        aus_.Text(text.substr(lauf, i - lauf));
-        Maskieren(aus_, c);
-        lauf = i + 1;
-    }
-    aus_.Text(text.substr(lauf));
-    aus_.Zeichen('"');
-}
-
-template <typename Feld>
-void JsonProtokoll::Zahlenfeld(const Feld& werte)
-{
-    aus_.Zeichen('[');
-    bool erstes = true;
-    for (const auto wert : werte) {
-        if (!erstes) aus_.Zeichen(',');
-        erstes = false;
-        aus_.Zahl(wert);
-    }
-    aus_.Zeichen(']');
-}
-
-// Every field of the game state by its name, in the order of its declaration.
-void JsonProtokoll::Spielstandobjekt(const Spielstand& s)
-{
-    aus_.Zeichen('{');
-    Schluessel("Satzzahlen");
-    Zahlenfeld(s.Satzzahlen);
-    aus_.Zeichen(',');
-    Schluessel("Permanenz");
-    Zahlenfeld(s.Permanenz);
-    const std::pair<std::string_view, std::int32_t> vorZwillingen[] = {
-        {"EinsatzCoup", s.EinsatzCoup},     {"Gewinn", s.Gewinn},
-        {"Anfangssaldo", s.Anfangssaldo},   {"MaxVerlust", s.MaxVerlust},
-        {"Endsaldo", s.Endsaldo},           {"CoupZaehler", s.CoupZaehler},
-        {"Gesamteinsatz", s.Gesamteinsatz}, {"Satzsignal7", s.Satzsignal7},
-        {"Satzsignal6", s.Satzsignal6},     {"Satzsignal5", s.Satzsignal5},
-    };
-    for (const auto& [name, wert] : vorZwillingen) {
-        aus_.Zeichen(',');
-        Schluessel(name);
-        aus_.Zahl(wert);
-    }
-    aus_.Zeichen(',');
-    Schluessel("Zwillingszaehler");
-    Zahlenfeld(s.Zwillingszaehler);
-    const std::pair<std::string_view, std::int32_t> nachZwillingen[] = {
-        {"EndsaldoOhneGewinn", s.EndsaldoOhneGewinn}, {"Neustartgrenze", s.Neustartgrenze},
-        {"Gewinnstop", s.Gewinnstop},                 {"Verlustgrenze", s.Verlustgrenze},
-        {"EndsaldoInclGewinn", s.EndsaldoInclGewinn},
-    };
-    for (const auto& [name, wert] : nachZwillingen) {
-        aus_.Zeichen(',');
-        Schluessel(name);
-        aus_.Zahl(wert);
-    }
-    aus_.Zeichen('}');
-}
-
-// The marked numbers, ascending.
-void JsonProtokoll::Feldmarken(const Steuerelemente& anzeige)
-{
-    Schluessel("Feldmarken");
-    aus_.Zeichen('[');
-    bool erste = true;
-    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
-        if (!anzeige.Feldmarken[zahl]) continue;
-        if (!erste) aus_.Zeichen(',');
-        erste = false;
-        aus_.Zahl(zahl);
-    }
-    aus_.Zeichen(']');
-}
-
-void JsonProtokoll::Satzanzeige(const Steuerelemente& anzeige)
-{
-    Schluessel("Satzanzeige");
-    aus_.Zeichen('[');
-    for (std::size_t zeile = 0; zeile < anzeige.Satzanzeige.size(); ++zeile) {
-        if (zeile > 0) aus_.Zeichen(',');
-        String(anzeige.Satzanzeige[zeile].Text());
-    }
-    aus_.Zeichen(']');
-}
-
-// Twelve pairs [caption, colour], top to bottom.
-void JsonProtokoll::Permanenzanzeige(const Steuerelemente& anzeige)
-{
-    Schluessel("Permanenzanzeige");
-    aus_.Zeichen('[');
-    for (std::size_t zelle = 0; zelle < anzeige.Permanenzanzeige.size(); ++zelle) {
-        if (zelle > 0) aus_.Zeichen(',');
-        aus_.Zeichen('[');
-        String(anzeige.Permanenzanzeige[zelle].Caption.Text());
-        aus_.Zeichen(',');
-        String(Farbname(anzeige.Permanenzanzeige[zelle].Schriftfarbe));
-        aus_.Zeichen(']');
-    }
-    aus_.Zeichen(']');
-}
-
-void JsonProtokoll::Spielauswahlobjekt(const Spielauswahl& auswahl)
-{
-    Schluessel("Spielauswahl");
-    aus_.Text("{\"2/3 Gesetz\":");
-    aus_.Text(auswahl.ZweiDrittelGesetz ? "true" : "false");
-    aus_.Text(",\"Favoritenspiel\":");
-    aus_.Text(auswahl.Favoritenspiel ? "true" : "false");
-    aus_.Zeichen('}');
+    c.Literal("{\"eingabe\":");
+    StringOderNull(c, eingabe);
+    c.Literal(",\"meldung\":");
+    StringOderNull(c, meldung);
+    c.Literal(",\"Spielstand\":");
+    Spielstandobjekt(c, spiel.Stand);
+    c.Literal(",\"Feldmarken\":");
+    Feldmarken(c, anzeige.Feldmarken);
+    c.Literal(",\"Satzanzeige\":");
+    Satzanzeige(c, anzeige);
+    c.Literal(",\"Permanenzanzeige\":");
+    Permanenzanzeige(c, anzeige);
+    c.Literal(",\"Spielauswahl\":{\"2/3 Gesetz\":");
+    Wahrheitswert(c, spiel.Auswahl.ZweiDrittelGesetz);
+    c.Literal(",\"Favoritenspiel\":");
+    Wahrheitswert(c, spiel.Auswahl.Favoritenspiel);
+    c.Literal("},\"Label30\":");
+    String(c, anzeige.Label30);
+    c.Literal(",\"Label32\":");
+    Caption(c, anzeige.Label32);
+    c.Literal(",\"Label36\":");
+    Caption(c, anzeige.Label36);
+    c.Literal(",\"Label39\":");
+    Caption(c, anzeige.Label39);
+    c.Literal(",\"Label99\":");
+    Caption(c, anzeige.Label99);
+    c.Literal(",\"Edit1\":");
+    String(c, anzeige.Edit1);
+    c.Literal("}\n");
+    aus_.Bis(c.Ende());
+    aus_.ZeileFertig();
 }
 
 }  // namespace tarvello::replay

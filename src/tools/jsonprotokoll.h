@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "core/spiel.h"
@@ -20,20 +18,9 @@ public:
     // One line: the state of `spiel` after the line `eingabe` (nothing for
     // the state right after the activation step), with the message box's
     // text when that line was rejected.
-    void Zeile(const Spiel& spiel, std::optional<std::string_view> eingabe,
-               std::optional<std::string_view> meldung);
+    void Zeile(const Spiel& spiel, std::optional<std::string_view> eingabe, std::optional<std::string_view> meldung);
 
 private:
-    void Schluessel(std::string_view name);
-    void String(std::string_view text);
-    void Spielstandobjekt(const Spielstand& stand);
-    void Feldmarken(const Steuerelemente& anzeige);
-    void Satzanzeige(const Steuerelemente& anzeige);
-    void Permanenzanzeige(const Steuerelemente& anzeige);
-    void Spielauswahlobjekt(const Spielauswahl& auswahl);
-    template <typename Feld>
-    void Zahlenfeld(const Feld& werte);
-
     Ausgabe& aus_;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tools/ausgabe.h"
+#include "tools/cursor.h"
 #include "tools/terminaltext.h"
 #include "tools/bilanz.h"
 
@@ -23,6 +24,50 @@ constexpr std::size_t BreiteNeustart = 8;
 constexpr std::size_t BreiteMeldung = 70;
 
 constexpr std::string_view Abstand = "  ";
+
+// Room for a row but its entry and message, which the cells write
+// themselves: the numbers, the restart rules and up to 37 bet numbers.
+constexpr std::size_t Zeilenraum = 256;
+
+// Coup number and win belong to a confirmed number only.
+void ImCoup(Cursor& c, const Ergebnis& ergebnis, std::int64_t wert, std::size_t breite)
+{
+    if (ergebnis.Coup)
+        c.ZahlRechtsbuendig(wert, breite);
+    else
+        c.Leerzeichen(breite);
+    c.Literal("  ");
+}
+
+// The rules that restarted, joined by "+".
+void Neustarts(Cursor& c, const Coupbericht& neustarts)
+{
+    const std::pair<bool, std::string_view> regeln[] = {
+        {neustarts.Neustartgrenze, "32"}, {neustarts.Verlustgrenze, "33"}, {neustarts.Gewinnstop, "34"}};
+    std::size_t belegt = 0;
+    for (const auto& [neugestartet, schritt] : regeln) {
+        if (!neugestartet) continue;
+        if (belegt > 0) {
+            c.Zeichen('+');
+            ++belegt;
+        }
+        c.Text(schritt);
+        belegt += schritt.size();
+    }
+    c.Leerzeichen(BreiteNeustart - belegt);
+}
+
+// The numbers bet next, ascending.
+void Satz(Cursor& c, const Feldmaske& marken)
+{
+    bool erste = true;
+    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
+        if (!marken[zahl]) continue;
+        if (!erste) c.Zeichen(' ');
+        erste = false;
+        c.Zahl(zahl);
+    }
+}
 
 }  // namespace
 
@@ -52,60 +97,31 @@ void Tabelle::Kopf()
 
 void Tabelle::Zeile(std::int64_t nummer, std::string_view eingabe, const Ergebnis& ergebnis, const Spiel& spiel)
 {
-    // Coup number and win belong to a confirmed number only.
-    const auto imCoup = [&](std::int64_t wert, std::size_t breite) {
-        if (ergebnis.Coup)
-            aus_.ZahlRechtsbuendig(wert, breite);
-        else
-            aus_.Leerzeichen(breite);
-        aus_.Text(Abstand);
-    };
-    aus_.ZahlRechtsbuendig(nummer, BreiteZeile);
-    aus_.Text(Abstand);
-    imCoup(spiel.Stand.CoupZaehler, BreiteCoup);
+    Cursor c(aus_.Platz(Zeilenraum));
+    c.ZahlRechtsbuendig(nummer, BreiteZeile);
+    c.Literal("  ");
+    ImCoup(c, ergebnis, spiel.Stand.CoupZaehler, BreiteCoup);
+    aus_.Bis(c.Ende());
     Zelle(aus_, eingabe, BreiteEingabe, true);
-    aus_.Text(Abstand);
-    imCoup(spiel.Stand.Gewinn, BreiteGewinn);
-    aus_.ZahlRechtsbuendig(spiel.Stand.Endsaldo, BreiteSaldo);
-    aus_.Text(Abstand);
-    aus_.ZahlRechtsbuendig(spiel.Stand.EinsatzCoup, BreiteEinsatz);
-    aus_.Text(Abstand);
-    Neustarts(ergebnis.Neustarts);
-    aus_.Text(Abstand);
+
+    c = Cursor(aus_.Platz(Zeilenraum));
+    c.Literal("  ");
+    ImCoup(c, ergebnis, spiel.Stand.Gewinn, BreiteGewinn);
+    c.ZahlRechtsbuendig(spiel.Stand.Endsaldo, BreiteSaldo);
+    c.Literal("  ");
+    c.ZahlRechtsbuendig(spiel.Stand.EinsatzCoup, BreiteEinsatz);
+    c.Literal("  ");
+    Neustarts(c, ergebnis.Neustarts);
+    c.Literal("  ");
     // A rejected line changes no bet, so its row has room for the message.
-    if (!ergebnis.Angenommen)
+    if (ergebnis.Angenommen) {
+        Satz(c, spiel.Anzeige.Feldmarken);
+        aus_.Bis(c.Ende());
+    } else {
+        aus_.Bis(c.Ende());
         Zelle(aus_, ergebnis.Meldung, BreiteMeldung, false);
-    else
-        Satz(spiel.Anzeige);
+    }
     aus_.Zeilenende();
-}
-
-void Tabelle::Neustarts(const Coupbericht& neustarts)
-{
-    const std::pair<bool, std::string_view> regeln[] = {
-        {neustarts.Neustartgrenze, "32"}, {neustarts.Verlustgrenze, "33"}, {neustarts.Gewinnstop, "34"}};
-    std::size_t belegt = 0;
-    for (const auto& [neugestartet, schritt] : regeln) {
-        if (!neugestartet) continue;
-        if (belegt > 0) {
-            aus_.Zeichen('+');
-            ++belegt;
-        }
-        aus_.Text(schritt);
-        belegt += schritt.size();
-    }
-    aus_.Leerzeichen(BreiteNeustart - belegt);
-}
-
-void Tabelle::Satz(const Steuerelemente& anzeige)
-{
-    bool erste = true;
-    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
-        if (!anzeige.Feldmarken[zahl]) continue;
-        if (!erste) aus_.Zeichen(' ');
-        erste = false;
-        aus_.Zahl(zahl);
-    }
 }
 
 void Tabelle::Summe(const Bilanz& bilanz, const Spiel& spiel)

@@ -32,9 +32,6 @@ public:
     void Summe(const Bilanz& bilanz, const Spiel& spiel);
 
 private:
-    void Neustarts(const Coupbericht& neustarts);
-    void Satz(const Steuerelemente& anzeige);
-
     Ausgabe& aus_;
 };
 

@@ -1,6 +1,8 @@
 #include "tools/terminaltext.h"
 
+#include <locale.h>
 #include <string>
+#include <wchar.h>
 
 #include "tools/ausgabe.h"
 #include "tools/utf8.h"
@@ -10,18 +12,6 @@ namespace {
 
 struct Bereich {
     char32_t von, bis;
-};
-
-constexpr Bereich Kombinierend[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x0610, 0x061A}, {0x064B, 0x065F},
-    {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
-    {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0xE0100, 0xE01EF},
-};
-
-constexpr Bereich Breit[] = {
-    {0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},  {0x4E00, 0x9FFF},
-    {0xA000, 0xA4CF},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},  {0xFF00, 0xFF60},
-    {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
 };
 
 // Format characters that are invisible or reorder text on the screen.
@@ -48,6 +38,20 @@ char32_t Sichtbar(char32_t zeichen)
     return zeichen;
 }
 
+// wcwidth reads the calling thread's LC_CTYPE, and under "C" it answers -1
+// for every character beyond ASCII. Whatever LANG says, the tool takes its
+// widths from C.UTF-8: the first width asked for on a thread selects it for
+// that thread, once.
+void Utf8ZeichentypenWaehlen()
+{
+    thread_local const bool gewaehlt = [] {
+        static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+        if (utf8 != static_cast<locale_t>(0)) uselocale(utf8);
+        return true;
+    }();
+    static_cast<void>(gewaehlt);
+}
+
 bool IstSchlichtesAscii(std::string_view text)
 {
     for (const char c : text)
@@ -59,9 +63,9 @@ bool IstSchlichtesAscii(std::string_view text)
 
 std::size_t Spaltenbreite(char32_t zeichen)
 {
-    if (In(Kombinierend, zeichen)) return 0;
-    if (In(Breit, zeichen)) return 2;
-    return 1;
+    Utf8ZeichentypenWaehlen();
+    const int spalten = wcwidth(static_cast<wchar_t>(zeichen));
+    return spalten < 0 ? 1 : static_cast<std::size_t>(spalten);
 }
 
 void Zelle(Ausgabe& aus, std::string_view text, std::size_t breite, bool auffuellen)

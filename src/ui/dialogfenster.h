@@ -2,18 +2,15 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRect;
 class QString;
 
 // A dialog as this program builds them: created once, at a fixed place on the
-// screen, in the dialog font, with its controls at fixed pixel positions. It
-// has no default and no cancel button: Enter in a field presses nothing and
-// Escape does not close it. The close box and the buttons only hide it, so
-// its fields keep their texts for the whole run.
+// screen, in the window font, with its controls at fixed pixel positions. It
+// has no default and no cancel button: its buttons are not auto-default, so
+// Enter in a field presses nothing, and Escape does not close it. The close
+// box and the buttons only hide it, so its fields keep their texts for the
+// whole run.
 class Dialogfenster : public QDialog {
     Q_OBJECT
 
@@ -30,12 +27,6 @@ protected:
     // the screen and its size.
     Dialogfenster(QWidget* parent, const QString& name, const QString& caption, const QRect& fenster,
                   Qt::WindowFlags rahmen);
-
-    // Controls at their place and size; `name` becomes the objectName.
-    QLabel* NeuesLabel(const QString& name, const QString& caption, const QRect& platz);
-    QLineEdit* NeuesEdit(const QString& name, const QRect& platz);
-    QPushButton* NeuerButton(const QString& name, const QString& caption, const QRect& platz);
-    QCheckBox* NeueCheckBox(const QString& name, const QString& caption, const QRect& platz);
 
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -3,15 +3,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/eingabefehler.h"
-#include "core/spiel.h"
 #include "ui/meldung.h"
 
-Einstellungsdialog::Einstellungsdialog(tarvello::Spiel& spiel, Einstellung einstellung, Befehl okBefehl,
-                                       QWidget* parent, const QString& name, const QString& caption,
-                                       const QRect& fenster, Qt::WindowFlags rahmen)
-    : Dialogfenster(parent, name, caption, fenster, rahmen), spiel_(spiel), einstellung_(einstellung),
-      okBefehl_(okBefehl)
+Einstellungsdialog::Einstellungsdialog(tarvello::Sitzung& sitzung, Einstellung einstellung, QWidget* parent,
+                                       const QString& name, const QString& caption, const QRect& fenster,
+                                       Qt::WindowFlags rahmen)
+    : Dialogfenster(parent, name, caption, fenster, rahmen), sitzung_(sitzung), einstellung_(einstellung)
 {
 }
 
@@ -19,7 +16,8 @@ void Einstellungsdialog::Verbinden(QLineEdit* feld, QPushButton* ok)
 {
     feld_ = feld;
     feld_->setText(QString::fromStdString(Text()));
-    connect(feld_, &QLineEdit::textChanged, this, [this](const QString& text) { Text() = text.toStdString(); });
+    connect(feld_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { (sitzung_.*einstellung_.Tippen)(text.toStdString()); });
     connect(ok, &QPushButton::clicked, this, &Einstellungsdialog::Button1Click);
 }
 
@@ -30,9 +28,9 @@ void Einstellungsdialog::showEvent(QShowEvent* event)
     FormActivate();
 }
 
-std::string& Einstellungsdialog::Text() const
+const std::string& Einstellungsdialog::Text() const
 {
-    return spiel_.Einstellung.*einstellung_;
+    return sitzung_.Zustand().Einstellung.*einstellung_.Text;
 }
 
 // Each time the dialog comes up, the field takes the focus with its text
@@ -45,10 +43,9 @@ void Einstellungsdialog::FormActivate()
 
 void Einstellungsdialog::Button1Click()
 {
-    try {
-        okBefehl_(spiel_);
-    } catch (const tarvello::Eingabefehler& fehler) {
-        Fehlermeldung(this, fehler);
+    const tarvello::Ergebnis& ergebnis = (sitzung_.*einstellung_.Ok)();
+    if (!ergebnis.Angenommen) {
+        Fehlermeldung(this, ergebnis.Meldung);
         // The dialog stays open with the rejected text for the correction.
         activateWindow();
         FormActivate();

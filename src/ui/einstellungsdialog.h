@@ -1,16 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "sitzung/sitzung.h"
 #include "ui/dialogfenster.h"
 
 class QLineEdit;
 class QPushButton;
-
-namespace tarvello {
-struct Einstellungen;
-struct Spiel;
-}  // namespace tarvello
 
 // A dialog whose one input field is a setting of the game. The field is the
 // setting itself: the engine's text follows every change, also when the
@@ -21,12 +18,16 @@ class Einstellungsdialog : public Dialogfenster {
     Q_OBJECT
 
 protected:
-    using Einstellung = std::string tarvello::Einstellungen::*;
-    using Befehl = void (*)(tarvello::Spiel&);
+    // The setting: where the game holds its text, how the session takes
+    // what is typed, and the command of "OK".
+    struct Einstellung {
+        std::string tarvello::Einstellungen::*Text;
+        void (tarvello::Sitzung::*Tippen)(std::string_view);
+        const tarvello::Ergebnis& (tarvello::Sitzung::*Ok)();
+    };
 
-    Einstellungsdialog(tarvello::Spiel& spiel, Einstellung einstellung, Befehl okBefehl, QWidget* parent,
-                       const QString& name, const QString& caption, const QRect& fenster,
-                       Qt::WindowFlags rahmen);
+    Einstellungsdialog(tarvello::Sitzung& sitzung, Einstellung einstellung, QWidget* parent, const QString& name,
+                       const QString& caption, const QRect& fenster, Qt::WindowFlags rahmen);
 
     // Binds the laid-out field and "OK" button to the setting and the command.
     void Verbinden(QLineEdit* feld, QPushButton* ok);
@@ -34,12 +35,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::string& Text() const;
+    const std::string& Text() const;
     void FormActivate();
     void Button1Click();
 
-    tarvello::Spiel& spiel_;
+    tarvello::Sitzung& sitzung_;
     const Einstellung einstellung_;
-    const Befehl okBefehl_;
     QLineEdit* feld_ = nullptr;
 };

@@ -4,12 +4,11 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "core/eingabefehler.h"
 #include "core/programmtitel.h"
 
-void Fehlermeldung(QWidget* parent, const tarvello::Eingabefehler& fehler)
+void Fehlermeldung(QWidget* parent, const std::string& meldung)
 {
     const std::string pfad = QCoreApplication::applicationFilePath().toStdString();
     const QString titel = QString::fromStdString(tarvello::Programmtitel(pfad));
-    QMessageBox::critical(parent, titel, QString::fromStdString(fehler.Meldung()));
+    QMessageBox::critical(parent, titel, QString::fromStdString(meldung));
 }

@@ -11,14 +11,11 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
 
-#include "core/coupbericht.h"
-#include "core/eingabefehler.h"
-#include "sitzung/form1.h"
-#include "core/rad.h"
+#include "ui/brett.h"
+#include "ui/fensterbau.h"
 #include "ui/meldung.h"
 #include "ui/unit10.h"
 #include "ui/unit2.h"
@@ -27,102 +24,9 @@
 #include "ui/unit7.h"
 #include "ui/wertlabel.h"
 
+using namespace fensterbau;
+
 namespace {
-
-const QColor clGreen(0, 128, 0);
-const QColor clRed(255, 0, 0);
-const QColor clBlack(0, 0, 0);
-const QColor clLime(0, 255, 0);
-
-// Where "MS Sans Serif" is missing, a face with Arial's metrics comes closest
-// to its widths; the captions are laid out for them.
-QFont Fensterschrift()
-{
-    QFont schrift;
-    schrift.setFamilies({"MS Sans Serif", "Arial", "Liberation Sans"});
-    schrift.setPixelSize(11);
-    return schrift;
-}
-
-QFont Brettschrift()
-{
-    QFont schrift("Arial");
-    schrift.setPixelSize(16);
-    schrift.setBold(true);
-    return schrift;
-}
-
-void Fett(QWidget* widget)
-{
-    QFont schrift = widget->font();
-    schrift.setBold(true);
-    widget->setFont(schrift);
-}
-
-void Schriftfarbe(QWidget* widget, const QColor& farbe)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, farbe);
-    widget->setPalette(palette);
-}
-
-enum class Schnitt { normal, fett };
-
-// A label that takes the size of its text, at its place.
-QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text, QPoint ort,
-                     Schnitt schnitt = Schnitt::normal)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(name);
-    if (schnitt == Schnitt::fett) Fett(label);
-    label->move(ort);
-    label->adjustSize();
-    return label;
-}
-
-// A label of fixed place and size with its text centred.
-QLabel* Zelle(QWidget* eltern, const QString& name, const QString& text, const QRect& feld)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(feld);
-    return label;
-}
-
-QFrame* Panel(QWidget* eltern, const char* name, const QRect& feld)
-{
-    auto* panel = new QFrame(eltern);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setGeometry(feld);
-    return panel;
-}
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, const QRect& feld)
-{
-    auto* knopf = new QPushButton(text, eltern);
-    knopf->setObjectName(name);
-    knopf->setGeometry(feld);
-    return knopf;
-}
-
-// The board as on the roulette table: zero across the top, then three
-// columns and twelve rows, 1 2 3 in the top row down to 34 35 36.
-QRect Feldort(int zahl)
-{
-    if (zahl == 0) return {32, 8, 41, 17};
-    const int spalte = (zahl - 1) % 3;
-    const int reihe = (zahl - 1) / 3;
-    return {8 + 32 * spalte, 32 + 24 * reihe, 25, 17};
-}
-
-QColor Feldfarbe(int zahl)
-{
-    if (zahl == 0) return clGreen;
-    return tarvello::IstRot(zahl) ? clRed : clBlack;
-}
 
 QColor Farbwert(tarvello::Farbe farbe, const QPalette& palette)
 {
@@ -148,22 +52,10 @@ struct Geldzeilenplan {
 Wertlabel* Geldzeile(QWidget* panel, const Geldzeilenplan& zeile)
 {
     const int oben = zeile.Wertfeld.y();
-    Beschriftung(panel, zeile.Beschriftung, zeile.Text, {8, oben});
-    Beschriftung(panel, zeile.Einheit, "Stücke", {zeile.EinheitLinks, oben});
+    Beschriftung(panel, zeile.Beschriftung, zeile.Text, QPoint{8, oben});
+    Beschriftung(panel, zeile.Einheit, "Stücke", QPoint{zeile.EinheitLinks, oben});
     // Created last, so that a value grown to the left lies over its caption.
     return new Wertlabel(panel, zeile.Wert, zeile.Wertfeld, Qt::AlignRight | Qt::AlignVCenter);
-}
-
-bool IstEnter(const QKeyEvent* event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-// Shift, Ctrl, Alt or Meta with Enter confirm nothing; the keypad's Enter
-// counts as Enter.
-bool OhneUmschalttasten(const QKeyEvent* event)
-{
-    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 QString Text(const std::string& text)
@@ -180,10 +72,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(flaeche);
     EingabeAnlegen(flaeche);
     PermanenzanzeigeAnlegen(flaeche);
-    BrettAnlegen(flaeche);
+    panel4_ = new Brett(flaeche);
+    connect(panel4_, &Brett::Geklickt, this, &TForm1::Panel4Click);
     HerstellerAnlegen(flaeche);
     GeldanzeigeAnlegen(flaeche);
-    label80_ = Beschriftung(flaeche, "Label80", QString(), {72, 536});
+    label80_ = Beschriftung(flaeche, "Label80", QString(), QPoint{72, 536});
     MenueAnlegen();
     TabfolgeSetzen();
     // The menu bar's height depends on its font: the controls get their
@@ -196,15 +89,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
 void TForm1::FormActivate()
 {
-    if (spiel_.Aktiviert) return;
+    if (spiel().Aktiviert) return;
     const QString heute = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    try {
-        tarvello::FormActivate(spiel_, heute.toStdString());
-    } catch (const tarvello::Eingabefehler& fehler) {
-        // The settings texts are still their defaults at start; should one
-        // not convert, the window reports it rather than ending the program.
-        Fehlermeldung(this, fehler);
-    }
+    // The settings texts are still their defaults at start; should one not
+    // convert, the window reports it rather than ending the program.
+    const tarvello::Ergebnis& ergebnis = sitzung_.FormActivate(heute.toStdString());
+    if (!ergebnis.Angenommen) Fehlermeldung(this, ergebnis.Meldung);
     Auffrischen();
     activateWindow();
     Edit1Fokussieren();
@@ -212,26 +102,25 @@ void TForm1::FormActivate()
 
 void TForm1::Auffrischen()
 {
-    const tarvello::Steuerelemente& anzeige = spiel_.Anzeige;
-    FeldmarkenZeichnen();
-    PermanenzanzeigeZeichnen();
+    const tarvello::Steuerelemente& anzeige = spiel().Anzeige;
+    panel4_->Anzeigen(anzeige.Feldmarken, Text(anzeige.Label99.Text()));
+    PermanenzanzeigeZeichnen(anzeige);
     label30_->Anzeigen(Text(anzeige.Label30));
     label32_->Anzeigen(Text(anzeige.Label32.Text()));
     label36_->Anzeigen(Text(anzeige.Label36.Text()));
     label39_->Anzeigen(Text(anzeige.Label39.Text()));
-    label99_->Anzeigen(Text(anzeige.Label99.Text()));
     label80_->setText(Text(anzeige.Label80));
     label80_->adjustSize();
     button4_->setText(Text(anzeige.Button4));
-    Edit1Zeichnen();
-    if (tarvello::FokusAbholen(spiel_)) Edit1Fokussieren();
+    Edit1Zeichnen(Text(anzeige.Edit1));
+    if (sitzung_.FokusAbholen()) Edit1Fokussieren();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     // Enter reaches the window from the input field, which lets it through.
     // "Vordergrund", "Hintergrund" and "Falscheingabe" take it themselves.
-    if (IstEnter(event) && OhneUmschalttasten(event)) {
+    if (IstEnterOhneUmschalttasten(event)) {
         Button1Click();
         return;
     }
@@ -242,21 +131,23 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event)
 {
     if (objekt == button1_ && event->type() == QEvent::KeyPress)
         return Button1Taste(static_cast<QKeyEvent*>(event));
-    if (objekt == panel4_ && event->type() == QEvent::MouseButtonRelease)
-        BrettLosgelassen(static_cast<QMouseEvent*>(event));
     return QMainWindow::eventFilter(objekt, event);
+}
+
+// The field holds the game's input text: every change goes to the game.
+void TForm1::Edit1Change(const QString& text)
+{
+    sitzung_.Edit1(text.toStdString());
 }
 
 void TForm1::Button1Click()
 {
-    try {
-        tarvello::Coupbericht bericht;
-        tarvello::Button1Click(spiel_, bericht);
-    } catch (const tarvello::Eingabefehler& fehler) {
+    const tarvello::Ergebnis& ergebnis = sitzung_.Button1Click();
+    if (!ergebnis.Angenommen) {
         // The rejected entry changed nothing; it stays in the field, selected,
         // for correction. Without a window manager nothing gives the window
         // back its activation after the box closes.
-        Fehlermeldung(this, fehler);
+        Fehlermeldung(this, ergebnis.Meldung);
         activateWindow();
         Edit1Fokussieren();
         return;
@@ -276,13 +167,14 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    tarvello::Button4Click(spiel_);
+    sitzung_.Button4Click();
     Auffrischen();
 }
 
+// Clicks on the bare board move the focus to the input field.
 void TForm1::Panel4Click()
 {
-    tarvello::Panel4Click(spiel_);
+    sitzung_.Panel4Click();
     Auffrischen();
 }
 
@@ -313,24 +205,20 @@ void TForm1::FensterEinrichten()
 
 void TForm1::EingabeAnlegen(QWidget* flaeche)
 {
-    Beschriftung(flaeche, "Label1", "Eingabe", {8, 12}, Schnitt::fett);
+    Beschriftung(flaeche, "Label1", "Eingabe", QPoint{8, 12}, Schnitt::fett);
 
-    edit1_ = new QLineEdit(flaeche);
-    edit1_->setObjectName("Edit1");
-    edit1_->setGeometry(59, 8, 33, 21);
-    connect(edit1_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { spiel_.Anzeige.Edit1 = text.toStdString(); });
+    edit1_ = Eingabefeld(flaeche, "Edit1", {59, 8, 33, 21});
+    connect(edit1_, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
 
     // OK is the window's default button. It must not be auto-default: such a
     // button outside a dialog loses its default role when the focus leaves it.
-    button1_ = Knopf(flaeche, "Button1", "OK", {104, 8, 71, 21});
+    button1_ = Knopf(flaeche, "Button1", "OK", {104, 8, 71, 21}, AutoDefault::aus);
     button1_->setDefault(true);
-    button1_->setAutoDefault(false);
     button1_->installEventFilter(this);
     connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    button4_ = Knopf(flaeche, "Button4", QString(), {8, 32, 169, 25});
-    button4_->setAutoDefault(true);  // Enter on it runs it, not OK
+    // Auto-default: Enter on it runs it, not OK.
+    button4_ = Knopf(flaeche, "Button4", QString(), {8, 32, 169, 25}, AutoDefault::an);
     connect(button4_, &QPushButton::clicked, this, &TForm1::Button4Click);
 }
 
@@ -344,29 +232,11 @@ void TForm1::PermanenzanzeigeAnlegen(QWidget* flaeche)
     }
 }
 
-void TForm1::BrettAnlegen(QWidget* flaeche)
-{
-    panel4_ = Panel(flaeche, "Panel4", {72, 64, 105, 345});
-    for (int zahl = 0; zahl < static_cast<int>(felder_.size()); ++zahl) {
-        const QString name = QString("Label%1").arg(40 + zahl);
-        QLabel* feld = Zelle(panel4_, name, QString::number(zahl), Feldort(zahl));
-        feld->setFont(Brettschrift());
-        Schriftfarbe(feld, Feldfarbe(zahl));
-        feld->hide();
-        felder_[zahl] = feld;
-    }
-    Beschriftung(panel4_, "Label98", "Coup:", {8, 320}, Schnitt::fett);
-    label99_ = new Wertlabel(panel4_, "Label99", {48, 320, 25, 13}, Qt::AlignCenter);
-    Fett(label99_);
-    // Clicks on the bare board move the focus to the input field.
-    panel4_->installEventFilter(this);
-}
-
 void TForm1::HerstellerAnlegen(QWidget* flaeche)
 {
-    Schriftfarbe(Beschriftung(flaeche, "Label77", "Quillmar", {11, 304}, Schnitt::fett), clGreen);
-    Schriftfarbe(Beschriftung(flaeche, "Label78", "Software", {11, 320}), clGreen);
-    Schriftfarbe(Beschriftung(flaeche, "Label79", "Brenlo", {19, 336}), clGreen);
+    Schriftfarbe(Beschriftung(flaeche, "Label77", "Quillmar", QPoint{11, 304}, Schnitt::fett), clGreen);
+    Schriftfarbe(Beschriftung(flaeche, "Label78", "Software", QPoint{11, 320}), clGreen);
+    Schriftfarbe(Beschriftung(flaeche, "Label79", "Brenlo", QPoint{19, 336}), clGreen);
 }
 
 void TForm1::GeldanzeigeAnlegen(QWidget* flaeche)
@@ -378,9 +248,9 @@ void TForm1::GeldanzeigeAnlegen(QWidget* flaeche)
     label39_ = Geldzeile(panel3, {"Label24", "Gewinn:", "Label39", {75, 40, 46, 13}, "Label38", 127});
     label36_ = Geldzeile(panel3, {"Label34", "Saldo Neu:", "Label36", {88, 56, 33, 13}, "Label35", 127});
 
-    button2_ = Knopf(panel3, "Button2", "Vordergrund", {8, 80, 75, 25});
-    button3_ = Knopf(panel3, "Button3", "Hintergrund", {88, 80, 75, 25});
-    for (QPushButton* knopf : {button2_, button3_}) knopf->setAutoDefault(true);
+    // Auto-default: Enter on them runs them, not OK.
+    button2_ = Knopf(panel3, "Button2", "Vordergrund", {8, 80, 75, 25}, AutoDefault::an);
+    button3_ = Knopf(panel3, "Button3", "Hintergrund", {88, 80, 75, 25}, AutoDefault::an);
     connect(button2_, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(button3_, &QPushButton::clicked, this, &TForm1::Button3Click);
 }
@@ -411,11 +281,11 @@ void TForm1::MenueAnlegen()
 
 void TForm1::DialogeAnlegen()
 {
-    form2_ = new TForm2(spiel_, this);
-    form3_ = new TForm3(spiel_, this);
-    form4_ = new TForm4(spiel_, this);
-    form7_ = new TForm7(spiel_, this);
-    form10_ = new TForm10(spiel_, this);
+    form2_ = new TForm2(sitzung_, this);
+    form3_ = new TForm3(sitzung_, this);
+    form4_ = new TForm4(this);
+    form7_ = new TForm7(sitzung_, this);
+    form10_ = new TForm10(this);
     // A dialog's command may have changed the game, or asked for the focus.
     for (QDialog* dialog : std::initializer_list<QDialog*>{form2_, form3_, form4_, form7_, form10_})
         connect(dialog, &QDialog::finished, this, &TForm1::Auffrischen);
@@ -429,25 +299,18 @@ void TForm1::TabfolgeSetzen()
     setTabOrder(button3_, button4_);
 }
 
-void TForm1::PermanenzanzeigeZeichnen()
+void TForm1::PermanenzanzeigeZeichnen(const tarvello::Steuerelemente& anzeige)
 {
     for (std::size_t i = 0; i < permanenzanzeige_.size(); ++i) {
-        const tarvello::Permanenzzelle& zelle = spiel_.Anzeige.Permanenzanzeige[i];
+        const tarvello::Permanenzzelle& zelle = anzeige.Permanenzanzeige[i];
         permanenzanzeige_[i]->setText(Text(zelle.Caption.Text()));
         Schriftfarbe(permanenzanzeige_[i], Farbwert(zelle.Schriftfarbe, palette()));
     }
 }
 
-void TForm1::FeldmarkenZeichnen()
+// Only a changed text is set, so the caret and the selection stay put.
+void TForm1::Edit1Zeichnen(const QString& text)
 {
-    for (std::size_t zahl = 0; zahl < felder_.size(); ++zahl)
-        felder_[zahl]->setVisible(spiel_.Anzeige.Feldmarken[zahl]);
-}
-
-void TForm1::Edit1Zeichnen()
-{
-    // Only a changed text is set, so the caret and the selection stay put.
-    const QString text = Text(spiel_.Anzeige.Edit1);
     if (edit1_->text() != text) edit1_->setText(text);
 }
 
@@ -475,15 +338,6 @@ void TForm1::ImVordergrund(bool an)
 bool TForm1::Button1Taste(const QKeyEvent* event)
 {
     if (!IstEnter(event)) return false;
-    if (OhneUmschalttasten(event)) Button1Click();
+    if (IstEnterOhneUmschalttasten(event)) Button1Click();
     return true;
-}
-
-// The shown cells, "Coup:" and the coup number take their clicks: only a
-// release over the bare board counts.
-void TForm1::BrettLosgelassen(const QMouseEvent* event)
-{
-    const QPoint ort = event->position().toPoint();
-    const bool aufBrett = panel4_->rect().contains(ort) && panel4_->childAt(ort) == nullptr;
-    if (event->button() == Qt::LeftButton && aufBrett) Panel4Click();
 }

@@ -4,13 +4,12 @@
 
 #include <QMainWindow>
 
-#include "core/spiel.h"
+#include "sitzung/sitzung.h"
 
-class QFrame;
+class Brett;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QMouseEvent;
 class QPushButton;
 class TForm2;
 class TForm3;
@@ -22,14 +21,17 @@ class Wertlabel;
 // The main window: the input of the numbers, the history column, the board,
 // the money panel and the commands. It owns the game, forwards the user's
 // commands to it and draws it afterwards; every control carries the name the
-// game gives it, so that `findChild` reaches it.
+// game gives it, so that `findChild` reaches it. The game is touched in the
+// command slots, in FormActivate(), in Auffrischen() and where the dialogs
+// are created, nowhere else.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    tarvello::Spiel& spiel() { return spiel_; }
+    const tarvello::Spiel& spiel() const { return sitzung_.Zustand(); }
+    tarvello::Sitzung& sitzung() { return sitzung_; }
 
     TForm2* Form2() const { return form2_; }
     TForm3* Form3() const { return form3_; }
@@ -50,6 +52,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private slots:
+    void Edit1Change(const QString& text);
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -63,36 +66,31 @@ private:
     void FensterEinrichten();
     void EingabeAnlegen(QWidget* flaeche);
     void PermanenzanzeigeAnlegen(QWidget* flaeche);
-    void BrettAnlegen(QWidget* flaeche);
     void GeldanzeigeAnlegen(QWidget* flaeche);
     void HerstellerAnlegen(QWidget* flaeche);
     void MenueAnlegen();
     void DialogeAnlegen();
     void TabfolgeSetzen();
 
-    void PermanenzanzeigeZeichnen();
-    void FeldmarkenZeichnen();
-    void Edit1Zeichnen();
+    void PermanenzanzeigeZeichnen(const tarvello::Steuerelemente& anzeige);
+    void Edit1Zeichnen(const QString& text);
     void Edit1Fokussieren();
     void ImVordergrund(bool an);
     bool Button1Taste(const QKeyEvent* event);
-    void BrettLosgelassen(const QMouseEvent* event);
 
-    tarvello::Spiel spiel_;
+    tarvello::Sitzung sitzung_;
 
     QLineEdit* edit1_ = nullptr;
     QPushButton* button1_ = nullptr;
     QPushButton* button2_ = nullptr;
     QPushButton* button3_ = nullptr;
     QPushButton* button4_ = nullptr;
-    QFrame* panel4_ = nullptr;
+    Brett* panel4_ = nullptr;
     std::array<QLabel*, 12> permanenzanzeige_{};  // Label2 (newest) to Label13
-    std::array<QLabel*, 37> felder_{};            // the cell of number n is Label40 + n
     Wertlabel* label30_ = nullptr;
     Wertlabel* label32_ = nullptr;
     Wertlabel* label36_ = nullptr;
     Wertlabel* label39_ = nullptr;
-    Wertlabel* label99_ = nullptr;
     QLabel* label80_ = nullptr;
 
     TForm2* form2_ = nullptr;

@@ -8,5 +8,5 @@ class TForm2 : public Einstellungsdialog {
     Q_OBJECT
 
 public:
-    TForm2(tarvello::Spiel& spiel, QWidget* parent);
+    TForm2(tarvello::Sitzung& sitzung, QWidget* parent);
 };

@@ -9,5 +9,5 @@ class TForm3 : public Einstellungsdialog {
     Q_OBJECT
 
 public:
-    TForm3(tarvello::Spiel& spiel, QWidget* parent);
+    TForm3(tarvello::Sitzung& sitzung, QWidget* parent);
 };

@@ -4,16 +4,19 @@
 #include <QPushButton>
 #include <QRect>
 
-#include "core/spiel.h"
+#include "sitzung/sitzung.h"
+#include "ui/fensterbau.h"
 
-TForm7::TForm7(tarvello::Spiel& spiel, QWidget* parent)
+using namespace fensterbau;
+
+TForm7::TForm7(tarvello::Sitzung& sitzung, QWidget* parent)
     : Dialogfenster(parent, "Form7", "Spiel wählen", QRect(192, 114, 270, 169), NormalerRahmen),
-      spiel_(spiel)
+      sitzung_(sitzung)
 {
-    NeuesLabel("Label1", "Wählen Sie Ihr Spiel ! (Mehrfachauswahl möglich)", QRect(16, 16, 234, 13));
-    checkBox1_ = NeueCheckBox("CheckBox1", "Favoritenspiel", QRect(16, 40, 97, 17));
-    checkBox2_ = NeueCheckBox("CheckBox2", "2/3 Gesetz", QRect(16, 64, 97, 17));
-    QPushButton* button1 = NeuerButton("Button1", "Spielen", QRect(88, 96, 75, 25));
+    Beschriftung(this, "Label1", "Wählen Sie Ihr Spiel ! (Mehrfachauswahl möglich)", QRect(16, 16, 234, 13));
+    checkBox1_ = Ankreuzfeld(this, "CheckBox1", "Favoritenspiel", QRect(16, 40, 97, 17));
+    checkBox2_ = Ankreuzfeld(this, "CheckBox2", "2/3 Gesetz", QRect(16, 64, 97, 17));
+    QPushButton* button1 = Knopf(this, "Button1", "Spielen", QRect(88, 96, 75, 25), AutoDefault::aus);
 
     AuswahlAnzeigen();
     connect(checkBox1_, &QCheckBox::toggled, this, &TForm7::CheckBox1Click);
@@ -30,16 +33,17 @@ void TForm7::showEvent(QShowEvent* event)
 
 void TForm7::AuswahlAnzeigen()
 {
-    checkBox1_->setChecked(spiel_.Auswahl.Favoritenspiel);
-    checkBox2_->setChecked(spiel_.Auswahl.ZweiDrittelGesetz);
+    const tarvello::Spielauswahl& auswahl = sitzung_.Zustand().Auswahl;
+    checkBox1_->setChecked(auswahl.Favoritenspiel);
+    checkBox2_->setChecked(auswahl.ZweiDrittelGesetz);
 }
 
 void TForm7::CheckBox1Click(bool angekreuzt)
 {
-    spiel_.Auswahl.Favoritenspiel = angekreuzt;
+    sitzung_.CheckBox1Click(angekreuzt);
 }
 
 void TForm7::CheckBox2Click(bool angekreuzt)
 {
-    spiel_.Auswahl.ZweiDrittelGesetz = angekreuzt;
+    sitzung_.CheckBox2Click(angekreuzt);
 }

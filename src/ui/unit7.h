@@ -5,7 +5,7 @@
 class QCheckBox;
 
 namespace tarvello {
-struct Spiel;
+class Sitzung;
 }
 
 // The game selection "Spiel wählen". Its two check boxes are the selection:
@@ -15,7 +15,7 @@ class TForm7 : public Dialogfenster {
     Q_OBJECT
 
 public:
-    TForm7(tarvello::Spiel& spiel, QWidget* parent);
+    TForm7(tarvello::Sitzung& sitzung, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -25,7 +25,7 @@ private:
     void CheckBox1Click(bool angekreuzt);
     void CheckBox2Click(bool angekreuzt);
 
-    tarvello::Spiel& spiel_;
+    tarvello::Sitzung& sitzung_;
     QCheckBox* checkBox1_ = nullptr;
     QCheckBox* checkBox2_ = nullptr;
 };

@@ -20,7 +20,7 @@ void NeuerAnfangssaldo(Spiel& spiel, const std::string& text)
     Form2Button1Click(spiel);
 }
 
-TEST(Anfangssaldo, BeforeTheFirstCoup)
+TEST(Anfangssaldo, VorDemErstenCoup)
 {
     Spiel spiel = GestartetesSpiel();
     NeuerAnfangssaldo(spiel, "500");
@@ -35,7 +35,7 @@ TEST(Anfangssaldo, BeforeTheFirstCoup)
     EXPECT_EQ(spiel.Anzeige.Label36.Text(), "500");
 }
 
-TEST(Anfangssaldo, AfterSomeCoupsKeepsEverythingStakedAndWon)
+TEST(Anfangssaldo, NachEinigenCoupsBleibtAllesGesetzteUndGewonnene)
 {
     Spiel spiel = GestartetesSpiel();
     test::TippeAlle(spiel, {12, 35, 3, 26, 0, 9});  // five pieces lost on the 9
@@ -61,7 +61,7 @@ TEST(Anfangssaldo, AfterSomeCoupsKeepsEverythingStakedAndWon)
     EXPECT_EQ(spiel.Stand.Endsaldo, 489);
 }
 
-TEST(Anfangssaldo, TextWrittenOtherwiseShowsAsTyped)
+TEST(Anfangssaldo, AndersGeschriebenerTextErscheintWieGetippt)
 {
     Spiel spiel = GestartetesSpiel();
     NeuerAnfangssaldo(spiel, " $1F4");
@@ -76,7 +76,7 @@ struct Ablehnung {
 
 class AbgelehnterAnfangssaldo : public ::testing::TestWithParam<Ablehnung> {};
 
-TEST_P(AbgelehnterAnfangssaldo, ChangesNothing)
+TEST_P(AbgelehnterAnfangssaldo, AendertNichts)
 {
     Spiel spiel = GestartetesSpiel();
     test::TippeAlle(spiel, {12, 35, 3});
@@ -94,14 +94,14 @@ TEST_P(AbgelehnterAnfangssaldo, ChangesNothing)
 
 const std::string Bereich = "Der Anfangssaldo muss zwischen -1000000000 und 1000000000 liegen.";
 
-INSTANTIATE_TEST_SUITE_P(Texts, AbgelehnterAnfangssaldo,
+INSTANTIATE_TEST_SUITE_P(Texte, AbgelehnterAnfangssaldo,
                          ::testing::Values(Ablehnung{"tausend", "'tausend' ist kein gültiger Integerwert."},
                                            Ablehnung{"", "'' ist kein gültiger Integerwert."},
                                            Ablehnung{"1000 ", "'1000 ' ist kein gültiger Integerwert."},
                                            Ablehnung{"1000000001", Bereich}, Ablehnung{"-1000000001", Bereich},
                                            Ablehnung{"2147483647", Bereich}));
 
-TEST(Anfangssaldo, TheEndsOfTheRangeAreAccepted)
+TEST(Anfangssaldo, DieEndenDesBereichsWerdenAngenommen)
 {
     Spiel spiel = GestartetesSpiel();
     NeuerAnfangssaldo(spiel, "1000000000");
@@ -111,7 +111,7 @@ TEST(Anfangssaldo, TheEndsOfTheRangeAreAccepted)
     EXPECT_EQ(spiel.Stand.Verlustgrenze, -1000000100);
 }
 
-TEST(MaxVerlust, SetsTheLossLimitBelowTheStartBalance)
+TEST(MaxVerlust, SetztDieVerlustgrenzeUnterDenAnfangssaldo)
 {
     Spiel spiel = GestartetesSpiel();
     spiel.Einstellung.Form3Edit2 = "50";

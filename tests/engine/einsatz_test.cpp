@@ -19,7 +19,7 @@ struct Einsatzfall {
 
 class Einsatz : public ::testing::TestWithParam<Einsatzfall> {};
 
-TEST_P(Einsatz, CountsTheMarksAndRemembersThem)
+TEST_P(Einsatz, ZaehltDieMarkenUndMerktSie)
 {
     Spiel spiel;
     for (int zahl : GetParam().marken) spiel.Anzeige.Feldmarken.Setzen(zahl);
@@ -39,12 +39,12 @@ std::vector<int> AlleZahlen()
     return zahlen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, Einsatz,
+INSTANTIATE_TEST_SUITE_P(Bretter, Einsatz,
                          ::testing::Values(Einsatzfall{{}, 0}, Einsatzfall{{0}, 1}, Einsatzfall{{36}, 1},
                                            Einsatzfall{{0, 5, 7, 12, 22, 30, 36}, 7},
                                            Einsatzfall{AlleZahlen(), 37}));
 
-TEST(Einsatz, TheSnapshotOutlivesTheBoard)
+TEST(Einsatz, DerSchnappschussUeberdauertDasBrett)
 {
     Spiel spiel;
     test::Markiere(spiel, {3, 17});

@@ -26,7 +26,7 @@ void PrintTo(const Favoritenfall& fall, std::ostream* os)
 
 class Favoritenspiel : public ::testing::TestWithParam<Favoritenfall> {};
 
-TEST_P(Favoritenspiel, MarksTheNumbersThatFellExactlyTwiceAmongTheNewest24)
+TEST_P(Favoritenspiel, MarkiertDieZahlenDieUnterDen24NeuestenGenauZweimalFielen)
 {
     const Favoritenfall& fall = GetParam();
     Spiel spiel;
@@ -59,19 +59,19 @@ std::vector<std::int32_t> Fenster(std::int32_t zahl, std::vector<int> slots, int
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Windows, Favoritenspiel,
+    Permanenzfenster, Favoritenspiel,
     ::testing::Values(
-        Favoritenfall{"TwiceYesThreeTimesNo", {17, 4, 17, 9, 4, 4}, {17}},
-        Favoritenfall{"OneNumberOnly", {5}, {}},
-        Favoritenfall{"EmptyHistory", {}, {}},
-        Favoritenfall{"ZeroTwice", {0, 3, 0}, {0}},
-        Favoritenfall{"TheWindowEndsAtSlot24", Fenster(30, {1, 24, 25}, 25), {30}},
-        Favoritenfall{"SlotTwentyFiveDoesNotCount", Fenster(30, {2, 25}, 25), {}},
-        Favoritenfall{"ValuesOutsideTheWheelCountForNoNumber", {40, 40, -1, -1, Leer, Leer}, {}},
-        Favoritenfall{"UpToTwelveTwins", {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12},
+        Favoritenfall{"ZweimalJaDreimalNein", {17, 4, 17, 9, 4, 4}, {17}},
+        Favoritenfall{"NurEineZahl", {5}, {}},
+        Favoritenfall{"LeerePermanenz", {}, {}},
+        Favoritenfall{"NullZweimal", {0, 3, 0}, {0}},
+        Favoritenfall{"DasFensterEndetAufPlatz24", Fenster(30, {1, 24, 25}, 25), {30}},
+        Favoritenfall{"PlatzFuenfundzwanzigZaehltNicht", Fenster(30, {2, 25}, 25), {}},
+        Favoritenfall{"WerteAusserhalbDesKesselsZaehlenFuerKeineZahl", {40, 40, -1, -1, Leer, Leer}, {}},
+        Favoritenfall{"BisZuZwoelfZwillinge", {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12},
                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}));
 
-TEST(Favoritenspiel, CountsTheNewestSpinOnceAndKeepsShownMarks)
+TEST(Favoritenspiel, ZaehltDenNeuestenCoupEinmalUndBehaeltGezeigteMarken)
 {
     Spiel spiel;
     test::SetzePermanenz(spiel, {8, 1, 2, 8});  // 8 in slots 0, 1 and 4

@@ -24,7 +24,7 @@ bool AlleSlotsLeer(const Spielstand& stand)
     return std::all_of(stand.Permanenz.begin(), stand.Permanenz.end(), [](std::int32_t v) { return v == Leer; });
 }
 
-TEST(FormActivate, StartsTheGame)
+TEST(FormActivate, StartetDasSpiel)
 {
     const Spiel spiel = GestartetesSpiel();
     const Spielstand& stand = spiel.Stand;
@@ -53,7 +53,7 @@ TEST(FormActivate, StartsTheGame)
     }
 }
 
-TEST(FormActivate, RunsOnlyOnce)
+TEST(FormActivate, LaeuftNurEinmal)
 {
     Spiel spiel = GestartetesSpiel();
     TippeAlle(spiel, {12, 35, 3, 26, 0});
@@ -64,7 +64,7 @@ TEST(FormActivate, RunsOnlyOnce)
     EXPECT_EQ(spiel, vorher);
 }
 
-TEST(Button1Click, FirstConfirmationAfterTheStart)
+TEST(Button1Click, ErsteBestaetigungNachDemStart)
 {
     Spiel spiel = GestartetesSpiel();
     Tippe(spiel, "19");
@@ -92,7 +92,7 @@ TEST(Button1Click, FirstConfirmationAfterTheStart)
     EXPECT_FALSE(FokusAbholen(spiel));  // taken once
 }
 
-TEST(Button1Click, OkWithoutTypingRecordsTheZeroOfTheField)
+TEST(Button1Click, OkOhneTippenNimmtDieNullDesFeldes)
 {
     Spiel spiel = GestartetesSpiel();
     Ok(spiel);
@@ -116,7 +116,7 @@ Spiel SpielMitOffenemSatz()
     return spiel;
 }
 
-TEST_P(AbgelehnteEingabe, ChangesNothingButKeepsTheTextForCorrection)
+TEST_P(AbgelehnteEingabe, AendertNichtsUndLaesstDenTextZurKorrektur)
 {
     Spiel spiel = SpielMitOffenemSatz();
     ASSERT_EQ(Markiert(spiel).size(), 5u);
@@ -133,7 +133,7 @@ TEST_P(AbgelehnteEingabe, ChangesNothingButKeepsTheTextForCorrection)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, AbgelehnteEingabe,
+    Texte, AbgelehnteEingabe,
     ::testing::Values(Ablehnung{"", "'' ist kein gültiger Integerwert."},
                       Ablehnung{"7 ", "'7 ' ist kein gültiger Integerwert."},
                       Ablehnung{"sieben", "'sieben' ist kein gültiger Integerwert."},
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Ablehnung{"-3", "'-3' ist keine Roulettezahl von 0 bis 36."},
                       Ablehnung{"$FFFFFFFF", "'$FFFFFFFF' ist keine Roulettezahl von 0 bis 36."}));
 
-TEST(Button1Click, AcceptsEveryWayOfWritingAWheelNumber)
+TEST(Button1Click, NimmtJedeSchreibweiseEinerKesselzahl)
 {
     const std::pair<std::string, std::int32_t> faelle[] = {{" 7", 7}, {"+7", 7}, {"007", 7}, {"$7", 7}, {"0x24", 36}};
     Spiel spiel = GestartetesSpiel();
@@ -152,7 +152,7 @@ TEST(Button1Click, AcceptsEveryWayOfWritingAWheelNumber)
     }
 }
 
-TEST(Button1Click, SecondOkOnTheEmptiedFieldIsRejectedAndNotCounted)
+TEST(Button1Click, ZweitesOkAufDasGeleerteFeldWirdAbgelehntUndNichtGezaehlt)
 {
     Spiel spiel = GestartetesSpiel();
     Tippe(spiel, "19");
@@ -161,7 +161,7 @@ TEST(Button1Click, SecondOkOnTheEmptiedFieldIsRejectedAndNotCounted)
     EXPECT_EQ(spiel.Anzeige.Label99.Text(), "1");
 }
 
-TEST(Button1Click, ATypoOnTheFirstEntryDoesNotLetALaterZeroWin)
+TEST(Button1Click, TippfehlerBeiDerErstenEingabeLaesstKeineSpaetereNullGewinnen)
 {
     // Before the first bet the snapshot holds 37 zeros; only the first coup
     // may meet them, and a rejected entry is no coup.
@@ -173,7 +173,7 @@ TEST(Button1Click, ATypoOnTheFirstEntryDoesNotLetALaterZeroWin)
     EXPECT_EQ(spiel.Stand.Endsaldo, 1000);
 }
 
-TEST(Button4Click, SaysItHasNoFunctionAndChangesNothingElse)
+TEST(Button4Click, MeldetKeineFunktionUndAendertSonstNichts)
 {
     Spiel spiel = SpielMitOffenemSatz();
     Spiel erwartet = spiel;
@@ -186,7 +186,7 @@ TEST(Button4Click, SaysItHasNoFunctionAndChangesNothingElse)
     EXPECT_EQ(spiel, erwartet);
 }
 
-TEST(Panel4Click, OnlyMovesTheFocus)
+TEST(Panel4Click, SetztNurDenFokus)
 {
     Spiel spiel = SpielMitOffenemSatz();
     const Spiel vorher = spiel;

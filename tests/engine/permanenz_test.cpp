@@ -12,7 +12,7 @@
 namespace tarvello {
 namespace {
 
-TEST(Button8Click, MovesEverySlotOnByOne)
+TEST(Button8Click, RuecktJedenPlatzUmEinenWeiter)
 {
     Spiel spiel;
     auto& permanenz = spiel.Stand.Permanenz;
@@ -32,7 +32,7 @@ struct Zellenfall {
 
 class Permanenzanzeige : public ::testing::TestWithParam<Zellenfall> {};
 
-TEST_P(Permanenzanzeige, ShowsTheValueInTheColourOfTheWheel)
+TEST_P(Permanenzanzeige, ZeigtDenWertInDerFarbeDesKessels)
 {
     const Zellenfall& fall = GetParam();
     Spiel spiel;
@@ -47,7 +47,7 @@ TEST_P(Permanenzanzeige, ShowsTheValueInTheColourOfTheWheel)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, Permanenzanzeige,
+    Werte, Permanenzanzeige,
     ::testing::Values(Zellenfall{19, "19", Farbe::clRed}, Zellenfall{1, "1", Farbe::clRed},
                       Zellenfall{36, "36", Farbe::clRed}, Zellenfall{17, "17", Farbe::clBlack},
                       Zellenfall{10, "10", Farbe::clBlack}, Zellenfall{11, "11", Farbe::clBlack},
@@ -64,7 +64,7 @@ Spiel SpielOhneSatz()
     return spiel;
 }
 
-TEST(Permanenz, ANumberLeavesTheColumnAfterTwelveCoupsAndTheBufferAfterFifty)
+TEST(Permanenz, EineZahlVerlaesstDieSpalteNachZwoelfCoupsUndDenSpeicherNachFuenfzig)
 {
     Spiel spiel = SpielOhneSatz();
     test::Tippe(spiel, "5");
@@ -81,7 +81,7 @@ TEST(Permanenz, ANumberLeavesTheColumnAfterTwelveCoupsAndTheBufferAfterFifty)
     EXPECT_EQ(spiel.Stand.Permanenz[50], 8);
 }
 
-TEST(Permanenz, EmptyingTheBufferLeavesTheColumnUntilTheNextCoup)
+TEST(Permanenz, GeleerterSpeicherLaesstDieSpalteBisZumNaechstenCoup)
 {
     Spiel spiel = SpielOhneSatz();
     test::TippeAlle(spiel, {3, 4});

@@ -5,7 +5,7 @@
 namespace tarvello {
 namespace {
 
-TEST(Programmtitel, NameUpToTheFirstFullStopWithTheRestInLowerCase)
+TEST(Programmtitel, NameBisZumErstenPunktDerRestKlein)
 {
     EXPECT_EQ(Programmtitel("/work/build/bin/tarvello"), "tarvello");
     EXPECT_EQ(Programmtitel("C:\\Spiele\\TARVELLO.EXE"), "Tarvello");

@@ -36,7 +36,7 @@ struct Coup {
 
 // Stakes and hits of four coups in a row, settled and checked against the
 // stop rules.
-TEST(Saldo, FourCoupsSettledOneAfterTheOther)
+TEST(Saldo, VierCoupsNacheinanderAbgerechnet)
 {
     const Coup coups[] = {
         {7, "20", 0, 7, 1000, 993, 0, false},
@@ -72,7 +72,7 @@ struct Treffer {
 
 class TrefferMitEinsatz : public ::testing::TestWithParam<Treffer> {};
 
-TEST_P(TrefferMitEinsatz, PaysThirtySixWhateverTheStake)
+TEST_P(TrefferMitEinsatz, ZahltSechsunddreissigBeiJedemEinsatz)
 {
     Spiel spiel = SpielNachEinigenCoups();
     Setze(spiel, GetParam().einsatz, /*abNull=*/true);
@@ -83,10 +83,10 @@ TEST_P(TrefferMitEinsatz, PaysThirtySixWhateverTheStake)
     EXPECT_EQ(spiel.Stand.Endsaldo, 1000 + GetParam().saldoAenderung);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stakes, TrefferMitEinsatz,
+INSTANTIATE_TEST_SUITE_P(Einsaetze, TrefferMitEinsatz,
                          ::testing::Values(Treffer{1, 35}, Treffer{36, 0}, Treffer{37, -1}));
 
-TEST(Saldo, AMissWithoutStakeChangesNothing)
+TEST(Saldo, KeinTrefferOhneEinsatzAendertNichts)
 {
     Spiel spiel = SpielNachEinigenCoups();
     Setze(spiel, 0);
@@ -96,7 +96,7 @@ TEST(Saldo, AMissWithoutStakeChangesNothing)
     EXPECT_EQ(spiel.Stand.Endsaldo, 1000);
 }
 
-TEST(Saldo, TheFirstCoupAfterTheStartWinsNothingOnTheEmptySnapshot)
+TEST(Saldo, ErsterCoupNachDemStartGewinntNichtsAufDemLeerenSchnappschuss)
 {
     Spiel spiel = test::GestartetesSpiel();
     ASSERT_EQ(spiel.Stand.Satzzahlen[0], 0);  // no snapshot taken yet
@@ -106,7 +106,7 @@ TEST(Saldo, TheFirstCoupAfterTheStartWinsNothingOnTheEmptySnapshot)
     EXPECT_EQ(spiel.Stand.Endsaldo, 1000);
 }
 
-TEST(Saldo, ANumberOutsideTheWheelNeverWins)
+TEST(Saldo, ZahlAusserhalbDesKesselsGewinntNie)
 {
     Spiel spiel = SpielNachEinigenCoups();
     spiel.Stand.Satzzahlen.fill(Leer);
@@ -115,7 +115,7 @@ TEST(Saldo, ANumberOutsideTheWheelNeverWins)
     EXPECT_EQ(spiel.Stand.Gewinn, 0);
 }
 
-TEST(Saldo, WinsAboveTheStakesShowAsAHigherBalance)
+TEST(Saldo, GewinneUeberDenEinsaetzenZeigenEinenHoeherenSaldo)
 {
     Spiel spiel = SpielNachEinigenCoups();
     spiel.Stand.Gesamteinsatz = -140;

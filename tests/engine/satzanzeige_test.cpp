@@ -32,7 +32,7 @@ void PrintTo(const Anzeigefall& fall, std::ostream* os)
 
 class Satzanzeige : public ::testing::TestWithParam<Anzeigefall> {};
 
-TEST_P(Satzanzeige, WritesTheBetListAndMarksItsNumbers)
+TEST_P(Satzanzeige, SchreibtDieSatzlisteUndMarkiertIhreZahlen)
 {
     const Anzeigefall& fall = GetParam();
     Spiel spiel;
@@ -52,26 +52,26 @@ TEST_P(Satzanzeige, WritesTheBetListAndMarksItsNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Signals, Satzanzeige,
+    Signale, Satzanzeige,
     ::testing::Values(
-        Anzeigefall{"SevenNumbers", 1, 1, 1, {12, 5, 30, 0, 7, 22, 36},
+        Anzeigefall{"SiebenZahlen", 1, 1, 1, {12, 5, 30, 0, 7, 22, 36},
                     {"12", "5", "30", "0", "7", "22", "36"}, {0, 5, 7, 12, 22, 30, 36}},
-        Anzeigefall{"SixNumbers", 0, 1, 1, {1, 2, 3, 4, 5, 6, 7},
+        Anzeigefall{"SechsZahlen", 0, 1, 1, {1, 2, 3, 4, 5, 6, 7},
                     {"1", "2", "3", "4", "5", "6", "--"}, {1, 2, 3, 4, 5, 6}},
-        Anzeigefall{"FiveNumbers", 0, 0, 1, {1, 2, 3, 4, 5, 6, 7},
+        Anzeigefall{"FuenfZahlen", 0, 0, 1, {1, 2, 3, 4, 5, 6, 7},
                     {"1", "2", "3", "4", "5", "--", "--"}, {1, 2, 3, 4, 5}},
-        Anzeigefall{"NoSignal", 0, 0, 0, {1, 2, 3, 4, 5, 6, 7},
+        Anzeigefall{"KeinSignal", 0, 0, 0, {1, 2, 3, 4, 5, 6, 7},
                     {"--", "--", "--", "--", "--", "--", "--"}, {}},
-        Anzeigefall{"SignalOtherThanOneIsOff", 2, 2, 2, {1, 2, 3, 4, 5, 6, 7},
+        Anzeigefall{"SignalUngleichEinsIstAus", 2, 2, 2, {1, 2, 3, 4, 5, 6, 7},
                     {"--", "--", "--", "--", "--", "--", "--"}, {}},
-        Anzeigefall{"NewestAboveTheWheelLeavesItsLine", 1, 1, 1, {40, 1, 2, 3, 4, 5, 6},
+        Anzeigefall{"NeuesteUeberDemKesselLaesstIhreZeile", 1, 1, 1, {40, 1, 2, 3, 4, 5, 6},
                     {"--", "1", "2", "3", "4", "5", "6"}, {1, 2, 3, 4, 5, 6}},
-        Anzeigefall{"NegativeNumberIsWrittenButMarksNothing", 0, 0, 1, {-3, 1, 2, 3, 4},
+        Anzeigefall{"NegativeZahlWirdGeschriebenMarkiertAberNichts", 0, 0, 1, {-3, 1, 2, 3, 4},
                     {"-3", "1", "2", "3", "4", "--", "--"}, {1, 2, 3, 4}},
-        Anzeigefall{"EmptySlotLeavesItsLine", 1, 1, 1, {1, 2, 3, 4, 5, 6},
+        Anzeigefall{"LeererPlatzLaesstSeineZeile", 1, 1, 1, {1, 2, 3, 4, 5, 6},
                     {"1", "2", "3", "4", "5", "6", "--"}, {1, 2, 3, 4, 5, 6}}));
 
-TEST(Satzanzeige, KeepsTheMarksThatAreShownAlready)
+TEST(Satzanzeige, BehaeltDieSchonGezeigtenMarken)
 {
     Spiel spiel;
     test::SetzePermanenz(spiel, {1, 2, 3, 4, 5});

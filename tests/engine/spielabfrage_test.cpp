@@ -21,14 +21,14 @@ void TippeZwillingUnterDenNeuesten(Spiel& spiel)
     TippeAlle(spiel, {10, 20, 11, 12, 13, 14, 15, 10});
 }
 
-TEST(Spielabfrage, DefaultSelectionPlaysOnlyTheTwoThirdsLaw)
+TEST(Spielabfrage, VoreinstellungSpieltNurDasZweiDrittelGesetz)
 {
     Spiel spiel = GestartetesSpiel();
     TippeAlle(spiel, {4, 4, 9, 9});  // twins, but no five different numbers
     EXPECT_TRUE(Markiert(spiel).empty());
 }
 
-TEST(Spielabfrage, FavouritesGameAloneMarksTheTwins)
+TEST(Spielabfrage, FavoritenspielAlleinMarkiertDieZwillinge)
 {
     Spiel spiel = GestartetesSpiel();
     spiel.Auswahl = {.ZweiDrittelGesetz = false, .Favoritenspiel = true};
@@ -37,7 +37,7 @@ TEST(Spielabfrage, FavouritesGameAloneMarksTheTwins)
     EXPECT_EQ(spiel.Stand.EinsatzCoup, 1);
 }
 
-TEST(Spielabfrage, BothGamesMarkANumberBothChooseOnce)
+TEST(Spielabfrage, BeideSpieleMarkierenEineGemeinsameZahlEinmal)
 {
     Spiel spiel = GestartetesSpiel();
     spiel.Auswahl = {.ZweiDrittelGesetz = true, .Favoritenspiel = true};
@@ -48,7 +48,7 @@ TEST(Spielabfrage, BothGamesMarkANumberBothChooseOnce)
     EXPECT_EQ(spiel.Stand.EinsatzCoup, 6);
 }
 
-TEST(Spielabfrage, WithoutAGameTheBetDisplayFollowsTheLastSignals)
+TEST(Spielabfrage, OhneSpielFolgtDieSatzanzeigeDenLetztenSignalen)
 {
     Spiel spiel = GestartetesSpiel();
     spiel.Auswahl = {.ZweiDrittelGesetz = false, .Favoritenspiel = false};

@@ -52,7 +52,7 @@ void PrintTo(const Grenzfall& fall, std::ostream* os)
 
 class Stopregeln : public ::testing::TestWithParam<Grenzfall> {};
 
-TEST_P(Stopregeln, RestartOnlyBeyondALimit)
+TEST_P(Stopregeln, NeustartNurJenseitsEinerGrenze)
 {
     const Grenzfall& fall = GetParam();
     Spiel spiel = SpielAmLimit(fall.gesamteinsatz, fall.neustartgrenze, fall.verlustgrenze, fall.einsatz);
@@ -66,20 +66,20 @@ TEST_P(Stopregeln, RestartOnlyBeyondALimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Balances, Stopregeln,
+    Salden, Stopregeln,
     ::testing::Values(
         // 905 - 7 = 898: below the threshold of 903 and below the loss limit of 900.
-        Grenzfall{"BothRestartsOnTheLosingSide", 95, 903, 900, 7, "30", true, true, false},
-        Grenzfall{"EqualToTheThreshold", 95, 900, 800, 5, "30", false, false, false},
-        Grenzfall{"EqualToTheLossLimit", 95, 0, 900, 5, "30", false, false, false},
-        Grenzfall{"ThresholdStillZeroAboveZero", 995, 0, -1000, 4, "30", false, false, false},
-        Grenzfall{"ThresholdStillZeroBelowZero", 998, 0, -1000, 4, "30", true, false, false},
+        Grenzfall{"BeideNeustartsAufDerVerlustseite", 95, 903, 900, 7, "30", true, true, false},
+        Grenzfall{"GleichDerNeustartgrenze", 95, 900, 800, 5, "30", false, false, false},
+        Grenzfall{"GleichDerVerlustgrenze", 95, 0, 900, 5, "30", false, false, false},
+        Grenzfall{"NeustartgrenzeNochNullUeberNull", 995, 0, -1000, 4, "30", false, false, false},
+        Grenzfall{"NeustartgrenzeNochNullUnterNull", 998, 0, -1000, 4, "30", true, false, false},
         // 990 - 1 + 36 = 1025, exactly the win stop.
-        Grenzfall{"WinEndingOnTheWinStop", 10, 0, 900, 1, "1", false, false, false},
-        Grenzfall{"WinEndingAboveTheWinStop", 9, 0, 900, 1, "1", false, false, true},
-        Grenzfall{"MissAboveTheWinStop", -100, 0, 900, 1, "30", false, false, false}));
+        Grenzfall{"GewinnEndetAufDemGewinnstop", 10, 0, 900, 1, "1", false, false, false},
+        Grenzfall{"GewinnEndetUeberDemGewinnstop", 9, 0, 900, 1, "1", false, false, true},
+        Grenzfall{"KeinTrefferUeberDemGewinnstop", -100, 0, 900, 1, "30", false, false, false}));
 
-TEST(Stopregeln, LosingSideMovesBothLimits)
+TEST(Stopregeln, VerlustseiteVerschiebtBeideGrenzen)
 {
     Spiel spiel = SpielAmLimit(95, 903, 900, 7);
     SchritteBis(spiel, "30", 34);
@@ -89,7 +89,7 @@ TEST(Stopregeln, LosingSideMovesBothLimits)
     EXPECT_EQ(spiel.Stand.Verlustgrenze, 800);
 }
 
-TEST(Stopregeln, TheThresholdFollowsTheLastRisingCoupNotTheHighest)
+TEST(Stopregeln, NeustartgrenzeFolgtDemLetztenSteigendenCoupNichtDemHoechsten)
 {
     // A start balance far above the balance keeps the win stop out of reach.
     Spiel spiel = SpielAmLimit(0, 0, 0, 1);
@@ -124,7 +124,7 @@ Spiel SpielVorDemNeustart()
     return spiel;
 }
 
-TEST(Neustart, EmptiesHistoryAndBoardWithinTheRunAndKeepsTheMoney)
+TEST(Neustart, LeertPermanenzUndBrettImLaufUndBehaeltDasGeld)
 {
     Spiel spiel = SpielVorDemNeustart();
     spiel.Einstellung.Form2Edit1 = " 1000";
@@ -150,7 +150,7 @@ TEST(Neustart, EmptiesHistoryAndBoardWithinTheRunAndKeepsTheMoney)
     EXPECT_EQ(spiel.Anzeige.Edit1, "");
 }
 
-TEST(Neustart, ReadsTheMaxLossSettingAgain)
+TEST(Neustart, LiestDieMaxVerlustEinstellungNeu)
 {
     Spiel spiel = SpielVorDemNeustart();
     spiel.Einstellung.Form3Edit2 = "50";
@@ -159,7 +159,7 @@ TEST(Neustart, ReadsTheMaxLossSettingAgain)
     EXPECT_EQ(spiel.Stand.Neustartgrenze, 945);
 }
 
-TEST(Neustart, ABrokenMaxLossSettingStopsTheRunAfterClearing)
+TEST(Neustart, UngueltigeMaxVerlustEinstellungBeendetDenLaufNachDemLeeren)
 {
     Spiel spiel = SpielVorDemNeustart();
     spiel.Einstellung.Form3Edit2 = "abc";

@@ -22,16 +22,16 @@ void PrintTo(const Umwandlung& fall, std::ostream* os)
     *os << '"' << fall.text << '"';
 }
 
-class StrToIntTest : public ::testing::TestWithParam<Umwandlung> {};
+class StrToIntFaelle : public ::testing::TestWithParam<Umwandlung> {};
 
-TEST_P(StrToIntTest, ConvertsOrFails)
+TEST_P(StrToIntFaelle, WandeltUmOderScheitert)
 {
     const Umwandlung& fall = GetParam();
     EXPECT_EQ(VersucheStrToInt(fall.text), fall.wert) << '"' << fall.text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Accepted, StrToIntTest,
+    Angenommen, StrToIntFaelle,
     ::testing::Values(Umwandlung{"7", 7}, Umwandlung{"+7", 7}, Umwandlung{"007", 7}, Umwandlung{" 7", 7},
                       Umwandlung{"   -7", -7}, Umwandlung{"-0", 0}, Umwandlung{"00", 0},
                       Umwandlung{"$1F", 31}, Umwandlung{"x1f", 31}, Umwandlung{"X1F", 31},
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Umwandlung{"0000000000002147483647", INT32_MAX}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Rejected, StrToIntTest,
+    Abgelehnt, StrToIntFaelle,
     ::testing::Values(Umwandlung{"", std::nullopt}, Umwandlung{"   ", std::nullopt},
                       Umwandlung{"7 ", std::nullopt}, Umwandlung{"7.0", std::nullopt},
                       Umwandlung{"1,5", std::nullopt}, Umwandlung{"- 7", std::nullopt},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Umwandlung{"0x 1", std::nullopt}, Umwandlung{"x-1", std::nullopt},
                       Umwandlung{"99999999999999999999", std::nullopt}, Umwandlung{"٣", std::nullopt}));
 
-TEST(StrToInt, FailureQuotesTheTextAsTyped)
+TEST(StrToInt, FehlerZitiertDenTextWieGetippt)
 {
     try {
         StrToInt(" 7 ");
@@ -67,7 +67,7 @@ TEST(StrToInt, FailureQuotesTheTextAsTyped)
     EXPECT_THROW(StrToInt(""), Eingabefehler);
 }
 
-TEST(StrToInt, FailureKeepsATextWithANulCharacterWhole)
+TEST(StrToInt, FehlerBehaeltEinenTextMitNulZeichenGanz)
 {
     const std::string text("7\0x", 3);
     try {
@@ -78,7 +78,7 @@ TEST(StrToInt, FailureKeepsATextWithANulCharacterWhole)
     }
 }
 
-TEST(IntToStr, ShortestDecimalForm)
+TEST(IntToStr, KuerzesteDezimalform)
 {
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(36), "36");

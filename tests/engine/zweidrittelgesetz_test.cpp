@@ -25,7 +25,7 @@ void PrintTo(const Signalfall& fall, std::ostream* os)
 
 class Satzsignale : public ::testing::TestWithParam<Signalfall> {};
 
-TEST_P(Satzsignale, ComparesTheNewestNumbersAndTheGuard)
+TEST_P(Satzsignale, VergleichtDieNeuestenZahlenUndDenWaechter)
 {
     const Signalfall& fall = GetParam();
     Spiel spiel;
@@ -42,22 +42,22 @@ TEST_P(Satzsignale, ComparesTheNewestNumbersAndTheGuard)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Histories, Satzsignale,
+    Permanenzen, Satzsignale,
     ::testing::Values(
-        Signalfall{"SixDifferentTheSeventhSlotEmpty", {12, 35, 3, 26, 0, 32}, 1, 1, 0},
-        Signalfall{"GuardRepeatsTheFifthNumber", {12, 35, 3, 26, 0, 0}, 0, 0, 0},
-        Signalfall{"SevenDifferentGuardEmpty", {12, 35, 3, 26, 0, 32, 7}, 1, 1, 1},
-        Signalfall{"GuardOfSevenRepeatsTheNewest", {12, 35, 3, 26, 0, 32, 7, 12}, 1, 1, 0},
-        Signalfall{"GuardOfSixRepeatsTheNewest", {5, 6, 7, 8, 9, 10, 5}, 1, 0, 0},
-        Signalfall{"FiveDifferentOnly", {1, 2, 3, 4, 5}, 1, 0, 0},
-        Signalfall{"FourNumbers", {1, 2, 3, 4}, 0, 0, 0},
-        Signalfall{"RepeatAmongTheFiveNewest", {1, 2, 1, 4, 5, 6, 7, 8}, 0, 0, 0},
-        Signalfall{"NewestRepeatedSecond", {9, 9, 1, 2, 3, 4, 5, 6}, 0, 0, 0},
-        Signalfall{"ValueOutsideTheWheelCountsAsANumber", {40, 1, 2, 3, 4}, 1, 0, 0},
-        Signalfall{"NegativeValuesCountAsNumbers", {-1, -2, 1, 2, 3}, 1, 0, 0},
-        Signalfall{"TypedLeerIsEmpty", {1, 2, Leer, 4, 5, 6, 7, 8}, 0, 0, 0}));
+        Signalfall{"SechsVerschiedeneDerSiebtePlatzLeer", {12, 35, 3, 26, 0, 32}, 1, 1, 0},
+        Signalfall{"WaechterWiederholtDieFuenfteZahl", {12, 35, 3, 26, 0, 0}, 0, 0, 0},
+        Signalfall{"SiebenVerschiedeneWaechterLeer", {12, 35, 3, 26, 0, 32, 7}, 1, 1, 1},
+        Signalfall{"WaechterDerSiebenWiederholtDieNeueste", {12, 35, 3, 26, 0, 32, 7, 12}, 1, 1, 0},
+        Signalfall{"WaechterDerSechsWiederholtDieNeueste", {5, 6, 7, 8, 9, 10, 5}, 1, 0, 0},
+        Signalfall{"NurFuenfVerschiedene", {1, 2, 3, 4, 5}, 1, 0, 0},
+        Signalfall{"VierZahlen", {1, 2, 3, 4}, 0, 0, 0},
+        Signalfall{"WiederholungUnterDenFuenfNeuesten", {1, 2, 1, 4, 5, 6, 7, 8}, 0, 0, 0},
+        Signalfall{"NeuesteAlsZweiteWiederholt", {9, 9, 1, 2, 3, 4, 5, 6}, 0, 0, 0},
+        Signalfall{"WertAusserhalbDesKesselsZaehltAlsZahl", {40, 1, 2, 3, 4}, 1, 0, 0},
+        Signalfall{"NegativeWerteZaehlenAlsZahlen", {-1, -2, 1, 2, 3}, 1, 0, 0},
+        Signalfall{"GetipptesLeerIstLeer", {1, 2, Leer, 4, 5, 6, 7, 8}, 0, 0, 0}));
 
-TEST(Satzsignale, EmptyHistoryGivesNoSignal)
+TEST(Satzsignale, LeerePermanenzGibtKeinSignal)
 {
     Spiel spiel;
     spiel.Stand.PermanenzLeeren();

@@ -1,18 +1,22 @@
-// Pieces of the replay tool where a mistake would hide: the UTF-8 check and
-// the spelling of the directives.
+// Pieces of the replay tool where a mistake would hide: the UTF-8 check, the
+// spelling of the directives and the width of a character on the terminal.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "tools/direktive.h"
+#include "tools/terminaltext.h"
 #include "tools/utf8.h"
 
 namespace {
 
 using tarvello::replay::Direktive;
 using tarvello::replay::IstGueltigesUtf8;
+using tarvello::replay::Spaltenbreite;
 
 struct Utf8Fall {
     std::string text;
@@ -85,5 +89,32 @@ INSTANTIATE_TEST_SUITE_P(
                       DirektivenFall{"!2/3Gesetz an", std::nullopt, "", false},
                       DirektivenFall{"!", std::nullopt, "", false},
                       DirektivenFall{"17", std::nullopt, "", false}));
+
+struct Breitenfall {
+    char32_t zeichen;
+    std::size_t spalten;
+};
+
+void PrintTo(const Breitenfall& fall, std::ostream* aus)
+{
+    *aus << "U+" << std::hex << std::uppercase << static_cast<std::uint32_t>(fall.zeichen) << std::dec << ", "
+         << fall.spalten << " Spalten";
+}
+
+class Spaltenbreiten : public ::testing::TestWithParam<Breitenfall> {};
+
+// Neither this program nor the tool calls setlocale: both run under the "C"
+// locale, where wcwidth alone knows no character beyond ASCII.
+TEST_P(Spaltenbreiten, WieDasTerminalSieZeigt)
+{
+    EXPECT_EQ(Spaltenbreite(GetParam().zeichen), GetParam().spalten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Spaltenbreiten,
+    ::testing::Values(Breitenfall{U'a', 1}, Breitenfall{U'ü', 1},
+                      Breitenfall{U'漢', 2},          // CJK ideograph
+                      Breitenfall{U'\U0001F680', 2},  // rocket, an emoji
+                      Breitenfall{U'\u0A3C', 0}));    // Gurmukhi nukta, a combining mark
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "core/eingabefehler.h"
 #include "sitzung/form1.h"
 #include "core/spiel.h"
-#include "json_lesen.h"
+#include "json_werte.h"
 #include "programmlauf.h"
 
 namespace {
@@ -87,20 +87,20 @@ std::vector<std::int64_t> AlsZahlen(const Feld& feld)
     return std::vector<std::int64_t>(feld.begin(), feld.end());
 }
 
-std::vector<std::int64_t> AlsZahlen(const JsonWert& feld)
+std::vector<std::int64_t> AlsZahlen(const Json& feld)
 {
     std::vector<std::int64_t> zahlen;
-    for (const JsonWert& element : feld.Elemente()) zahlen.push_back(element.Zahl());
+    for (const Json& element : Feld(feld)) zahlen.push_back(Zahl(element));
     return zahlen;
 }
 
-void ErwarteGleich(const JsonWert& json, const Spiel& spiel)
+void ErwarteGleich(const Json& json, const Spiel& spiel)
 {
     const Spielstand& s = spiel.Stand;
-    const JsonWert& js = json["Spielstand"];
-    EXPECT_EQ(AlsZahlen(js["Satzzahlen"]), AlsZahlen(s.Satzzahlen));
-    EXPECT_EQ(AlsZahlen(js["Permanenz"]), AlsZahlen(s.Permanenz));
-    EXPECT_EQ(AlsZahlen(js["Zwillingszaehler"]), AlsZahlen(s.Zwillingszaehler));
+    const Json& js = json.at("Spielstand");
+    EXPECT_EQ(AlsZahlen(js.at("Satzzahlen")), AlsZahlen(s.Satzzahlen));
+    EXPECT_EQ(AlsZahlen(js.at("Permanenz")), AlsZahlen(s.Permanenz));
+    EXPECT_EQ(AlsZahlen(js.at("Zwillingszaehler")), AlsZahlen(s.Zwillingszaehler));
     const std::pair<const char*, std::int32_t> felder[] = {
         {"EinsatzCoup", s.EinsatzCoup},   {"Gewinn", s.Gewinn},
         {"Anfangssaldo", s.Anfangssaldo}, {"MaxVerlust", s.MaxVerlust},
@@ -111,30 +111,30 @@ void ErwarteGleich(const JsonWert& json, const Spiel& spiel)
         {"Gewinnstop", s.Gewinnstop},     {"Verlustgrenze", s.Verlustgrenze},
         {"EndsaldoInclGewinn", s.EndsaldoInclGewinn},
     };
-    for (const auto& [name, wert] : felder) EXPECT_EQ(js[name].Zahl(), wert) << name;
+    for (const auto& [name, wert] : felder) EXPECT_EQ(Zahl(js.at(name)), wert) << name;
 
     const Steuerelemente& a = spiel.Anzeige;
     std::vector<std::int64_t> marken;
     for (int zahl = 0; zahl < AnzahlZahlen; ++zahl)
         if (a.Feldmarken[zahl]) marken.push_back(zahl);
-    EXPECT_EQ(AlsZahlen(json["Feldmarken"]), marken);
+    EXPECT_EQ(AlsZahlen(json.at("Feldmarken")), marken);
     for (std::size_t zeile = 0; zeile < a.Satzanzeige.size(); ++zeile)
-        EXPECT_EQ(json["Satzanzeige"][zeile].Text(), a.Satzanzeige[zeile].Text());
+        EXPECT_EQ(json.at("Satzanzeige").at(zeile).get<std::string>(), a.Satzanzeige[zeile].Text());
     for (std::size_t zelle = 0; zelle < a.Permanenzanzeige.size(); ++zelle) {
-        const JsonWert& paar = json["Permanenzanzeige"][zelle];
-        EXPECT_EQ(paar[0].Text(), a.Permanenzanzeige[zelle].Caption.Text());
-        EXPECT_EQ(paar[1].Text(), Farbname(a.Permanenzanzeige[zelle].Schriftfarbe));
+        const Json& paar = json.at("Permanenzanzeige").at(zelle);
+        EXPECT_EQ(paar.at(0).get<std::string>(), a.Permanenzanzeige[zelle].Caption.Text());
+        EXPECT_EQ(paar.at(1).get<std::string>(), Farbname(a.Permanenzanzeige[zelle].Schriftfarbe));
     }
-    EXPECT_EQ(json["Spielauswahl"]["2/3 Gesetz"].Bool(), spiel.Auswahl.ZweiDrittelGesetz);
-    EXPECT_EQ(json["Spielauswahl"]["Favoritenspiel"].Bool(), spiel.Auswahl.Favoritenspiel);
+    EXPECT_EQ(json.at("Spielauswahl").at("2/3 Gesetz").get<bool>(), spiel.Auswahl.ZweiDrittelGesetz);
+    EXPECT_EQ(json.at("Spielauswahl").at("Favoritenspiel").get<bool>(), spiel.Auswahl.Favoritenspiel);
     const std::pair<const char*, std::string> texte[] = {
         {"Label30", a.Label30}, {"Label32", a.Label32.Text()}, {"Label36", a.Label36.Text()},
         {"Label39", a.Label39.Text()}, {"Label99", a.Label99.Text()}, {"Edit1", a.Edit1},
     };
-    for (const auto& [name, text] : texte) EXPECT_EQ(json[name].Text(), text) << name;
+    for (const auto& [name, text] : texte) EXPECT_EQ(json.at(name).get<std::string>(), text) << name;
 }
 
-TEST(ReplayEngine, ZustandNachJederZeileWieImFenster)
+TEST(WiedergabeAbgleich, ZustandNachJederZeileWieImFenster)
 {
     const std::vector<std::string> partie = Partie(3000);
     std::string eingabe;
@@ -150,14 +150,14 @@ TEST(ReplayEngine, ZustandNachJederZeileWieImFenster)
     Coupbericht neustarts;  // every rule that restarted at least once
     {
         SCOPED_TRACE("nach dem Start");
-        ErwarteGleich(JsonWert::Lesen(log[0]), spiel);
+        ErwarteGleich(Json::parse(log[0]), spiel);
     }
     for (std::size_t i = 0; i < partie.size() && !HasFailure(); ++i) {
         SCOPED_TRACE("Zeile " + std::to_string(i + 1) + ": " + partie[i]);
         const std::optional<std::string> meldung = Spielen(spiel, partie[i], neustarts);
-        const JsonWert json = JsonWert::Lesen(log[i + 1]);
-        EXPECT_EQ(json["eingabe"].Text(), partie[i]);
-        if (meldung) EXPECT_EQ(json["meldung"].Text(), *meldung); else EXPECT_TRUE(json["meldung"].IstNull());
+        const Json json = Json::parse(log[i + 1]);
+        EXPECT_EQ(json.at("eingabe").get<std::string>(), partie[i]);
+        if (meldung) EXPECT_EQ(json.at("meldung").get<std::string>(), *meldung); else EXPECT_TRUE(json.at("meldung").is_null());
         ErwarteGleich(json, spiel);
     }
 

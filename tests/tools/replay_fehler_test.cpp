@@ -20,14 +20,14 @@ void ErwarteEineFehlerzeile(const Programmlauf& lauf, const std::string& enthael
     EXPECT_NE(lauf.Fehler.find(enthaelt), std::string::npos) << lauf.Fehler;
 }
 
-TEST(ReplayFehler, DateiFehlt)
+TEST(WiedergabeFehler, DateiFehlt)
 {
     const Programmlauf lauf = Programmlauf::Starten({"/gibt/es/nicht.txt"});
     ErwarteEineFehlerzeile(lauf, "'/gibt/es/nicht.txt'");
     EXPECT_EQ(lauf.Ausgabe, "");
 }
 
-TEST(ReplayFehler, VerzeichnisStattDatei)
+TEST(WiedergabeFehler, VerzeichnisStattDatei)
 {
     const Programmlauf lauf = Programmlauf::Starten({"--json", "/"});
     ErwarteEineFehlerzeile(lauf, "Verzeichnis");
@@ -39,21 +39,21 @@ struct Optionenfall {
     std::string meldung;
 };
 
-class ReplayOptionen : public ::testing::TestWithParam<Optionenfall> {};
+class WiedergabeOptionen : public ::testing::TestWithParam<Optionenfall> {};
 
-TEST_P(ReplayOptionen, WerdenAbgelehnt)
+TEST_P(WiedergabeOptionen, WerdenAbgelehnt)
 {
     const Programmlauf lauf = Programmlauf::Starten(GetParam().argumente, "7\n");
     ErwarteEineFehlerzeile(lauf, GetParam().meldung);
     EXPECT_EQ(lauf.Ausgabe, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Falsch, ReplayOptionen,
+INSTANTIATE_TEST_SUITE_P(Falsch, WiedergabeOptionen,
                          ::testing::Values(Optionenfall{{"--jsn"}, "'--jsn'"}, Optionenfall{{"-j"}, "'-j'"},
                                            Optionenfall{{"--json", "a.txt", "b.txt"}, "'b.txt'"},
                                            Optionenfall{{"-", "-"}, "mehr als eine Datei"}));
 
-TEST(ReplayAufruf, HilfeUndStandardeingabe)
+TEST(WiedergabeAufruf, HilfeUndStandardeingabe)
 {
     const Programmlauf hilfe = Programmlauf::Starten({"--help"});
     EXPECT_EQ(hilfe.Status, 0);
@@ -67,9 +67,9 @@ TEST(ReplayAufruf, HilfeUndStandardeingabe)
 
 // A line that is not valid UTF-8 stops the run there: the lines before it
 // are played and written, the line is named on standard error.
-class ReplayUtf8 : public ::testing::TestWithParam<std::string> {};
+class WiedergabeUtf8 : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ReplayUtf8, UngueltigeZeileBeendetMitStatus2)
+TEST_P(WiedergabeUtf8, UngueltigeZeileBeendetMitStatus2)
 {
     const std::string eingabe = "1\n2\n" + GetParam() + "\n4\n";
     const Programmlauf json = Programmlauf::Starten({"--json"}, eingabe);
@@ -81,7 +81,7 @@ TEST_P(ReplayUtf8, UngueltigeZeileBeendetMitStatus2)
     EXPECT_EQ(Zeilen(tabelle.Ausgabe).size(), 3u);  // the header and lines 1 and 2, no summary
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, ReplayUtf8,
+INSTANTIATE_TEST_SUITE_P(Bytes, WiedergabeUtf8,
                          ::testing::Values("\xFF", "7\x80", "\xC3", "\xC0\xAF", "\xED\xA0\x80",
                                            "\xF4\x90\x80\x80", "Zürich\xE2\x82",
                                            std::string(20, '7') + "\xFE"));

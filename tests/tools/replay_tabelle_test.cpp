@@ -20,7 +20,7 @@ std::vector<std::string> Tabelle(const std::string& eingabe)
     return Zeilen(lauf.Ausgabe);
 }
 
-TEST(ReplayTabelle, KopfZeilenUndSumme)
+TEST(WiedergabeTabelle, KopfZeilenUndSumme)
 {
     const auto tabelle = Tabelle("1\n2\nx\n3\n4\n5\n3\n!Anfangssaldo 500\n!Favoritenspiel an\n7\n");
     ASSERT_EQ(tabelle.size(), 12u);  // header, ten rows, summary
@@ -36,7 +36,7 @@ TEST(ReplayTabelle, KopfZeilenUndSumme)
                               "Neustarts: 32 Neustartgrenze 1, 33 Verlustgrenze 0, 34 Gewinnstop 1");
 }
 
-TEST(ReplayTabelle, LeereEingabeGibtKopfUndSumme)
+TEST(WiedergabeTabelle, LeereEingabeGibtKopfUndSumme)
 {
     const auto tabelle = Tabelle("");
     ASSERT_EQ(tabelle.size(), 2u);
@@ -64,7 +64,7 @@ std::size_t Spalten(const std::string& text)
 
 // Whatever an entry holds, the columns stay where the header puts them:
 // long texts are cut, control characters cannot move the cursor.
-TEST(ReplayTabelle, SpaltenBleibenStehen)
+TEST(WiedergabeTabelle, SpaltenBleibenStehen)
 {
     const std::vector<std::string> eingaben{
         std::string(200, 'x'), "漢字漢字漢字漢字漢字漢字", "e\xCC\x81" "e\xCC\x81" "e\xCC\x81",

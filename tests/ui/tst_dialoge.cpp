@@ -10,45 +10,19 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/coupbericht.h"
 #include "core/spiel.h"
-#include "sitzung/form1.h"
+#include "sitzung/sitzung.h"
 #include "ui/tarvello.h"
 #include "ui/unit10.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
 #include "ui/unit4.h"
 #include "ui/unit7.h"
+#include "hauptfenster.h"
 #include "modal.h"
+#include "steuerelement.h"
 
 namespace {
-
-// Opens `dialog` modally, by `oeffnen` (a menu command) or else by exec(), and
-// runs `aktion` in it. Returns whether the dialog was still open afterwards;
-// then its close box closes it.
-bool Bedienen(QDialog& dialog, const std::function<void()>& aktion,
-              const std::function<void()>& oeffnen = {})
-{
-    bool offen = false;
-    WennModal([&] { oeffnen ? oeffnen() : void(dialog.exec()); },
-              [&dialog](QWidget* modal) { return modal == &dialog; },
-              [&](QWidget*) {
-                  aktion();
-                  offen = dialog.isVisible();
-                  if (offen)
-                      dialog.close();
-              });
-    return offen;
-}
-
-template <class T>
-T* Steuerelement(const QWidget& fenster, const QString& name)
-{
-    T* element = fenster.findChild<T*>(name);
-    if (element == nullptr)
-        qFatal("%s has no control %s", qPrintable(fenster.objectName()), qPrintable(name));
-    return element;
-}
 
 // Clicks a button or check box of `fenster` with the mouse.
 void Klicken(const QWidget& fenster, const QString& name)
@@ -68,54 +42,22 @@ void Eintippen(QLineEdit* edit, const QString& text)
 
 // The dialogs over a stand-in for the main window, on a game that has started.
 struct Dialoge {
-    tarvello::Spiel spiel;
+    tarvello::Sitzung sitzung;
+    const tarvello::Spiel& spiel = sitzung.Zustand();
     QWidget hauptfenster;
-    TForm2 form2{spiel, &hauptfenster};
-    TForm3 form3{spiel, &hauptfenster};
-    TForm4 form4{spiel, &hauptfenster};
-    TForm7 form7{spiel, &hauptfenster};
-    TForm10 form10{spiel, &hauptfenster};
+    TForm2 form2{sitzung, &hauptfenster};
+    TForm3 form3{sitzung, &hauptfenster};
+    TForm4 form4{&hauptfenster};
+    TForm7 form7{sitzung, &hauptfenster};
+    TForm10 form10{&hauptfenster};
 
     Dialoge()
     {
-        tarvello::FormActivate(spiel, "01.12.06");
+        sitzung.FormActivate("01.12.06");
         hauptfenster.show();
     }
 
     QDialog& Dialog(const QString& name) { return *Steuerelement<QDialog>(hauptfenster, name); }
-};
-
-// The main window as the program starts it, with the dialogs it has created.
-struct Hauptfenster {
-    TForm1 form;
-
-    Hauptfenster()
-    {
-        form.show();
-        form.FormActivate();
-    }
-
-    tarvello::Spiel& spiel() { return form.spiel(); }
-
-    // A control of the window itself, not one of its dialogs.
-    template <class T = QLabel>
-    T* Element(const QString& name) { return Steuerelement<T>(*form.centralWidget(), name); }
-
-    QString Caption(const QString& label) { return Element(label)->text(); }
-
-    void Spielen(const QList<int>& zahlen)
-    {
-        for (int zahl : zahlen) {
-            Element<QLineEdit>("Edit1")->setText(QString::number(zahl));
-            QTest::mouseClick(Element<QPushButton>("Button1"), Qt::LeftButton);
-        }
-    }
-
-    // Opens a dialog by a command of the menu.
-    std::function<void()> Menue(const QString& befehl)
-    {
-        return [this, befehl] { Steuerelement<QAction>(form, befehl)->trigger(); };
-    }
 };
 
 }  // namespace
@@ -167,9 +109,12 @@ void TstDialoge::init()
     d = std::make_unique<Dialoge>();
 }
 
+// A test leaves no window open besides the stand-in for the main window.
 void TstDialoge::cleanup()
 {
+    const QStringList offen = OffeneFenster(d ? &d->hauptfenster : nullptr);
     d.reset();
+    QVERIFY2(offen.isEmpty(), qPrintable("noch offen: " + offen.join(", ")));
 }
 
 void TstDialoge::fenster_data()
@@ -208,11 +153,12 @@ void TstDialoge::fenster()
 
     QRect geoeffnet;
     int voreingestellt = 0;
-    Bedienen(fenster, [&] {
+    const Bedienung bedienung = Bedienen(fenster, [&] {
         geoeffnet = fenster.frameGeometry();
         for (const QPushButton* button : fenster.findChildren<QPushButton*>())
             voreingestellt += button->isDefault() ? 1 : 0;
     });
+    QVERIFY(bedienung.erschienen);
     QCOMPARE(geoeffnet.topLeft(), platz.topLeft());
     QCOMPARE(fenster.size(), platz.size());
     QCOMPARE(voreingestellt, 0);  // no default button
@@ -290,13 +236,14 @@ void TstDialoge::tabfolge()
 
     QDialog& fenster = d->Dialog(dialog);
     QStringList gegangen;
-    Bedienen(fenster, [&] {
+    const Bedienung bedienung = Bedienen(fenster, [&] {
         Steuerelement<QWidget>(fenster, folge.first())->setFocus(Qt::OtherFocusReason);
         for (qsizetype i = 0; i <= folge.size(); ++i) {
             gegangen << fenster.focusWidget()->objectName();
             QTest::keyClick(fenster.focusWidget(), Qt::Key_Tab);
         }
     });
+    QVERIFY(bedienung.erschienen);
     QCOMPARE(gegangen, folge + QStringList{folge.first()});
 }
 
@@ -314,8 +261,9 @@ void TstDialoge::escapeSchliesstNicht()
 
     QDialog& fenster = d->Dialog(dialog);
     const tarvello::Spiel vorher = d->spiel;
-    const bool offen = Bedienen(fenster, [&] { QTest::keyClick(fenster.focusWidget(), Qt::Key_Escape); });
-    QVERIFY(offen);
+    const Bedienung bedienung = Bedienen(fenster, [&] { QTest::keyClick(fenster.focusWidget(), Qt::Key_Escape); });
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(bedienung.offenGeblieben);
     QVERIFY(!fenster.isVisible());
     QCOMPARE(d->spiel, vorher);
 }
@@ -341,16 +289,17 @@ void TstDialoge::enterImFeldDruecktNichtOk()
     const QString vorherText = edit->text();
     QWidget* fokus = nullptr;
     QString markiert;
-    const bool offen = Bedienen(fenster, [&] {
+    const Bedienung bedienung = Bedienen(fenster, [&] {
         fokus = fenster.focusWidget();
         markiert = edit->selectedText();
         Eintippen(edit, "500");
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
     });
+    QVERIFY(bedienung.erschienen);
     QCOMPARE(fokus, edit);
     QCOMPARE(markiert, vorherText);
-    QVERIFY(offen);
+    QVERIFY(bedienung.offenGeblieben);
     QCOMPARE(d->spiel.Stand, vorher);
 }
 
@@ -359,12 +308,13 @@ void TstDialoge::enterDruecktDenKnopfMitFokus()
 {
     auto* edit = Steuerelement<QLineEdit>(d->form2, "Edit1");
     auto* ok = Steuerelement<QPushButton>(d->form2, "Button1");
-    const bool offen = Bedienen(d->form2, [&] {
+    const Bedienung bedienung = Bedienen(d->form2, [&] {
         Eintippen(edit, "500");
         QTest::keyClick(edit, Qt::Key_Tab);
         QTest::keyClick(ok, Qt::Key_Return);
     });
-    QVERIFY(!offen);
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
     QCOMPARE(d->spiel.Stand.Anfangssaldo, 500);
 }
 
@@ -375,10 +325,10 @@ void TstDialoge::anfangssaldoVorDemErstenCoup_data()
     QTest::addColumn<int>("verlustgrenze");
 
     QTest::newRow("500") << "500" << 500 << 400;
-    QTest::newRow("leading blank, shown as typed") << " 500" << 500 << 400;
-    QTest::newRow("hexadecimal, shown as typed") << "$1F4" << 500 << 400;
-    QTest::newRow("highest") << "1000000000" << 1000000000 << 999999900;
-    QTest::newRow("lowest") << "-1000000000" << -1000000000 << -1000000100;
+    QTest::newRow("Leerzeichen vorn, gezeigt wie getippt") << " 500" << 500 << 400;
+    QTest::newRow("hexadezimal, gezeigt wie getippt") << "$1F4" << 500 << 400;
+    QTest::newRow("höchster") << "1000000000" << 1000000000 << 999999900;
+    QTest::newRow("niedrigster") << "-1000000000" << -1000000000 << -1000000100;
 }
 
 // "OK" takes the start balance, moves the loss limit with it and closes.
@@ -389,11 +339,12 @@ void TstDialoge::anfangssaldoVorDemErstenCoup()
     QFETCH(int, verlustgrenze);
 
     tarvello::Spiel erwartet = d->spiel;
-    const bool offen = Bedienen(d->form2, [&] {
+    const Bedienung bedienung = Bedienen(d->form2, [&] {
         Eintippen(Steuerelement<QLineEdit>(d->form2, "Edit1"), text);
         Klicken(d->form2, "Button1");
     });
-    QVERIFY(!offen);
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
 
     erwartet.Stand.Anfangssaldo = saldo;
     erwartet.Stand.Endsaldo = saldo;
@@ -411,13 +362,13 @@ void TstDialoge::eingabeAbgelehnt_data()
     QTest::addColumn<QString>("meldung");
 
     const QString bereich = "Der Anfangssaldo muss zwischen -1000000000 und 1000000000 liegen.";
-    QTest::newRow("no number") << "Form2" << "Edit1" << "abc" << "'abc' ist kein gültiger Integerwert.";
-    QTest::newRow("empty") << "Form2" << "Edit1" << "" << "'' ist kein gültiger Integerwert.";
-    QTest::newRow("beyond 32 bits") << "Form2" << "Edit1" << "2147483648"
+    QTest::newRow("keine Zahl") << "Form2" << "Edit1" << "abc" << "'abc' ist kein gültiger Integerwert.";
+    QTest::newRow("leer") << "Form2" << "Edit1" << "" << "'' ist kein gültiger Integerwert.";
+    QTest::newRow("über 32 Bit") << "Form2" << "Edit1" << "2147483648"
                                     << "'2147483648' ist kein gültiger Integerwert.";
-    QTest::newRow("above the range") << "Form2" << "Edit1" << "1000000001" << bereich;
-    QTest::newRow("below the range") << "Form2" << "Edit1" << "-1000000001" << bereich;
-    QTest::newRow("max loss, no number") << "Form3" << "Edit2" << "1o0"
+    QTest::newRow("über dem Bereich") << "Form2" << "Edit1" << "1000000001" << bereich;
+    QTest::newRow("unter dem Bereich") << "Form2" << "Edit1" << "-1000000001" << bereich;
+    QTest::newRow("maximaler Verlust, keine Zahl") << "Form3" << "Edit2" << "1o0"
                                          << "'1o0' ist kein gültiger Integerwert.";
 }
 
@@ -435,18 +386,19 @@ void TstDialoge::eingabeAbgelehnt()
     const tarvello::Spiel vorher = d->spiel;
     Meldung gezeigt;
     QWidget* fokus = nullptr;
-    const bool offen = Bedienen(fenster, [&] {
+    const Bedienung bedienung = Bedienen(fenster, [&] {
         Eintippen(edit, text);
         gezeigt = MeldungBeantworten([&] { Klicken(fenster, "Button1"); });
         fokus = fenster.focusWidget();
     });
+    QVERIFY(bedienung.erschienen);
 
     QVERIFY(gezeigt.gezeigt);
     QCOMPARE(gezeigt.text, meldung);
     QCOMPARE(gezeigt.titel, QStringLiteral("tst_dialoge"));
     QCOMPARE(gezeigt.symbol, QMessageBox::Critical);
     QCOMPARE(gezeigt.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(offen);
+    QVERIFY(bedienung.offenGeblieben);
     QCOMPARE(fokus, edit);
     QCOMPARE(edit->text(), text);
     QCOMPARE(d->spiel.Stand, vorher.Stand);
@@ -459,16 +411,18 @@ void TstDialoge::schliessfeldBehaeltDenText()
 {
     auto* edit = Steuerelement<QLineEdit>(d->form2, "Edit1");
     const tarvello::Spielstand vorher = d->spiel.Stand;
-    Bedienen(d->form2, [&] { Eintippen(edit, "750"); });
+    const Bedienung geschlossen = Bedienen(d->form2, [&] { Eintippen(edit, "750"); });
+    QVERIFY(geschlossen.erschienen);
     QCOMPARE(d->spiel.Stand, vorher);
     QCOMPARE(d->spiel.Einstellung.Form2Edit1, "750");
 
     QString gezeigt;
     QString markiert;
-    Bedienen(d->form2, [&] {
+    const Bedienung wieder = Bedienen(d->form2, [&] {
         gezeigt = edit->text();
         markiert = edit->selectedText();
     });
+    QVERIFY(wieder.erschienen);
     QCOMPARE(gezeigt, QStringLiteral("750"));
     QCOMPARE(markiert, QStringLiteral("750"));
 }
@@ -477,15 +431,16 @@ void TstDialoge::schliessfeldBehaeltDenText()
 // the main window for the focus in its input field.
 void TstDialoge::maxVerlust()
 {
-    const bool offen = Bedienen(d->form3, [&] {
+    const Bedienung bedienung = Bedienen(d->form3, [&] {
         Eintippen(Steuerelement<QLineEdit>(d->form3, "Edit2"), "150");
         Klicken(d->form3, "Button1");
     });
-    QVERIFY(!offen);
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
     QCOMPARE(d->spiel.Einstellung.Form3Edit2, "150");
     QCOMPARE(d->spiel.Stand.MaxVerlust, 150);
     QCOMPARE(d->spiel.Stand.Verlustgrenze, 850);
-    QVERIFY(tarvello::FokusAbholen(d->spiel));
+    QVERIFY(d->sitzung.FokusAbholen());
 }
 
 void TstDialoge::schliessenAendertNichts_data()
@@ -503,15 +458,12 @@ void TstDialoge::schliessenAendertNichts()
     QFETCH(QString, dialog);
     QFETCH(QString, button);
 
-    for (const char* zahl : {"5", "17", "5"}) {
-        d->spiel.Anzeige.Edit1 = zahl;
-        tarvello::Coupbericht bericht;
-        tarvello::Button1Click(d->spiel, bericht);
-    }
+    for (const char* zahl : {"5", "17", "5"}) d->sitzung.Bestaetigen(zahl);
     const tarvello::Spiel vorher = d->spiel;
     QDialog& fenster = d->Dialog(dialog);
-    const bool offen = Bedienen(fenster, [&] { Klicken(fenster, button); });
-    QVERIFY(!offen);
+    const Bedienung bedienung = Bedienen(fenster, [&] { Klicken(fenster, button); });
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
     QVERIFY(d->hauptfenster.isVisible());
     QCOMPARE(d->spiel, vorher);
 }
@@ -520,20 +472,23 @@ void TstDialoge::schliessenAendertNichts()
 void TstDialoge::beendenSchliesstDasHauptfenster()
 {
     bool hauptfensterOffen = true;
-    const bool offen = Bedienen(d->form4, [&] {
+    const Bedienung bedienung = Bedienen(d->form4, [&] {
         Klicken(d->form4, "Button1");
         hauptfensterOffen = d->hauptfenster.isVisible();
     });
+    QVERIFY(bedienung.erschienen);
     QVERIFY(!hauptfensterOffen);
-    QVERIFY(!offen);
+    QVERIFY(!bedienung.offenGeblieben);
 }
 
 // The check boxes show the selection and change it at once.
 void TstDialoge::spielauswahl()
 {
-    tarvello::Spiel spiel;
-    spiel.Auswahl = {.ZweiDrittelGesetz = false, .Favoritenspiel = true};
-    TForm7 form7(spiel, nullptr);
+    tarvello::Sitzung sitzung;
+    sitzung.CheckBox2Click(false);
+    sitzung.CheckBox1Click(true);
+    const tarvello::Spiel& spiel = sitzung.Zustand();
+    TForm7 form7(sitzung, nullptr);
     auto* checkBox1 = Steuerelement<QCheckBox>(form7, "CheckBox1");
     auto* checkBox2 = Steuerelement<QCheckBox>(form7, "CheckBox2");
     QVERIFY(checkBox1->isChecked());
@@ -541,12 +496,13 @@ void TstDialoge::spielauswahl()
 
     bool favoriten = true;
     bool zweiDrittel = false;
-    Bedienen(form7, [&] {
+    const Bedienung bedienung = Bedienen(form7, [&] {
         QTest::mouseClick(checkBox1, Qt::LeftButton);
         favoriten = spiel.Auswahl.Favoritenspiel;
         QTest::keyClick(checkBox2, Qt::Key_Space);
         zweiDrittel = spiel.Auswahl.ZweiDrittelGesetz;
     });
+    QVERIFY(bedienung.erschienen);
     QVERIFY(!favoriten);
     QVERIFY(zweiDrittel);
     QCOMPARE(spiel.Auswahl, (tarvello::Spielauswahl{.ZweiDrittelGesetz = true, .Favoritenspiel = false}));
@@ -555,8 +511,8 @@ void TstDialoge::spielauswahl()
 void TstDialoge::hauptfensterAnfangssaldo_data()
 {
     QTest::addColumn<QList<int>>("zahlen");
-    QTest::newRow("before the first coup") << QList<int>{};
-    QTest::newRow("after some coups") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("vor dem ersten Coup") << QList<int>{};
+    QTest::newRow("nach einigen Coups") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
 }
 
 // From the menu: a rejected text leaves the window as it was and comes back at
@@ -573,25 +529,27 @@ void TstDialoge::hauptfensterAnfangssaldo()
     const QString saldoVorher = h.Caption("Label36");
     if (!zahlen.isEmpty())
         QVERIFY(vorher.Stand.Gesamteinsatz != 0);
-    auto* edit = Steuerelement<QLineEdit>(*h.form.Form2(), "Edit1");
-    auto* ok = Steuerelement<QPushButton>(*h.form.Form2(), "Button1");
+    auto* edit = Steuerelement<QLineEdit>(*h.form().Form2(), "Edit1");
+    auto* ok = Steuerelement<QPushButton>(*h.form().Form2(), "Button1");
 
     Meldung meldung;
-    Bedienen(*h.form.Form2(), [&] {
+    const Bedienung abgelehnt = Bedienen(*h.form().Form2(), [&] {
         Eintippen(edit, "5oo");
         meldung = MeldungBeantworten([&] { QTest::mouseClick(ok, Qt::LeftButton); });
     }, h.Menue("Anfangssaldoeingeben1"));
+    QVERIFY(abgelehnt.erschienen);
     QVERIFY(meldung.gezeigt);
     QCOMPARE(h.Caption("Label30"), QStringLiteral("1000"));
     QCOMPARE(h.spiel().Stand, vorher.Stand);
 
     QString wiedergezeigt;
-    const bool offen = Bedienen(*h.form.Form2(), [&] {
+    const Bedienung bedienung = Bedienen(*h.form().Form2(), [&] {
         wiedergezeigt = edit->text();
         Eintippen(edit, "500");
         QTest::mouseClick(ok, Qt::LeftButton);
     }, h.Menue("Anfangssaldoeingeben1"));
-    QVERIFY(!offen);
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
     QCOMPARE(wiedergezeigt, QStringLiteral("5oo"));
     QCOMPARE(h.Caption("Label30"), QStringLiteral("500"));
     QCOMPARE(h.Caption("Label36"), saldoVorher);
@@ -614,7 +572,7 @@ void TstDialoge::hauptfensterUnveraendert_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("button");
     QTest::newRow("Weiterspielen") << "Beenden1" << "Form4" << "Button2";
-    QTest::newRow("about box") << "Info1" << "Form10" << "Button1";
+    QTest::newRow("Info") << "Info1" << "Form10" << "Button1";
 }
 
 // Neither answer resets the game in progress or closes the window.
@@ -629,10 +587,11 @@ void TstDialoge::hauptfensterUnveraendert()
     const tarvello::Spiel vorher = h.spiel();
     const QStringList captions{h.Caption("Label30"), h.Caption("Label36"), h.Caption("Label99")};
 
-    QDialog& fenster = *Steuerelement<QDialog>(h.form, dialog);
-    const bool offen = Bedienen(fenster, [&] { Klicken(fenster, button); }, h.Menue(befehl));
-    QVERIFY(!offen);
-    QVERIFY(h.form.isVisible());
+    QDialog& fenster = *Steuerelement<QDialog>(h.form(), dialog);
+    const Bedienung bedienung = Bedienen(fenster, [&] { Klicken(fenster, button); }, h.Menue(befehl));
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
+    QVERIFY(h.form().isVisible());
     QCOMPARE(h.spiel(), vorher);
     QCOMPARE((QStringList{h.Caption("Label30"), h.Caption("Label36"), h.Caption("Label99")}), captions);
 }
@@ -642,17 +601,18 @@ void TstDialoge::hauptfensterUnveraendert()
 void TstDialoge::hauptfensterBeenden()
 {
     Hauptfenster h;
-    TForm4& form4 = *h.form.Form4();
-    const bool offen = Bedienen(form4, [&] { Klicken(form4, "Button1"); }, h.Menue("Beenden1"));
-    QVERIFY(!offen);
-    QVERIFY(!h.form.isVisible());
+    TForm4& form4 = *h.form().Form4();
+    const Bedienung bedienung = Bedienen(form4, [&] { Klicken(form4, "Button1"); }, h.Menue("Beenden1"));
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(!bedienung.offenGeblieben);
+    QVERIFY(!h.form().isVisible());
 }
 
 void TstDialoge::hauptfensterFavoritenspiel_data()
 {
     QTest::addColumn<bool>("angekreuzt");
-    QTest::newRow("favourites game ticked") << true;
-    QTest::newRow("default selection") << false;
+    QTest::newRow("Favoritenspiel angekreuzt") << true;
+    QTest::newRow("Voreinstellung") << false;
 }
 
 // Ticked between two spins, the favourites game marks the next spin's
@@ -664,11 +624,13 @@ void TstDialoge::hauptfensterFavoritenspiel()
     Hauptfenster h;
     h.Spielen({17, 4});
     if (angekreuzt) {
-        TForm7& form7 = *h.form.Form7();
-        Bedienen(form7, [&] {
+        TForm7& form7 = *h.form().Form7();
+        const Bedienung bedienung = Bedienen(form7, [&] {
             Klicken(form7, "CheckBox1");
             Klicken(form7, "Button1");
         });
+        QVERIFY(bedienung.erschienen);
+        QVERIFY(!bedienung.offenGeblieben);
     }
     h.Spielen({17});
     QCOMPARE(h.Element("Label57")->isVisible(), angekreuzt);

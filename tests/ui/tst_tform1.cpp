@@ -12,12 +12,12 @@
 #include <functional>
 #include <memory>
 
-#include "sitzung/dialoge.h"
 #include "core/spiel.h"
 #include "ui/tarvello.h"
 #include "ui/unit10.h"
 #include "ui/unit2.h"
 #include "ui/unit4.h"
+#include "hauptfenster.h"
 #include "modal.h"
 
 namespace {
@@ -27,78 +27,9 @@ const QColor Schwarz(0, 0, 0);
 const QColor Gruen(0, 128, 0);
 const QColor Lime(0, 255, 0);
 
-// The main window as the program starts it: shown, then activated once.
-class Fenster {
-public:
-    Fenster()
-    {
-        form_.show();
-        form_.FormActivate();
-    }
-
-    TForm1& form() { return form_; }
-    tarvello::Spiel& spiel() { return form_.spiel(); }
-
-    template <class T = QWidget>
-    T* control(const QString& name)
-    {
-        T* gefunden = form_.findChild<T*>(name);
-        if (!gefunden) qFatal("no control %s", qPrintable(name));
-        return gefunden;
-    }
-
-    QLineEdit* edit1() { return control<QLineEdit>("Edit1"); }
-    QString caption(const QString& label) { return control<QLabel>(label)->text(); }
-
-    // Types a text into the input field, replacing what is selected there,
-    // and confirms it with Enter.
-    void eingeben(const QString& text)
-    {
-        QTest::keyClicks(edit1(), text);
-        QTest::keyClick(edit1(), Qt::Key_Return);
-    }
-
-    void spielen(const QList<int>& zahlen)
-    {
-        for (int zahl : zahlen) eingeben(QString::number(zahl));
-    }
-
-    QList<int> gezeigteFelder()
-    {
-        QList<int> zahlen;
-        for (int zahl = 0; zahl <= 36; ++zahl)
-            if (control(QString("Label%1").arg(40 + zahl))->isVisible()) zahlen << zahl;
-        return zahlen;
-    }
-
-    QStringList permanenzanzeige()
-    {
-        QStringList captions;
-        for (int k = 2; k <= 13; ++k) captions << caption(QString("Label%1").arg(k));
-        return captions;
-    }
-
-    bool fokusInEdit1() { return QApplication::focusWidget() == edit1(); }
-
-private:
-    TForm1 form_;
-};
-
 QColor Schriftfarbe(const QWidget* widget)
 {
     return widget->palette().color(QPalette::WindowText);
-}
-
-// Runs `aktion` and closes the modal dialog that it opens; returns that dialog.
-QDialog* ModalGeoeffnet(const std::function<void()>& aktion)
-{
-    QDialog* geoeffnet = nullptr;
-    WennModal(aktion, [](QWidget* modal) { return qobject_cast<QDialog*>(modal) != nullptr; },
-              [&geoeffnet](QWidget* modal) {
-                  geoeffnet = static_cast<QDialog*>(modal);
-                  geoeffnet->done(QDialog::Rejected);
-              });
-    return geoeffnet;
 }
 
 }  // namespace
@@ -137,43 +68,46 @@ private slots:
     void menueOeffnetDialog();
 
 private:
-    std::unique_ptr<Fenster> fenster_;
+    std::unique_ptr<Hauptfenster> fenster_;
 };
 
 // A fresh window for every test and every row: the game starts only once
 // per window.
 void TstTform1::init()
 {
-    fenster_ = std::make_unique<Fenster>();
+    fenster_ = std::make_unique<Hauptfenster>();
     QVERIFY(QTest::qWaitForWindowActive(&fenster_->form()));
 }
 
+// A test leaves no window open besides the main window.
 void TstTform1::cleanup()
 {
+    const QStringList offen = OffeneFenster(fenster_ ? &fenster_->form() : nullptr);
     fenster_.reset();
+    QVERIFY2(offen.isEmpty(), qPrintable("noch offen: " + offen.join(", ")));
 }
 
 void TstTform1::start()
 {
-    Fenster& f = *fenster_;
+    Hauptfenster& f = *fenster_;
 
-    QCOMPARE(f.gezeigteFelder(), QList<int>());
-    QCOMPARE(f.permanenzanzeige(), QStringList(12, "--"));
-    QCOMPARE(Schriftfarbe(f.control("Label2")), f.form().palette().color(QPalette::WindowText));
-    QCOMPARE(f.caption("Label99"), "--");
-    QCOMPARE(f.caption("Label30"), "1000");
-    for (const char* wert : {"Label32", "Label36", "Label39"}) QCOMPARE(f.caption(wert), "0");
-    QCOMPARE(f.caption("Label80"), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    QVERIFY(f.control("Label80")->width() >= f.control("Label80")->sizeHint().width());
-    QVERIFY(f.fokusInEdit1());
-    QCOMPARE(f.edit1()->text(), "00");
-    QCOMPARE(f.edit1()->selectedText(), "00");
+    QCOMPARE(f.GezeigteFelder(), QList<int>());
+    QCOMPARE(f.Permanenzanzeige(), QStringList(12, "--"));
+    QCOMPARE(Schriftfarbe(f.Element("Label2")), f.form().palette().color(QPalette::WindowText));
+    QCOMPARE(f.Caption("Label99"), "--");
+    QCOMPARE(f.Caption("Label30"), "1000");
+    for (const char* wert : {"Label32", "Label36", "Label39"}) QCOMPARE(f.Caption(wert), "0");
+    QCOMPARE(f.Caption("Label80"), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QVERIFY(f.Element("Label80")->width() >= f.Element("Label80")->sizeHint().width());
+    QVERIFY(f.FokusInEdit1());
+    QCOMPARE(f.Edit1()->text(), "00");
+    QCOMPARE(f.Edit1()->selectedText(), "00");
 }
 
 void TstTform1::aktivierungNurEinmal()
 {
-    Fenster& f = *fenster_;
-    f.spielen({19, 7});
+    Hauptfenster& f = *fenster_;
+    f.Spielen({19, 7});
     const tarvello::Spiel vorher = f.spiel();
 
     f.form().FormActivate();
@@ -185,9 +119,9 @@ void TstTform1::aktivierungNurEinmal()
     QVERIFY(QTest::qWaitForWindowActive(&f.form()));
 
     QVERIFY(f.spiel() == vorher);
-    QCOMPARE(f.caption("Label99"), "2");
-    QCOMPARE(f.caption("Label2"), "7");
-    QCOMPARE(f.caption("Label3"), "19");
+    QCOMPARE(f.Caption("Label99"), "2");
+    QCOMPARE(f.Caption("Label2"), "7");
+    QCOMPARE(f.Caption("Label3"), "19");
 }
 
 void TstTform1::enterBestaetigt_data()
@@ -223,20 +157,20 @@ void TstTform1::enterBestaetigt()
     QFETCH(Qt::KeyboardModifiers, tasten);
     QFETCH(bool, bestaetigt);
 
-    Fenster& f = *fenster_;
-    QTest::keyClicks(f.edit1(), "7");
-    QWidget* widget = f.control(ziel);
+    Hauptfenster& f = *fenster_;
+    QTest::keyClicks(f.Edit1(), "7");
+    QWidget* widget = f.Element(ziel);
     widget->setFocus(Qt::TabFocusReason);
     QTest::keyClick(widget, taste, tasten);
 
     if (bestaetigt) {
-        QCOMPARE(f.caption("Label99"), "1");
-        QCOMPARE(f.caption("Label2"), "7");
-        QCOMPARE(f.edit1()->text(), "");
-        QVERIFY(f.fokusInEdit1());
+        QCOMPARE(f.Caption("Label99"), "1");
+        QCOMPARE(f.Caption("Label2"), "7");
+        QCOMPARE(f.Edit1()->text(), "");
+        QVERIFY(f.FokusInEdit1());
     } else {
-        QCOMPARE(f.caption("Label99"), "--");
-        QCOMPARE(f.edit1()->text(), "7");
+        QCOMPARE(f.Caption("Label99"), "--");
+        QCOMPARE(f.Edit1()->text(), "7");
         QCOMPARE(QApplication::focusWidget(), widget);
     }
 }
@@ -253,16 +187,16 @@ void TstTform1::enterAufAnderemKnopf()
 {
     QFETCH(QString, knopf);
 
-    Fenster& f = *fenster_;
-    QTest::keyClicks(f.edit1(), "7");
-    auto* button = f.control<QPushButton>(knopf);
+    Hauptfenster& f = *fenster_;
+    QTest::keyClicks(f.Edit1(), "7");
+    auto* button = f.Element<QPushButton>(knopf);
     QSignalSpy geklickt(button, &QPushButton::clicked);
     button->setFocus(Qt::TabFocusReason);
     QTest::keyClick(button, Qt::Key_Return);
 
     QCOMPARE(geklickt.count(), 1);
-    QCOMPARE(f.caption("Label99"), "--");
-    QCOMPARE(f.edit1()->text(), "7");
+    QCOMPARE(f.Caption("Label99"), "--");
+    QCOMPARE(f.Edit1()->text(), "7");
 }
 
 void TstTform1::abgelehnteEingabe_data()
@@ -282,14 +216,14 @@ void TstTform1::abgelehnteEingabe()
     QFETCH(QString, eingabe);
     QFETCH(QString, text);
 
-    Fenster& f = *fenster_;
-    f.spielen({3, 17, 25, 0, 36});
-    QTest::keyClicks(f.edit1(), eingabe);
+    Hauptfenster& f = *fenster_;
+    f.Spielen({3, 17, 25, 0, 36});
+    QTest::keyClicks(f.Edit1(), eingabe);
     const tarvello::Spiel vorher = f.spiel();
-    const QList<int> felder = f.gezeigteFelder();
-    const QStringList permanenz = f.permanenzanzeige();
+    const QList<int> felder = f.GezeigteFelder();
+    const QStringList permanenz = f.Permanenzanzeige();
 
-    const Meldung meldung = MeldungBeantworten([&] { QTest::keyClick(f.edit1(), Qt::Key_Return); });
+    const Meldung meldung = MeldungBeantworten([&] { QTest::keyClick(f.Edit1(), Qt::Key_Return); });
 
     QVERIFY(meldung.gezeigt);
     QCOMPARE(meldung.text, text);
@@ -298,12 +232,12 @@ void TstTform1::abgelehnteEingabe()
     QCOMPARE(meldung.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     QVERIFY(f.spiel() == vorher);
-    QCOMPARE(f.caption("Label99"), "5");
-    QCOMPARE(f.gezeigteFelder(), felder);
-    QCOMPARE(f.permanenzanzeige(), permanenz);
-    QCOMPARE(f.edit1()->text(), eingabe);
-    QCOMPARE(f.edit1()->selectedText(), eingabe);
-    QTRY_VERIFY(f.fokusInEdit1());
+    QCOMPARE(f.Caption("Label99"), "5");
+    QCOMPARE(f.GezeigteFelder(), felder);
+    QCOMPARE(f.Permanenzanzeige(), permanenz);
+    QCOMPARE(f.Edit1()->text(), eingabe);
+    QCOMPARE(f.Edit1()->selectedText(), eingabe);
+    QTRY_VERIFY(f.FokusInEdit1());
 }
 
 void TstTform1::permanenzanzeige_data()
@@ -312,7 +246,7 @@ void TstTform1::permanenzanzeige_data()
     QTest::addColumn<QColor>("farbe");
     QTest::newRow("19 rot") << 19 << Rot;
     QTest::newRow("17 schwarz") << 17 << Schwarz;
-    QTest::newRow("0 lime") << 0 << Lime;
+    QTest::newRow("0 hellgrün") << 0 << Lime;
 }
 
 void TstTform1::permanenzanzeige()
@@ -320,14 +254,14 @@ void TstTform1::permanenzanzeige()
     QFETCH(int, zahl);
     QFETCH(QColor, farbe);
 
-    Fenster& f = *fenster_;
-    f.spielen({zahl});
+    Hauptfenster& f = *fenster_;
+    f.Spielen({zahl});
 
-    QCOMPARE(f.caption("Label2"), QString::number(zahl));
-    QCOMPARE(Schriftfarbe(f.control("Label2")), farbe);
-    QCOMPARE(f.caption("Label3"), "--");
-    QCOMPARE(Schriftfarbe(f.control("Label3")), Schwarz);
-    QCOMPARE(f.caption("Label99"), "1");
+    QCOMPARE(f.Caption("Label2"), QString::number(zahl));
+    QCOMPARE(Schriftfarbe(f.Element("Label2")), farbe);
+    QCOMPARE(f.Caption("Label3"), "--");
+    QCOMPARE(Schriftfarbe(f.Element("Label3")), Schwarz);
+    QCOMPARE(f.Caption("Label99"), "1");
 }
 
 void TstTform1::brett_data()
@@ -343,11 +277,11 @@ void TstTform1::brett()
     QFETCH(QList<int>, zahlen);
     QFETCH(QList<int>, felder);
 
-    Fenster& f = *fenster_;
-    f.spielen(zahlen);
+    Hauptfenster& f = *fenster_;
+    f.Spielen(zahlen);
 
-    QCOMPARE(f.gezeigteFelder(), felder);
-    QCOMPARE(f.caption("Label32"), QString::number(felder.size()));
+    QCOMPARE(f.GezeigteFelder(), felder);
+    QCOMPARE(f.Caption("Label32"), QString::number(felder.size()));
 }
 
 void TstTform1::geldanzeige_data()
@@ -373,20 +307,19 @@ void TstTform1::geldanzeige()
     QFETCH(QStringList, werte);
     QFETCH(QList<int>, felder);
 
-    Fenster& f = *fenster_;
-    f.spielen(zahlen);
+    Hauptfenster& f = *fenster_;
+    f.Spielen(zahlen);
 
     const tarvello::Steuerelemente& anzeige = f.spiel().Anzeige;
     const QStringList imSpiel{QString::fromStdString(anzeige.Label30), QString::fromStdString(anzeige.Label32.Text()),
-                              QString::fromStdString(anzeige.Label39.Text()),
-                              QString::fromStdString(anzeige.Label36.Text()),
+                              QString::fromStdString(anzeige.Label39.Text()), QString::fromStdString(anzeige.Label36.Text()),
                               QString::fromStdString(anzeige.Label99.Text())};
-    const QStringList gezeigt{f.caption("Label30"), f.caption("Label32"), f.caption("Label39"),
-                              f.caption("Label36"), f.caption("Label99")};
+    const QStringList gezeigt{f.Caption("Label30"), f.Caption("Label32"), f.Caption("Label39"),
+                              f.Caption("Label36"), f.Caption("Label99")};
     QCOMPARE(gezeigt, werte);
     QCOMPARE(imSpiel, werte);
-    QCOMPARE(f.gezeigteFelder(), felder);
-    if (felder.isEmpty()) QCOMPARE(f.permanenzanzeige(), QStringList(12, "--"));
+    QCOMPARE(f.GezeigteFelder(), felder);
+    if (felder.isEmpty()) QCOMPARE(f.Permanenzanzeige(), QStringList(12, "--"));
 }
 
 void TstTform1::layout_data()
@@ -419,16 +352,16 @@ void TstTform1::layout()
     QFETCH(QString, panel);
     QFETCH(QRect, feld);
 
-    Fenster& f = *fenster_;
-    QWidget* widget = f.control(name);
-    QWidget* eltern = panel.isEmpty() ? f.form().centralWidget() : f.control(panel);
+    Hauptfenster& f = *fenster_;
+    QWidget* widget = f.Element(name);
+    QWidget* eltern = panel.isEmpty() ? f.form().centralWidget() : f.Element(panel);
     QCOMPARE(widget->parentWidget(), eltern);
     QCOMPARE(widget->geometry(), feld);
 }
 
 void TstTform1::fensterUndSchriften()
 {
-    Fenster& f = *fenster_;
+    Hauptfenster& f = *fenster_;
     TForm1& form = f.form();
     QCOMPARE(form.windowTitle(), "tar-vello Vers. 1.1");
     QCOMPARE(form.pos(), QPoint(303, 46));
@@ -438,62 +371,62 @@ void TstTform1::fensterUndSchriften()
 
     QCOMPARE(form.font().family(), "MS Sans Serif");
     QCOMPARE(form.font().pixelSize(), 11);
-    const QFont zelle = f.control("Label74")->font();
+    const QFont zelle = f.Element("Label74")->font();
     QCOMPARE(zelle.family(), "Arial");
     QCOMPARE(zelle.pixelSize(), 16);
     QVERIFY(zelle.bold());
-    QCOMPARE(Schriftfarbe(f.control("Label40")), Gruen);
-    QCOMPARE(Schriftfarbe(f.control("Label74")), Rot);
-    QCOMPARE(Schriftfarbe(f.control("Label75")), Schwarz);
+    QCOMPARE(Schriftfarbe(f.Element("Label40")), Gruen);
+    QCOMPARE(Schriftfarbe(f.Element("Label74")), Rot);
+    QCOMPARE(Schriftfarbe(f.Element("Label75")), Schwarz);
 }
 
 void TstTform1::langerNegativerSaldo()
 {
-    Fenster& f = *fenster_;
+    Hauptfenster& f = *fenster_;
     auto anfangssaldo = [&](const char* text) {
-        f.spiel().Einstellung.Form2Edit1 = text;
-        tarvello::Form2Button1Click(f.spiel());
+        f.sitzung().Form2Edit1(text);
+        f.sitzung().Form2Button1Click();
         f.form().Auffrischen();
     };
     anfangssaldo("-1000000000");
-    f.spielen({7});
+    f.Spielen({7});
 
     for (const char* name : {"Label30", "Label36"}) {
-        auto* label = f.control<QLabel>(name);
+        auto* label = f.Element<QLabel>(name);
         QCOMPARE(label->text(), "-1000000000");
         QCOMPARE(label->geometry().right(), 120);  // the designed right edge
         QVERIFY(label->width() >= label->sizeHint().width());
     }
 
     anfangssaldo("5");
-    QCOMPARE(f.control("Label30")->geometry(), QRect(75, 8, 46, 13));
+    QCOMPARE(f.Element("Label30")->geometry(), QRect(75, 8, 46, 13));
 }
 
 void TstTform1::falscheingabe()
 {
-    Fenster& f = *fenster_;
-    f.spielen({19});
+    Hauptfenster& f = *fenster_;
+    f.Spielen({19});
     tarvello::Spiel erwartet = f.spiel();
     erwartet.Anzeige.Button4 = "Leider noch ohne Funktion";
 
-    auto* button4 = f.control<QPushButton>("Button4");
+    auto* button4 = f.Element<QPushButton>("Button4");
     QTest::mouseClick(button4, Qt::LeftButton);
 
     QCOMPARE(button4->text(), "Leider noch ohne Funktion");
     QVERIFY(f.spiel() == erwartet);
-    QCOMPARE(f.caption("Label99"), "1");
-    QVERIFY(f.fokusInEdit1());
+    QCOMPARE(f.Caption("Label99"), "1");
+    QVERIFY(f.FokusInEdit1());
 }
 
 void TstTform1::vordergrundUndHintergrund()
 {
-    Fenster& f = *fenster_;
+    Hauptfenster& f = *fenster_;
     QWindow* fenster = f.form().windowHandle();
     const QRect ort = f.form().geometry();
     auto imVordergrund = [&] { return fenster->flags().testFlag(Qt::WindowStaysOnTopHint); };
 
     for (const char* knopf : {"Button3", "Button2", "Button2", "Button3"}) {
-        QTest::mouseClick(f.control(knopf), Qt::LeftButton);
+        QTest::mouseClick(f.Element(knopf), Qt::LeftButton);
         QCOMPARE(imVordergrund(), QByteArray(knopf) == "Button2");
         QCOMPARE(f.form().windowHandle(), fenster);
         QCOMPARE(f.form().geometry(), ort);
@@ -503,9 +436,9 @@ void TstTform1::vordergrundUndHintergrund()
 
 void TstTform1::tabfolge()
 {
-    Fenster& f = *fenster_;
-    f.edit1()->setText("12");
-    f.edit1()->deselect();
+    Hauptfenster& f = *fenster_;
+    f.Edit1()->setText("12");
+    f.Edit1()->deselect();
 
     QStringList reihe;
     for (int i = 0; i < 5; ++i) {
@@ -513,7 +446,7 @@ void TstTform1::tabfolge()
         reihe << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reihe, QStringList({"Button1", "Button2", "Button3", "Button4", "Edit1"}));
-    QCOMPARE(f.edit1()->selectedText(), "12");
+    QCOMPARE(f.Edit1()->selectedText(), "12");
 }
 
 void TstTform1::brettKlick_data()
@@ -533,33 +466,35 @@ void TstTform1::brettKlick()
     QFETCH(QPoint, ort);
     QFETCH(bool, fokusInEdit1);
 
-    Fenster& f = *fenster_;
-    f.spielen({3, 17, 25, 0, 36});
-    QWidget* button2 = f.control("Button2");
+    Hauptfenster& f = *fenster_;
+    f.Spielen({3, 17, 25, 0, 36});
+    QWidget* button2 = f.Element("Button2");
     button2->setFocus(Qt::TabFocusReason);
 
     // Through the window, so that the click reaches the widget under the mouse.
-    const QPoint imFenster = f.control("Panel4")->mapTo(&f.form(), ort);
+    const QPoint imFenster = f.Element("Panel4")->mapTo(&f.form(), ort);
     QTest::mouseClick(f.form().windowHandle(), Qt::LeftButton, {}, imFenster);
 
-    QCOMPARE(f.fokusInEdit1(), fokusInEdit1);
-    QCOMPARE(f.gezeigteFelder(), QList<int>({0, 3, 17, 25, 36}));
+    QCOMPARE(f.FokusInEdit1(), fokusInEdit1);
+    QCOMPARE(f.GezeigteFelder(), QList<int>({0, 3, 17, 25, 36}));
 }
 
 void TstTform1::menue()
 {
-    Fenster& f = *fenster_;
+    Hauptfenster& f = *fenster_;
     QStringList leiste;
     for (QAction* punkt : f.form().menuBar()->actions()) leiste << punkt->text();
     QCOMPARE(leiste, QStringList({"Datei", " ", "Info"}));
     QStringList datei;
-    for (QAction* punkt : f.control<QMenu>("Datei1")->actions()) datei << punkt->text();
+    for (QAction* punkt : Steuerelement<QMenu>(f.form(), "Datei1")->actions()) datei << punkt->text();
     QCOMPARE(datei, QStringList({"1. Anfangssaldo eingeben", "Beenden"}));
 
     // The blank item does nothing.
-    f.spielen({19});
+    f.Spielen({19});
     const tarvello::Spiel vorher = f.spiel();
-    f.form().findChild<QAction*>("N1")->trigger();
+    const bool geoeffnet = WennModal([&] { Steuerelement<QAction>(f.form(), "N1")->trigger(); },
+                                     [](QWidget*) { return true; }, [](QWidget* modal) { modal->close(); });
+    QVERIFY(!geoeffnet);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(f.spiel() == vorher);
 }
@@ -576,22 +511,23 @@ void TstTform1::menueOeffnetDialog()
 {
     QFETCH(QString, punkt);
 
-    Fenster& f = *fenster_;
-    f.spielen({19, 7});
-    QTest::keyClicks(f.edit1(), "12");
-    f.edit1()->setSelection(0, 1);
+    Hauptfenster& f = *fenster_;
+    f.Spielen({19, 7});
+    QTest::keyClicks(f.Edit1(), "12");
+    f.Edit1()->setSelection(0, 1);
     const tarvello::Spiel vorher = f.spiel();
     QDialog* dialog = f.form().Form10();
     if (punkt == "Anfangssaldoeingeben1") dialog = f.form().Form2();
     if (punkt == "Beenden1") dialog = f.form().Form4();
-    QAction* aktion = f.form().findChild<QAction*>(punkt);
 
-    QCOMPARE(ModalGeoeffnet([&] { aktion->trigger(); }), dialog);
+    const Bedienung bedienung = Bedienen(*dialog, [] {}, f.Menue(punkt));
+    QVERIFY(bedienung.erschienen);
+    QVERIFY(bedienung.offenGeblieben);
     // Coming back from the dialog resets nothing.
     QVERIFY(f.spiel() == vorher);
-    QCOMPARE(f.caption("Label99"), "2");
-    QCOMPARE(f.caption("Label2"), "7");
-    QCOMPARE(f.edit1()->selectedText(), "1");  // the field was left alone
+    QCOMPARE(f.Caption("Label99"), "2");
+    QCOMPARE(f.Caption("Label2"), "7");
+    QCOMPARE(f.Edit1()->selectedText(), "1");  // the field was left alone
 }
 
 QTEST_MAIN(TstTform1)

@@ -1,0 +1,46 @@
+# How the project installs. A program or a module is installed with one call
+# next to its target; the lists these calls keep decide which manual pages are
+# installed and what the package checks look for (packaging/, tests/paket/).
+include(GNUInstallDirs)
+
+# Directories that `install` creates get the usual 755, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The application ID names the desktop entry, the icon and the AppStream
+# metainfo alike, so that the desktop finds one from the other.
+set(TARVELLO_APP_ID de.quillmar.Tarvello)
+set(TARVELLO_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/${TARVELLO_APP_ID}.svg)
+set(TARVELLO_ICON_SIZES 48 128 256)
+
+# Installs the program `target` into the program folder. Its German manual
+# page packaging/man/<target>.1 is installed along with it.
+function(tarvello_install_program target)
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    set_property(GLOBAL APPEND PROPERTY TARVELLO_PROGRAMS ${target})
+endfunction()
+
+# Installs a module that the programs load at run time into the project's own
+# folder below the library folder.
+function(tarvello_install_module target)
+    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarvello)
+    set_property(GLOBAL APPEND PROPERTY TARVELLO_MODULES ${target})
+endfunction()
+
+# Renders the icon as a square PNG of `size` pixels into the current build
+# folder, at build time; `out_var` receives the file's path.
+function(tarvello_icon_png size out_var)
+    find_program(TARVELLO_RSVG_CONVERT rsvg-convert)
+    if(NOT TARVELLO_RSVG_CONVERT)
+        message(FATAL_ERROR "rsvg-convert renders the icon: install librsvg2-bin (make deps does)")
+    endif()
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/apps)
+    set(png ${dir}/${TARVELLO_APP_ID}.png)
+    add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND ${TARVELLO_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${TARVELLO_ICON_SVG}
+        DEPENDS ${TARVELLO_ICON_SVG}
+        COMMENT "Rendering the icon at ${size} pixels"
+        VERBATIM)
+    set(${out_var} ${png} PARENT_SCOPE)
+endfunction()

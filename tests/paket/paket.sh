@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Checks of the Debian package and of the install rules, run by CTest:
+#
+#   bash tests/paket/paket.sh CHECK BUILD/tests/paket/paket.conf
+#
+# CHECK is one of
+#   bauen         cpack -G DEB into a scratch folder (the others read that package)
+#   inhalt        the package's file list: exactly what a user needs, nothing more
+#   steuerdaten   its control fields; changelog and metainfo know its version
+#   lintian       lintian --fail-on error,warning
+#   menueeintrag  desktop-file-validate and appstreamcli validate
+#   installation  cmake --install into a temporary DESTDIR, then the installed
+#                 tarvello-replay plays a short permanence
+# paket.conf (written by tests/paket/CMakeLists.txt) names the build folder,
+# the version, the application ID and the installed programs and modules.
+set -euo pipefail
+
+pruefung=$1
+# shellcheck source=/dev/null
+source "$2"
+
+fehler() {
+    echo "FEHLER: $*" >&2
+    exit 1
+}
+
+paket="$ARBEIT/deb/tarvello_${VERSION}_$(dpkg --print-architecture).deb"
+
+paket_vorhanden() {
+    [[ -f $paket ]] || fehler "$paket is missing: paket.bauen builds it"
+}
+
+bauen() {
+    rm -rf "$ARBEIT/deb"
+    mkdir -p "$ARBEIT/deb"
+    (cd "$BUILD" && "$CPACK" --config CPackConfig.cmake -G DEB -B "$ARBEIT/deb") > "$ARBEIT/cpack.log" 2>&1 \
+        || { cat "$ARBEIT/cpack.log"; fehler "cpack failed"; }
+    [[ -f $paket ]] || { ls "$ARBEIT/deb"; fehler "cpack did not write $paket"; }
+}
+
+# Every installed file, relative to /usr: the programs with their manual
+# pages, the modules, the menu entry with its icons, the metainfo and the
+# documents Debian asks for.
+erwartete_dateien() {
+    local name
+    for name in $PROGRAMME; do
+        echo "bin/$name"
+        echo "share/man/man1/$name.1.gz"
+    done
+    for name in $MODULE; do
+        echo "$LIBDIR/tarvello/$name"
+    done
+    echo "share/applications/$APP_ID.desktop"
+    echo "share/metainfo/$APP_ID.metainfo.xml"
+    echo "share/icons/hicolor/scalable/apps/$APP_ID.svg"
+    for name in $SYMBOLGROESSEN; do
+        echo "share/icons/hicolor/${name}x$name/apps/$APP_ID.png"
+    done
+    echo "share/doc/tarvello/copyright"
+    echo "share/doc/tarvello/changelog.gz"
+    echo "share/lintian/overrides/tarvello"
+}
+
+inhalt() {
+    paket_vorhanden
+    local liste
+    liste=$(dpkg-deb -c "$paket" | awk '$1 !~ /^d/ { print $6 }')
+    if ! diff <(erwartete_dateien | sort) <(sed 's|^\./usr/||' <<< "$liste" | sort) > "$ARBEIT/inhalt.diff"; then
+        cat "$ARBEIT/inhalt.diff"
+        fehler "the package's files differ from the expected list (<: missing, >: not expected)"
+    fi
+    grep -v '^\./usr/' <<< "$liste" && fehler "files outside /usr"
+    return 0
+}
+
+# The version of the newest entry of a Debian changelog on standard input.
+changelog_version() {
+    sed -n '1s/^tarvello (\([^)]*\)).*/\1/p'
+}
+
+steuerdaten() {
+    paket_vorhanden
+    local feld
+    [[ $(dpkg-deb -f "$paket" Package) == tarvello ]] || fehler "package name is not tarvello"
+    [[ $(dpkg-deb -f "$paket" Version) == "$VERSION" ]] || fehler "version is not the project's $VERSION"
+    [[ $(dpkg-deb -f "$paket" Section) == misc ]] || fehler "section is not misc"
+    local abhaengig
+    abhaengig=$(dpkg-deb -f "$paket" Depends)
+    for feld in libqt6widgets6 fonts-liberation2; do
+        grep -qE "(^|, )$feld( |,|$)" <<< "$abhaengig" || fehler "Depends lacks $feld: $abhaengig"
+    done
+
+    local version
+    version=$(dpkg-deb --fsys-tarfile "$paket" | tar -xO ./usr/share/doc/tarvello/changelog.gz | gzip -dc \
+              | changelog_version)
+    [[ $version == "$VERSION" ]] \
+        || fehler "the newest changelog entry is for '$version', not $VERSION: add one to packaging/changelog"
+    version=$(grep -o -m1 '<release version="[^"]*"' "$PACKAGING/$APP_ID.metainfo.xml" | cut -d'"' -f2)
+    [[ $version == "$VERSION" ]] \
+        || fehler "the newest release in the metainfo is '$version', not $VERSION"
+}
+
+lintian_pruefen() {
+    paket_vorhanden
+    lintian --fail-on error,warning "$paket" || fehler "lintian found errors or warnings"
+}
+
+menueeintrag() {
+    local eintrag="$PACKAGING/$APP_ID.desktop" ausgabe
+    ausgabe=$(desktop-file-validate "$eintrag" 2>&1) || true
+    [[ -z $ausgabe ]] || fehler "desktop-file-validate: $ausgabe"
+    grep -qx "Icon=$APP_ID" "$eintrag" || fehler "the menu entry does not show the icon $APP_ID"
+    appstreamcli validate --no-net "$PACKAGING/$APP_ID.metainfo.xml" || fehler "appstreamcli validate failed"
+}
+
+# Twenty spins with a two-thirds-law bet, a hit and a typo in between.
+permanenz() {
+    printf '%s\n' 17 4 22 17 31 9 0 26 13 4 35 8 2 30 11 x 19 6 23 1 2
+}
+
+installation() {
+    local ziel="$ARBEIT/destdir" name
+    rm -rf "$ziel"
+    DESTDIR=$ziel "$CMAKE" --install "$BUILD" --prefix /usr > "$ARBEIT/install.log" \
+        || { cat "$ARBEIT/install.log"; fehler "cmake --install failed"; }
+    for name in $PROGRAMME; do
+        [[ -x $ziel/usr/bin/$name ]] || fehler "$name is not installed"
+        # Section 1 without a language folder: found also with LANG=C.
+        LANG=C LC_ALL=C man -M "$ziel/usr/share/man" -w "$name" > /dev/null \
+            || fehler "man does not find the page of $name"
+    done
+
+    local erwartet installiert
+    erwartet=$(permanenz | "$BUILD/bin/tarvello-replay")
+    installiert=$(permanenz | "$ziel/usr/bin/tarvello-replay")
+    grep -q '^Summe: 20 Coups, 1 abgelehnt, Einsatz 88, Gewinn 36, Endsaldo 948,' <<< "$erwartet" \
+        || fehler "the build's tarvello-replay plays the permanence wrongly: $erwartet"
+    if [[ $installiert != "$erwartet" ]]; then
+        diff <(echo "$erwartet") <(echo "$installiert") || true
+        fehler "the installed tarvello-replay plays differently from the build's"
+    fi
+}
+
+case $pruefung in
+    bauen | inhalt | steuerdaten | menueeintrag | installation) "$pruefung" ;;
+    lintian) lintian_pruefen ;;
+    *) fehler "unknown check '$pruefung'" ;;
+esac
