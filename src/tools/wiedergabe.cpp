@@ -52,6 +52,8 @@ void Wiedergabe::Bestaetigen(std::string_view text)
     Button1Click(spiel_);
 
     ergebnis_.Coup = true;
+    ergebnis_.Einsatz = einsatz;
+    ergebnis_.Gewinn = stand.Gewinn;
     ++bilanz_.Coups;
     bilanz_.Eingesetzt += einsatz;
     bilanz_.Gewonnen += stand.Gewinn;

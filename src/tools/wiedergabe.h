@@ -17,6 +17,8 @@ struct Zeilenergebnis {
     bool Coup = false;                    // a number was confirmed and settled
     std::optional<std::string> Meldung;   // the message box's text when the line was rejected
     Neustartzaehler Neustarts;            // the restarts this line triggered, per rule
+    std::int32_t Einsatz = 0;             // a coup: the stake it settled
+    std::int32_t Gewinn = 0;              // a coup: its win, 0 or 36
 };
 
 // Running totals over the lines played so far.
