@@ -321,16 +321,22 @@ void Saldodiagramm::Kurven(QPainter& maler, const Aufteilung& t, const std::vect
     maler.restore();
 }
 
-// One mark per pixel column in which a rule restarted, however often.
+// One mark per pixel column in which a rule restarted, however often; on
+// whole pixels, so that the marks stay sharp.
 void Saldodiagramm::Neustartbahnen(QPainter& maler, const Aufteilung& t, const std::vector<Pixelspalte>& spalten) const
 {
-    const double breite = std::clamp(t.Flaeche.width() / t.Coups, 1.0, 3.0);
+    const double breite = std::clamp(std::round(t.Flaeche.width() / t.Coups), 1.0, 3.0);
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing, false);
     for (int regel = 0; regel < TARVELLO_NEUSTARTREGELN; ++regel) {
         const QRectF& bahn = t.Bahnen[regel];
         for (const Pixelspalte& p : spalten)
             if (p.Neustarts[regel] > 0)
-                maler.fillRect(QRectF(p.X - breite / 2, bahn.top(), breite, bahn.height()), Regelfarben[regel]);
+                maler.fillRect(QRectF(std::floor(p.X - breite / 2 + 0.5), std::round(bahn.top()), breite,
+                                      std::round(bahn.height())),
+                               Regelfarben[regel]);
     }
+    maler.restore();
 }
 
 }  // namespace tarvello::diagramm
