@@ -65,7 +65,7 @@ std::string ProzentOder(std::optional<double> anteil)
 std::string Trefferbemerkung(const Statistik& s)
 {
     if (!s.Trefferquote()) return {};
-    return Prozent(*s.Trefferquote(), 2) + " der Coups mit Einsatz, fairer Kessel bei diesen Einsätzen " +
+    return Prozent(*s.Trefferquote(), 2) + " der Coups mit Einsatz; fairer Kessel bei diesen Einsätzen: " +
            Prozent(*s.FaireTrefferquote(), 2);
 }
 
@@ -134,9 +134,9 @@ void WiederholungAlsText(const Statistik& s, Ausgabe& aus)
         return;
     }
     Posten(aus, "längste Wiederholung einer Zahl", Ganzzahl(w.Laenge),
-           "die " + std::to_string(w.Zahl) + " ab Zeile " + std::to_string(w.Zeile) + "; ein fairer Kessel gibt in " +
-               Ganzzahl(s.Coups()) + " Coups im Mittel " +
-               Ungefaehr(Statistik::ErwarteteWiederholungen(w.Laenge, s.Coups())) + " Serien dieser Länge oder länger");
+           "die " + std::to_string(w.Zahl) + " ab Zeile " + std::to_string(w.Zeile) + "; fairer Kessel: im Mittel " +
+               Ungefaehr(Statistik::ErwarteteWiederholungen(w.Laenge, s.Coups())) + " Serien von " +
+               std::to_string(w.Laenge) + " oder mehr in " + Ganzzahl(s.Coups()) + " Coups");
     if (s.WiederholungVerdaechtig()) {
         aus.Text("  wahrscheinlich ein Erfassungsfehler: Zeile " + std::to_string(w.Zeile) + " prüfen");
         aus.Zeilenende();
