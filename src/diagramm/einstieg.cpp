@@ -46,10 +46,12 @@ void Pruefen(const TarvelloDiagramm* d)
 // standard error.
 void Schweigen(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-// Rendering into files needs no display: the offscreen platform always
-// serves, whatever QT_QPA_PLATFORM says (xcb without a display would end
-// the program). A QGuiApplication is created for the call when the host
-// program has none; it needs its arguments to outlive it.
+// Rendering into files needs no display. QT_QPA_PLATFORM is set to the
+// offscreen platform when unset, and "-platform offscreen" is passed as
+// well, which wins over a platform set for other programs (xcb without a
+// display would end the process). A QGuiApplication is created for the
+// call when the host program has none; its arguments must outlive it, and
+// it may take them apart, so each call has its own.
 class QtUmgebung {
 public:
     QtUmgebung() : alterHandler_(qInstallMessageHandler(Schweigen))
@@ -67,11 +69,11 @@ public:
     QtUmgebung& operator=(const QtUmgebung&) = delete;
 
 private:
-    static inline char name_[] = "tarvello-diagramm";
-    static inline char platform_[] = "-platform";
-    static inline char offscreen_[] = "offscreen";
-    static inline char* argv_[] = {name_, platform_, offscreen_, nullptr};
-    static inline int argc_ = 3;
+    char name_[18] = "tarvello-diagramm";
+    char platform_[10] = "-platform";
+    char offscreen_[10] = "offscreen";
+    char* argv_[4] = {name_, platform_, offscreen_, nullptr};
+    int argc_ = 3;
     QtMessageHandler alterHandler_;
     std::unique_ptr<QGuiApplication> anwendung_;
 };

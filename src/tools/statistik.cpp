@@ -64,6 +64,7 @@ void Statistik::FallVerfolgen()
 
 void Statistik::PermanenzZaehlen(const Coupwerte& coup)
 {
+    if (coup.Zahl < 0 || coup.Zahl >= AnzahlZahlen) return;  // the engine takes no other
     ProZahl& zahl = zahlen_[static_cast<std::size_t>(coup.Zahl)];
     ++zahl.Anzahl;
     zahl.LaengsteLuecke = std::max(zahl.LaengsteLuecke, coups_ - zahl.Zuletzt - 1);

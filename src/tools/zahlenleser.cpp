@@ -1,5 +1,6 @@
 #include "tools/zahlenleser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -18,6 +19,14 @@ constexpr std::size_t ZitatZeichen = 20;  // characters of a wrong entry that it
 bool IstTrenner(int c)
 {
     return c == ',' || c == ';' || c == ' ' || c == '\t';
+}
+
+// Whether an entry ends before c: at a separator, a line end (LF, or CR
+// before LF) or a comment. `danach` is the byte after c (-2 when not yet
+// read: a CR then counts as text here and is looked at again).
+bool IstEintragsende(int c, int danach)
+{
+    return c < 0 || c == '\n' || c == '#' || IstTrenner(c) || (c == '\r' && danach == '\n');
 }
 
 bool IstZiffer(int c)
@@ -139,11 +148,13 @@ bool Zahlenleser::Naechster(Permanenzeintrag& eintrag)
 }
 
 // The first read also takes the byte order mark away, which a short read
-// from a pipe may deliver in pieces.
+// from a pipe may deliver in pieces; it waits for more only while what came
+// could still be one.
 void Zahlenleser::BomUeberspringen()
 {
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
     angefangen_ = true;
-    while (ende_ < 3 && !dateiende_) {
+    while (ende_ < Bom.size() && !dateiende_ && std::string_view(puffer_.data(), ende_) == Bom.substr(0, ende_)) {
         const ssize_t n = ::read(fd_, puffer_.data() + ende_, puffer_.size() - ende_);
         if (n > 0) {
             ende_ += static_cast<std::size_t>(n);
@@ -153,7 +164,7 @@ void Zahlenleser::BomUeberspringen()
             throw Werkzeugfehler("Die Eingabe kann nicht gelesen werden: " + Systemfehlertext(errno));
         }
     }
-    if (ende_ >= 3 && std::memcmp(puffer_.data(), "\xEF\xBB\xBF", 3) == 0) pos_ = 3;
+    if (std::string_view(puffer_.data(), ende_).starts_with(Bom)) pos_ = Bom.size();
 }
 
 // Reads the next block into the buffer; false at the end of the input. No
@@ -205,11 +216,23 @@ void Zahlenleser::ZahlLesen(int erstes, Permanenzeintrag& eintrag)
     const std::int64_t spalte = spalte_;
     std::size_t laenge = 0;
     zahl_[laenge++] = static_cast<char>(erstes);
-    for (int c = Vorschau(); laenge < sizeof zahl_ && c >= 0 && c != '\n' && c != '#' && !IstTrenner(c);
-         c = Vorschau()) {
-        Byte();
-        if (c == '\r' && Vorschau() == '\n') break;  // CRLF ends the entry and the line
-        zahl_[laenge++] = static_cast<char>(c);
+    if (ende_ - pos_ >= 4) {
+        // Nearly always: the entry and what ends it lie in the buffer.
+        const char* p = puffer_.data() + pos_;
+        std::size_t n = 0;
+        const auto byte = [p](std::size_t i) { return static_cast<unsigned char>(p[i]); };
+        while (n < 3 && !IstEintragsende(byte(n), byte(n + 1))) ++n;
+        const std::size_t genommen = std::min<std::size_t>(n, 2);
+        std::memcpy(zahl_ + 1, p, genommen);
+        laenge += genommen;
+        pos_ += genommen;
+        spalte_ += static_cast<std::int64_t>(genommen);
+    } else {
+        for (int c = Vorschau(); laenge < sizeof zahl_ && c >= 0 && !IstEintragsende(c, -2); c = Vorschau()) {
+            Byte();
+            if (c == '\r' && Vorschau() == '\n') break;  // CRLF ends the entry and the line
+            zahl_[laenge++] = static_cast<char>(c);
+        }
     }
     eintrag.Zahl = Radzahl(zahl_, laenge);
     if (eintrag.Zahl < 0) Datenfehler(spalte, laenge);

@@ -169,6 +169,8 @@ TEST(Diagramm, FehlerEndenMitStatus2)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Reading the pictures back needs no display, listing the tests neither.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication anwendung(argc, argv);
     return RUN_ALL_TESTS();
 }
