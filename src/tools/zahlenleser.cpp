@@ -136,7 +136,7 @@ bool Zahlenleser::Naechster(Permanenzeintrag& eintrag)
         default:
             break;
         }
-        if (IstKopfzeile(c)) {
+        if (!inhalt_ && IstKopfzeile(c)) {
             BisZeilenende();
             continue;
         }
@@ -206,8 +206,8 @@ void Zahlenleser::BisZeilenende()
 // blanks before it aside.
 bool Zahlenleser::IstKopfzeile(int erstes)
 {
-    if (inhalt_ || !nurLeerraum_) return false;
     inhalt_ = true;
+    if (!nurLeerraum_) return false;
     return IstBuchstabe(erstes, Vorschau());
 }
 
@@ -216,6 +216,7 @@ void Zahlenleser::ZahlLesen(int erstes, Permanenzeintrag& eintrag)
     const std::int64_t spalte = spalte_;
     std::size_t laenge = 0;
     zahl_[laenge++] = static_cast<char>(erstes);
+    bool trennerDahinter = false;
     if (ende_ - pos_ >= 4) {
         // Nearly always: the entry and what ends it lie in the buffer.
         const char* p = puffer_.data() + pos_;
@@ -223,10 +224,10 @@ void Zahlenleser::ZahlLesen(int erstes, Permanenzeintrag& eintrag)
         const auto byte = [p](std::size_t i) { return static_cast<unsigned char>(p[i]); };
         while (n < 3 && !IstEintragsende(byte(n), byte(n + 1))) ++n;
         const std::size_t genommen = std::min<std::size_t>(n, 2);
-        std::memcpy(zahl_ + 1, p, genommen);
-        laenge += genommen;
+        for (std::size_t i = 0; i < genommen; ++i) zahl_[laenge++] = p[i];
         pos_ += genommen;
         spalte_ += static_cast<std::int64_t>(genommen);
+        trennerDahinter = n < 3 && IstTrenner(byte(n));
     } else {
         for (int c = Vorschau(); laenge < sizeof zahl_ && c >= 0 && !IstEintragsende(c, -2); c = Vorschau()) {
             Byte();
@@ -236,6 +237,11 @@ void Zahlenleser::ZahlLesen(int erstes, Permanenzeintrag& eintrag)
     }
     eintrag.Zahl = Radzahl(zahl_, laenge);
     if (eintrag.Zahl < 0) Datenfehler(spalte, laenge);
+    if (trennerDahinter) {
+        // A separator right behind a number is taken along: one round less.
+        ++pos_;
+        ++spalte_;
+    }
     eintrag.Text = std::string_view(zahl_, laenge);
     eintrag.Zeile = zeile_;
 }
