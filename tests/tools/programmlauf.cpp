@@ -40,6 +40,12 @@ private:
 
 Programmlauf Programmlauf::Starten(const std::vector<std::string>& argumente, const std::string& eingabe)
 {
+    return StartenVon(TARVELLO_REPLAY, argumente, eingabe);
+}
+
+Programmlauf Programmlauf::StartenVon(const std::string& programm, const std::vector<std::string>& argumente,
+                                      const std::string& eingabe)
+{
     const Arbeitsordner ordner;
     const auto ein = ordner / "ein", aus = ordner / "aus", fehler = ordner / "fehler";
     std::ofstream(ein, std::ios::binary) << eingabe;
@@ -51,14 +57,14 @@ Programmlauf Programmlauf::Starten(const std::vector<std::string>& argumente, co
     posix_spawn_file_actions_addopen(&umlenkung, STDOUT_FILENO, aus.c_str(), neu, 0600);
     posix_spawn_file_actions_addopen(&umlenkung, STDERR_FILENO, fehler.c_str(), neu, 0600);
 
-    std::vector<char*> argv{const_cast<char*>(TARVELLO_REPLAY)};
+    std::vector<char*> argv{const_cast<char*>(programm.c_str())};
     for (const std::string& argument : argumente) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    const int start = posix_spawn(&pid, TARVELLO_REPLAY, &umlenkung, nullptr, argv.data(), environ);
+    const int start = posix_spawn(&pid, programm.c_str(), &umlenkung, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&umlenkung);
-    if (start != 0) throw std::runtime_error("Start von " + std::string(TARVELLO_REPLAY) + " misslungen");
+    if (start != 0) throw std::runtime_error("Start von " + programm + " misslungen");
 
     int status = 0;
     ::waitpid(pid, &status, 0);

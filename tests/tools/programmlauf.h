@@ -11,6 +11,9 @@ struct Programmlauf {
     std::string Fehler;   // standard error
 
     static Programmlauf Starten(const std::vector<std::string>& argumente, const std::string& eingabe = {});
+    // The same with another copy of the program.
+    static Programmlauf StartenVon(const std::string& programm, const std::vector<std::string>& argumente,
+                                   const std::string& eingabe = {});
 };
 
 // The lines of a text without their line ends.
