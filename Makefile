@@ -10,19 +10,21 @@ FUZZ_SECONDS ?= 600
 PREFIX ?= /usr/local
 
 # Build: compiler, CMake, Qt 6 Widgets (with Qt Test and the offscreen and
-# xcb platforms). Tests: GoogleTest, nlohmann-json. Benchmarks: Google Benchmark. Fuzzing
-# and the sanitizer runtime: clang 14. Fonts: Arial's metrics and a legible
-# fallback for "MS Sans Serif". Xvfb for a window on a machine without one.
-# The package: rsvg-convert renders the icon; CPack needs dpkg-dev and file
-# for the dependencies; its checks run lintian, desktop-file-validate,
-# appstreamcli and man. The simulator's statistics: Boost.Math.
-PACKAGES := build-essential cmake qt6-base-dev googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev \
+# xcb platforms). The replay tool: Boost.Math for its statistics, Qt Svg for
+# its chart module. Tests: GoogleTest, nlohmann-json. Benchmarks: Google
+# Benchmark. Fuzzing and the sanitizer runtime: clang 14. Fonts: Arial's
+# metrics and a legible fallback for "MS Sans Serif". Xvfb for a window on a
+# machine without one. The package: rsvg-convert renders the icon; CPack
+# needs dpkg-dev and file for the dependencies; its checks run lintian,
+# desktop-file-validate, appstreamcli and man.
+PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev libboost-math-dev \
+            googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev \
             clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth \
-            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db libboost-math-dev
+            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all build deps run test package install screenshot bench fuzz soak sim-beispiel clean
+.PHONY: all build deps run test package install screenshot bench fuzz soak backtest-beispiel sim-beispiel clean
 
 all: build
 
@@ -79,6 +81,18 @@ fuzz: deps build
 # 20,000 entries typed into the window; memory must stay flat.
 soak: deps build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/soak_tarvello
+
+# The README's backtest: 100,000 spins of a fair wheel (seed 1) in the list
+# format, played with statistics and the balance chart docs/backtest.png.
+BEISPIEL := $(BUILD)/beispiel
+backtest-beispiel: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target tarvello-replay tarvello-beispielpermanenz
+	mkdir -p $(BEISPIEL)
+	$(BUILD)/bin/tarvello-beispielpermanenz 100000 1 > $(BEISPIEL)/permanenz.txt
+	$(BUILD)/bin/tarvello-replay --zahlen --statistik --diagramm docs/backtest.png \
+	    $(BEISPIEL)/permanenz.txt > $(BEISPIEL)/tabelle.txt
+	sed -n '/^Summe:/,$$p' $(BEISPIEL)/tabelle.txt
 
 # The example of the README's "Simulation" section: the report of
 # `tarvello-sim --seed 1` and its fan chart.

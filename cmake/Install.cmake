@@ -20,10 +20,15 @@ function(tarvello_install_program target)
     set_property(GLOBAL APPEND PROPERTY TARVELLO_PROGRAMS ${target})
 endfunction()
 
-# Installs a module that the programs load at run time into the project's own
-# folder below the library folder.
+# Where the modules go that the programs load at run time: the project's own
+# folder below the library folder, one level down, because CPack's package
+# calls ldconfig for every library directly in a folder of /usr/lib, which a
+# plugin that nothing links against does not need.
+set(TARVELLO_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/tarvello/plugins)
+
+# Installs a module that the programs load at run time.
 function(tarvello_install_module target)
-    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarvello)
+    install(TARGETS ${target} LIBRARY DESTINATION ${TARVELLO_MODULE_DIR})
     set_property(GLOBAL APPEND PROPERTY TARVELLO_MODULES ${target})
 endfunction()
 

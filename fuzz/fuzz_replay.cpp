@@ -3,6 +3,10 @@
 // played and written as a table and as a JSON Lines log; a file that is not
 // valid UTF-8 may only end the run with the tool's error. The same lines are
 // then played one by one, and after each the engine's rules must hold.
+// The same bytes are also read in the list format (--zahlen), with the
+// statistics and the chart's series collected: the run either plays to the
+// end or stops with the tool's one-line error, and the list reader hands
+// on only numbers as the wheel writes them and directives.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +23,12 @@
 #include "support/invarianten.h"
 #include "tools/abspielen.h"
 #include "tools/ausgabe.h"
+#include "tools/direktive.h"
+#include "tools/saldoverlauf.h"
+#include "tools/statistik.h"
+#include "tools/utf8.h"
 #include "tools/werkzeugfehler.h"
+#include "tools/zahlenleser.h"
 #include "tools/zeilenleser.h"
 
 namespace {
@@ -88,6 +97,51 @@ void RegelnPruefen(const Eingabedatei& datei)
     }
 }
 
+[[noreturn]] void Fehlbefund(const char* was, std::string_view text)
+{
+    std::fprintf(stderr, "fuzz_replay: %s: '%.*s'\n", was, static_cast<int>(text.size()), text.data());
+    std::abort();
+}
+
+// The tool shows what() as its one line on standard error.
+void EineZeile(const Werkzeugfehler& fehler)
+{
+    const std::string_view meldung = fehler.what();
+    if (meldung.empty() || meldung.find('\n') != std::string_view::npos || !IstGueltigesUtf8(meldung))
+        Fehlbefund("the message is not one line of UTF-8", meldung);
+}
+
+void ZahlenAbspielen(const Eingabedatei& datei, Ausgabeformat format)
+{
+    Zahlenleser eingabe(datei.VonVorn());
+    Ausgabe ausgabe(Nirgendwohin());
+    Statistik statistik;
+    Saldoverlauf verlauf(6);
+    try {
+        tarvello::replay::Abspielen(eingabe, ausgabe, format, "01.01.26", {&statistik, &verlauf});
+        ausgabe.Leeren();
+    } catch (const Werkzeugfehler& fehler) {
+        EineZeile(fehler);
+        return;
+    }
+    if (statistik.Coups() != verlauf.Coups()) Fehlbefund("statistics and chart count other coups", "");
+}
+
+void ZahlenPruefen(const Eingabedatei& datei)
+{
+    Zahlenleser eingabe(datei.VonVorn());
+    Permanenzeintrag eintrag;
+    try {
+        while (eingabe.Naechster(eintrag)) {
+            if (eintrag.IstDirektive() ? !Direktive::Erkennen(eintrag.Text)
+                                       : eintrag.Zahl > 36 || eintrag.Text != std::to_string(eintrag.Zahl))
+                Fehlbefund("the list reader hands on", eintrag.Text);
+        }
+    } catch (const Werkzeugfehler& fehler) {
+        EineZeile(fehler);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
@@ -96,5 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Abspielen(datei, Ausgabeformat::Tabelle);
     Abspielen(datei, Ausgabeformat::Json);
     RegelnPruefen(datei);
+    ZahlenAbspielen(datei, Ausgabeformat::Tabelle);
+    ZahlenAbspielen(datei, Ausgabeformat::Json);
+    ZahlenPruefen(datei);
     return 0;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 namespace tarvello {
@@ -14,7 +13,15 @@ public:
     constexpr void Setzen(int zahl) { bits_ |= std::uint64_t{1} << zahl; }
     constexpr void Leeren() { bits_ = 0; }
     // How many cells are shown.
-    constexpr int Anzahl() const { return std::popcount(bits_); }
+    constexpr int Anzahl() const
+    {
+        // Counted in the register: without a popcnt instruction in the
+        // target, std::popcount becomes a library call.
+        std::uint64_t x = bits_ - ((bits_ >> 1) & 0x5555555555555555u);
+        x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return static_cast<int>((x * 0x0101010101010101u) >> 56);
+    }
     // Bit n for number n.
     constexpr std::uint64_t Bits() const { return bits_; }
     constexpr void SetzenAlle(std::uint64_t bits) { bits_ |= bits; }

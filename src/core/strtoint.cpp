@@ -62,12 +62,7 @@ std::optional<std::int64_t> DezimalLesen(std::string_view ziffern)
 
 std::optional<std::int32_t> VersucheStrToInt(std::string_view text)
 {
-    // Nearly every text is a number of the wheel typed plainly: one or two
-    // digits convert without the general rules.
-    const auto ziffer = [](char c) { return static_cast<unsigned>(c - '0'); };
-    if (text.size() == 1 && ziffer(text[0]) < 10) return static_cast<std::int32_t>(ziffer(text[0]));
-    if (text.size() == 2 && ziffer(text[0]) < 10 && ziffer(text[1]) < 10)
-        return static_cast<std::int32_t>(ziffer(text[0]) * 10 + ziffer(text[1]));
+    if (const auto zahl = KurzeZahl(text)) return zahl;
 
     std::string_view rest = text;
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
@@ -92,7 +87,7 @@ std::optional<std::int32_t> VersucheStrToInt(std::string_view text)
     return static_cast<std::int32_t>(wert);
 }
 
-std::int32_t StrToInt(std::string_view text)
+std::int32_t LangsamStrToInt(std::string_view text)
 {
     if (const auto wert = VersucheStrToInt(text)) return *wert;
     throw Eingabefehler("'" + std::string(text) + "' ist kein gültiger Integerwert");

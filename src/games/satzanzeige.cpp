@@ -11,15 +11,16 @@ namespace {
 // then slots 2 to 7 (slot 1 repeats slot 0).
 constexpr int SlotDerZeile[7] = {0, 2, 3, 4, 5, 6, 7};
 
-// Writes lines 0 .. zeilen-1 when the signal is on. A value of Leer or more
-// leaves its line as it is; a negative value is written and marks nothing.
-void Durchgang(Spiel& spiel, std::int32_t signal, int zeilen)
+// Each signal that is on writes its lines 0 to n - 1 from the same slots,
+// the seven first, then six, then five: together that is one pass over the
+// lines of the longest. A value of Leer or more leaves its line as it is; a
+// negative value is written and marks nothing.
+int Zeilen(const Spielstand& stand)
 {
-    if (signal != 1) return;
-    for (int zeile = 0; zeile < zeilen; ++zeile) {
-        const std::int32_t wert = spiel.Stand.Permanenz[SlotDerZeile[zeile]];
-        if (wert < Leer) spiel.Anzeige.Satzanzeige[zeile] = wert;
-    }
+    if (stand.Satzsignal7 == 1) return 7;
+    if (stand.Satzsignal6 == 1) return 6;
+    if (stand.Satzsignal5 == 1) return 5;
+    return 0;
 }
 
 // The bet list is compared with the cells' captions as text: a line marks
@@ -36,9 +37,11 @@ bool MarktEineZelle(const Zahltext& zeile)
 void Button6Click(Spiel& spiel, Coupbericht&)
 {
     const Spielstand& stand = spiel.Stand;
-    Durchgang(spiel, stand.Satzsignal7, 7);
-    Durchgang(spiel, stand.Satzsignal6, 6);
-    Durchgang(spiel, stand.Satzsignal5, 5);
+    const int zeilen = Zeilen(stand);
+    for (int zeile = 0; zeile < zeilen; ++zeile) {
+        const std::int32_t wert = stand.Permanenz[SlotDerZeile[zeile]];
+        if (wert < Leer) spiel.Anzeige.Satzanzeige[zeile] = wert;
+    }
 
     for (const Zahltext& zeile : spiel.Anzeige.Satzanzeige)
         if (MarktEineZelle(zeile)) spiel.Anzeige.Feldmarken.Setzen(zeile.Wert());

@@ -1,25 +1,98 @@
 #include "tools/aufruf.h"
 
+#include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "tools/werkzeugfehler.h"
 
 namespace tarvello::replay {
+namespace {
+
+constexpr std::int32_t KleinsteBreite = 300, KleinsteHoehe = 200, GroessteSeite = 10000;
+
+// "--name VALUE" or "--name=VALUE": the value when `arg` is the option,
+// taking the next argument when needed; nothing when it is another option.
+std::optional<std::string_view> Wert(std::string_view name, std::string_view arg,
+                                     std::span<const char* const> argumente, std::size_t& i)
+{
+    if (arg == name) {
+        if (i + 1 >= argumente.size()) throw Werkzeugfehler("Option '" + std::string(name) + "' braucht einen Wert");
+        return std::string_view(argumente[++i]);
+    }
+    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=')
+        return arg.substr(name.size() + 1);
+    return std::nullopt;
+}
+
+bool EndetAuf(std::string_view text, std::string_view endung)
+{
+    if (text.size() < endung.size()) return false;
+    const std::string_view ende = text.substr(text.size() - endung.size());
+    for (std::size_t i = 0; i < ende.size(); ++i)
+        if ((ende[i] | 0x20) != endung[i]) return false;
+    return true;
+}
+
+std::string DiagrammdateiPruefen(std::string_view datei)
+{
+    if (!EndetAuf(datei, ".png") && !EndetAuf(datei, ".svg"))
+        throw Werkzeugfehler("die Diagrammdatei '" + std::string(datei) + "' muss auf .png oder .svg enden");
+    return std::string(datei);
+}
+
+std::int32_t Seite(std::string_view text, std::int32_t kleinste, bool& gueltig)
+{
+    std::int32_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    gueltig = gueltig && fehler == std::errc() && ende == text.data() + text.size() && !text.empty() &&
+              text[0] != '-' && wert >= kleinste && wert <= GroessteSeite;
+    return wert;
+}
+
+// "BxH", width by height in pixels.
+void GroesseLesen(std::string_view text, Aufruf& aufruf)
+{
+    const std::size_t x = text.find('x');
+    bool gueltig = x != std::string_view::npos;
+    if (gueltig) {
+        aufruf.Breite = Seite(text.substr(0, x), KleinsteBreite, gueltig);
+        aufruf.Hoehe = Seite(text.substr(x + 1), KleinsteHoehe, gueltig);
+    }
+    if (!gueltig)
+        throw Werkzeugfehler("Größe '" + std::string(text) + "' ist ungültig: BREITExHÖHE in Pixeln, Breite " +
+                             std::to_string(KleinsteBreite) + " bis " + std::to_string(GroessteSeite) + ", Höhe " +
+                             std::to_string(KleinsteHoehe) + " bis " + std::to_string(GroessteSeite) +
+                             ", z. B. 1200x600");
+}
+
+}  // namespace
 
 Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
 {
     Aufruf aufruf;
     bool dateiGenannt = false;
     bool nurNochDateien = false;
-    for (const char* argument : argumente) {
-        const std::string_view arg = argument;
-        if (!nurNochDateien && arg == "--") {
+    bool groesseGenannt = false;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string_view arg = argumente[i];
+        const bool option = !nurNochDateien && arg.size() > 1 && arg.front() == '-';
+        if (option && arg == "--") {
             nurNochDateien = true;
-        } else if (!nurNochDateien && arg == "--json") {
+        } else if (option && arg == "--json") {
             aufruf.Json = true;
-        } else if (!nurNochDateien && (arg == "--help" || arg == "-h")) {
+        } else if (option && arg == "--zahlen") {
+            aufruf.Zahlen = true;
+        } else if (option && arg == "--statistik") {
+            aufruf.Statistik = true;
+        } else if (option && (arg == "--help" || arg == "-h")) {
             aufruf.Hilfe = true;
-        } else if (!nurNochDateien && arg.size() > 1 && arg.front() == '-') {
+        } else if (const auto datei = option ? Wert("--diagramm", arg, argumente, i) : std::nullopt) {
+            aufruf.Diagramm = DiagrammdateiPruefen(*datei);
+        } else if (const auto groesse = option ? Wert("--groesse", arg, argumente, i) : std::nullopt) {
+            GroesseLesen(*groesse, aufruf);
+            groesseGenannt = true;
+        } else if (option) {
             throw Werkzeugfehler("unbekannte Option '" + std::string(arg) + "'");
         } else if (dateiGenannt) {
             throw Werkzeugfehler("mehr als eine Datei angegeben: '" + aufruf.Datei + "' und '" +
@@ -29,6 +102,8 @@ Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
             dateiGenannt = true;
         }
     }
+    if (groesseGenannt && aufruf.Diagramm.empty())
+        throw Werkzeugfehler("'--groesse' gilt nur zusammen mit '--diagramm'");
     return aufruf;
 }
 

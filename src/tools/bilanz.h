@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "sitzung/sitzung.h"
+#include "tools/neustartzaehler.h"
 
 namespace tarvello::replay {
 
@@ -13,10 +14,7 @@ struct Bilanz {
     std::int64_t Abgelehnt = 0;   // rejected lines, entries and directives
     std::int64_t Eingesetzt = 0;  // stakes of all settled coups
     std::int64_t Gewonnen = 0;    // wins of all settled coups
-    // How often each stop rule restarted the progression.
-    std::int64_t Neustartgrenze = 0;  // 32
-    std::int64_t Verlustgrenze = 0;   // 33
-    std::int64_t Gewinnstop = 0;      // 34
+    Neustartzaehler Neustarts;
 
     void Zaehlen(const Ergebnis& ergebnis)
     {
@@ -24,9 +22,7 @@ struct Bilanz {
         Abgelehnt += !ergebnis.Angenommen;
         Eingesetzt += ergebnis.Einsatz;
         Gewonnen += ergebnis.Gewinn;
-        Neustartgrenze += ergebnis.Neustarts.Neustartgrenze;
-        Verlustgrenze += ergebnis.Neustarts.Verlustgrenze;
-        Gewinnstop += ergebnis.Neustarts.Gewinnstop;
+        Neustarts.Zaehlen(ergebnis.Neustarts);
     }
 };
 

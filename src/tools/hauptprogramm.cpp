@@ -4,6 +4,8 @@
 #include <exception>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -12,8 +14,13 @@
 #include "tools/abspielen.h"
 #include "tools/aufruf.h"
 #include "tools/ausgabe.h"
+#include "tools/diagrammmodul.h"
+#include "tools/saldoverlauf.h"
+#include "tools/statistik.h"
 #include "tools/systemfehler.h"
 #include "tools/werkzeugfehler.h"
+#include "tools/zahlenleser.h"
+#include "tools/zahlformat.h"
 #include "tools/zeilenleser.h"
 
 namespace tarvello::replay {
@@ -21,21 +28,31 @@ namespace {
 
 constexpr std::string_view Programmname = "tarvello-replay";
 
-constexpr std::string_view Hilfe = R"(Aufruf: tarvello-replay [--json] [DATEI]
+constexpr std::string_view Hilfe = R"Hilfe(Aufruf: tarvello-replay [--json] [--zahlen] [--statistik]
+                       [--diagramm BILD [--groesse BxH]] [DATEI]
 
-Spielt eine Permanenz durch Tarvello, Zeile für Zeile, als würde jede Zeile
-ins Eingabefeld getippt und mit "OK" bestätigt. Liest DATEI, oder die
-Standardeingabe, wenn DATEI fehlt oder "-" ist.
+Spielt eine Permanenz durch Tarvello, als würde jede Zahl ins Eingabefeld
+getippt und mit "OK" bestätigt. Liest DATEI, oder die Standardeingabe, wenn
+DATEI fehlt oder "-" ist. Die Datei beginnt mit dem ältesten Coup: das
+Ergebnis des Systems hängt von der Reihenfolge ab.
 
 Optionen:
   --json       JSON Lines statt der Tabelle: eine Zeile mit dem Zustand nach
-               dem Programmstart, dann eine nach jeder gelesenen Zeile
+               dem Programmstart, dann eine nach jeder gespielten Eingabe
+  --zahlen     Listenformat: viele Zahlen je Zeile (siehe unten)
+  --statistik  nach der Summenzeile eine Statistik über das System und die
+               Permanenz (mit --json: als letzte Zeile {"statistik": …})
+  --diagramm BILD
+               zeichnet den Saldoverlauf als PNG oder SVG (nach der Endung
+               von BILD: .png oder .svg)
+  --groesse BxH
+               Größe des Diagramms in Pixeln, Vorgabe 1200x600
   -h, --help   diese Hilfe
   --           alles Weitere ist ein Dateiname
 
-Eingabe: UTF-8-Text, eine Eingabe je Zeile, genau wie getippt, Leerzeichen
-eingeschlossen. LF und CRLF beenden eine Zeile (ein einzelnes CR gehört zum
-Text), ein BOM am Anfang wird übergangen.
+Eingabe ohne --zahlen: UTF-8-Text, eine Eingabe je Zeile, genau wie getippt,
+Leerzeichen eingeschlossen. LF und CRLF beenden eine Zeile (ein einzelnes CR
+gehört zum Text), ein BOM am Anfang wird übergangen.
 Diese Zeilen stehen für Dialoge statt für getippten Text (Schreibweise genau
 so, ein Leerzeichen als Trenner):
   !Anfangssaldo TEXT          Dialog "Anfangssaldo" mit TEXT im Feld, dann OK
@@ -43,26 +60,40 @@ so, ein Leerzeichen als Trenner):
   !2/3 Gesetz an|aus          Spielauswahl: 2/3 Gesetz an- oder abwählen
 Jede andere Zeile ist getippter Text, auch wenn sie mit "!" beginnt.
 
-Tabelle: eine Zeile je gelesener Zeile, dann eine Summenzeile.
+Listenformat (--zahlen), wie Casinos Permanenzen veröffentlichen:
+  22,35,20,13,6,0,19,2
+Zahlen getrennt durch Kommas, Semikolons, Leerzeichen, Tabs oder
+Zeilenenden, beliebig gemischt. "#" beginnt einen Kommentar bis zum
+Zeilenende; leere Zeilen und Kommentarzeilen werden übergangen. Beginnt die
+erste Zeile mit Inhalt mit einem Buchstaben, ist sie eine Überschrift und
+wird übergangen. Eine Zeile, die mit "!" beginnt, ist eine der Direktiven
+oben (ein Kommentar dahinter gehört nicht dazu). Jede Zahl ist ein Coup.
+Eine Zahl steht so da, wie der Kessel sie schreibt: 0 bis 36, ohne
+Vorzeichen, ohne führende Null. Alles andere ist ein Datenfehler, auch "00"
+(die Doppelnull des amerikanischen Kessels), "07" oder "37".
+
+Tabelle: eine Zeile je gespielter Eingabe, dann eine Summenzeile.
   Zeile     Zeilennummer der Eingabe
   Coup      Coupnummer (nur bei einer angenommenen Zahl)
-  Eingabe   die gelesene Zeile (zu Langes gekürzt mit "…")
+  Eingabe   die gelesene Eingabe (zu Langes gekürzt mit "…")
   Gewinn    Gewinn des Coups: 0 oder 36
-  Saldo     Saldo nach der Zeile
+  Saldo     Saldo nach der Eingabe
   Einsatz   Einsatz für den nächsten Coup
   Neustart  Regeln, die neu gestartet haben: 32 Neustartgrenze unterschritten,
             33 Verlustgrenze unterschritten, 34 Gewinnstop überschritten
   Satz / Meldung  die nächsten gesetzten Zahlen, oder bei einer abgelehnten
-            Zeile der Text der Meldung
+            Eingabe der Text der Meldung
 
 Exit-Status:
-  0  jede Zeile wurde gespielt (abgelehnte Eingaben eingeschlossen)
+  0  jede Eingabe wurde gespielt (abgelehnte Eingaben eingeschlossen)
   2  falsche Optionen, Datei nicht lesbar, Ausgabe nicht schreibbar, eine
-     Zeile länger als 16 MiB oder kein gültiges UTF-8 (Meldung "Zeile N ist
-     kein gültiges UTF-8"); eine Zeile Meldung auf der Standardfehlerausgabe.
-     Das Spiel endet an der fehlerhaften Zeile: die Zeilen davor sind gespielt
-     und ausgegeben, die Summenzeile fehlt.
-)";
+     Zeile länger als 16 MiB, kein gültiges UTF-8 (Meldung "Zeile N ist
+     kein gültiges UTF-8"), ein Datenfehler im Listenformat (Meldung "Zeile
+     N, Spalte M: '00' ist keine Zahl des Rades (0 bis 36)"), oder das
+     Diagramm misslang; eine Zeile Meldung auf der Standardfehlerausgabe.
+     Das Spiel endet an der fehlerhaften Stelle: was davor stand, ist
+     gespielt und ausgegeben; Summenzeile, Statistik und Diagramm fehlen.
+)Hilfe";
 
 // Today's date as the window shows it at start-up.
 std::string Heute()
@@ -142,14 +173,47 @@ int Abbrechen(Ausgabe& ausgabe, const std::string& meldung)
     return 2;
 }
 
+// The chart's title: what was played and how long.
+std::string Diagrammtitel(const Aufruf& aufruf, std::int64_t coups)
+{
+    const std::string name =
+        aufruf.Datei == "-" ? "Standardeingabe" : std::filesystem::path(aufruf.Datei).filename().string();
+    return "Saldoverlauf: " + Dateiname(name) + ", " + Ganzzahl(coups) + (coups == 1 ? " Coup" : " Coups");
+}
+
+void DiagrammZeichnen(const Aufruf& aufruf, const Diagrammmodul& modul, const Saldoverlauf& verlauf)
+{
+    const TarvelloSaldoverlauf daten = verlauf.AlsDaten();
+    const std::string titel = Diagrammtitel(aufruf, verlauf.Coups());
+    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE, TARVELLO_DIAGRAMM_SALDO, aufruf.Diagramm.c_str(),
+                                    aufruf.Breite, aufruf.Hoehe, titel.c_str(), &daten};
+    modul.Zeichnen(diagramm);
+}
+
 int Spielen(const Aufruf& aufruf)
 {
     Ausgabe ausgabe(STDOUT_FILENO);
     try {
         const Eingabedatei datei(aufruf.Datei);
-        Zeilenleser eingabe(datei.Fd());
-        Abspielen(eingabe, ausgabe, aufruf.Json ? Ausgabeformat::Json : Ausgabeformat::Tabelle, Heute());
+        // Before a long run rather than after it: a missing module ends it.
+        std::optional<Diagrammmodul> modul;
+        if (!aufruf.Diagramm.empty()) modul = Diagrammmodul::Laden();
+
+        Statistik statistik;
+        // One column per pixel of the picture's width: never fewer than the
+        // plot has.
+        Saldoverlauf verlauf(static_cast<std::size_t>(aufruf.Breite));
+        const Auswertung auswertung{aufruf.Statistik ? &statistik : nullptr, modul ? &verlauf : nullptr};
+        const Ausgabeformat format = aufruf.Json ? Ausgabeformat::Json : Ausgabeformat::Tabelle;
+        if (aufruf.Zahlen) {
+            Zahlenleser eingabe(datei.Fd());
+            Abspielen(eingabe, ausgabe, format, Heute(), auswertung);
+        } else {
+            Zeilenleser eingabe(datei.Fd());
+            Abspielen(eingabe, ausgabe, format, Heute(), auswertung);
+        }
         ausgabe.Leeren();
+        if (modul) DiagrammZeichnen(aufruf, *modul, verlauf);
         return 0;
     } catch (const Werkzeugfehler& fehler) {
         return Abbrechen(ausgabe, fehler.what());

@@ -6,7 +6,6 @@
 
 #include "sitzung/sitzung.h"
 #include "tools/abspielen.h"
-#include "tools/zufall.h"
 
 namespace tarvello::sim {
 namespace {
@@ -19,6 +18,13 @@ constexpr std::array<std::string_view, AnzahlZahlen> Zahltexte = {
 };
 
 }  // namespace
+
+zufall::Xoshiro256ss Sitzungszufall(std::uint64_t seed, std::uint64_t nummer)
+{
+    const std::uint64_t erste = 4 * nummer - 3;
+    return zufall::Xoshiro256ss({zufall::SplitMix64Ausgabe(seed, erste), zufall::SplitMix64Ausgabe(seed, erste + 1),
+                                 zufall::SplitMix64Ausgabe(seed, erste + 2), zufall::SplitMix64Ausgabe(seed, erste + 3)});
+}
 
 Sitzungsspieler::Sitzungsspieler(const Simulationsplan& plan, std::string heute)
     : plan_(plan), heute_(std::move(heute)), spaltensalden_(plan.Spalten.size()),
@@ -50,9 +56,9 @@ const Sitzungsbilanz& Sitzungsspieler::Spielen(std::uint64_t nummer)
     if (!spalten.empty() && spalten.front() == 0) Spalte(spalte++, stand.Endsaldo, 0);
     if (plan_.Permanenzen) permanenz_ = vorspanntext_;
 
-    auto zufall = zufall::Xoshiro256::FuerSitzung(plan_.Seed, nummer);
+    zufall::Xoshiro256ss zufall = Sitzungszufall(plan_.Seed, nummer);
     for (std::uint32_t coup = 1; coup <= plan_.Coups; ++coup) {
-        const std::string_view zahl = Zahltexte[static_cast<std::size_t>(zufall::Zahl0bis36(zufall))];
+        const std::string_view zahl = Zahltexte[zufall::Radzahl(zufall)];
         const Ergebnis& ergebnis = sitzung.Bestaetigen(zahl);
         bilanz.Einsatz += ergebnis.Einsatz;
         bilanz.Gewinn += ergebnis.Gewinn;

@@ -8,8 +8,14 @@
 
 #include "tools/simplan.h"
 #include "tools/sitzungsbilanz.h"
+#include "tools/zufall.h"
 
 namespace tarvello::sim {
+
+// The generator of session `nummer` (from 1) of a run with this seed: its
+// state is SplitMix64's outputs 4n-3 to 4n, so that each session starts on
+// its own, whichever thread plays it and whatever ran before.
+zufall::Xoshiro256ss Sitzungszufall(std::uint64_t seed, std::uint64_t nummer);
 
 // Plays sessions of a run, one after the other, each a fresh game as a user
 // plays it: the program's start, the lines of the plan's Vorspann, then the

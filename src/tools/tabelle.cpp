@@ -137,11 +137,11 @@ void Tabelle::Summe(const Bilanz& bilanz, const Spiel& spiel)
     aus_.Text(", Endsaldo ");
     aus_.Zahl(spiel.Stand.Endsaldo);
     aus_.Text(", Neustarts: 32 Neustartgrenze ");
-    aus_.Zahl(bilanz.Neustartgrenze);
+    aus_.Zahl(bilanz.Neustarts.Neustartgrenze);
     aus_.Text(", 33 Verlustgrenze ");
-    aus_.Zahl(bilanz.Verlustgrenze);
+    aus_.Zahl(bilanz.Neustarts.Verlustgrenze);
     aus_.Text(", 34 Gewinnstop ");
-    aus_.Zahl(bilanz.Gewinnstop);
+    aus_.Zahl(bilanz.Neustarts.Gewinnstop);
     aus_.Zeilenende();
 }
 

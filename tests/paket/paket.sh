@@ -48,7 +48,7 @@ erwartete_dateien() {
         echo "share/man/man1/$name.1.gz"
     done
     for name in $MODULE; do
-        echo "$LIBDIR/tarvello/$name"
+        echo "$MODULDIR/$name"
     done
     echo "share/applications/$APP_ID.desktop"
     echo "share/metainfo/$APP_ID.metainfo.xml"

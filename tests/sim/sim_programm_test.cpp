@@ -23,7 +23,7 @@ using nlohmann::json;
 
 Programmlauf Sim(const std::vector<std::string>& argumente)
 {
-    return Programmlauf::Ausfuehren(TARVELLO_SIM, argumente);
+    return Programmlauf::StartenVon(TARVELLO_SIM, argumente);
 }
 
 // The JSON lines of a successful run: the sessions, then the summary.

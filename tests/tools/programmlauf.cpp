@@ -25,7 +25,7 @@ class Arbeitsordner {
 public:
     Arbeitsordner()
     {
-        std::string muster = (std::filesystem::temp_directory_path() / "programmlauf_XXXXXX").string();
+        std::string muster = (std::filesystem::temp_directory_path() / "replay_test_XXXXXX").string();
         if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp");
         pfad_ = muster;
     }
@@ -40,10 +40,10 @@ private:
 
 Programmlauf Programmlauf::Starten(const std::vector<std::string>& argumente, const std::string& eingabe)
 {
-    return Ausfuehren(TARVELLO_REPLAY, argumente, eingabe);
+    return StartenVon(TARVELLO_REPLAY, argumente, eingabe);
 }
 
-Programmlauf Programmlauf::Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
+Programmlauf Programmlauf::StartenVon(const std::string& programm, const std::vector<std::string>& argumente,
                                       const std::string& eingabe)
 {
     const Arbeitsordner ordner;

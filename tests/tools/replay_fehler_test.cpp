@@ -57,7 +57,7 @@ TEST(WiedergabeAufruf, HilfeUndStandardeingabe)
 {
     const Programmlauf hilfe = Programmlauf::Starten({"--help"});
     EXPECT_EQ(hilfe.Status, 0);
-    EXPECT_TRUE(hilfe.Ausgabe.starts_with("Aufruf: tarvello-replay [--json] [DATEI]\n"));
+    EXPECT_TRUE(hilfe.Ausgabe.starts_with("Aufruf: tarvello-replay [--json] [--zahlen] [--statistik]\n"));
 
     // "-" and "--" are standard input and the end of the options.
     const Programmlauf strich = Programmlauf::Starten({"--json", "--", "-"}, "7\n");

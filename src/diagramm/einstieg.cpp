@@ -1,0 +1,110 @@
+// The chart module's one entry point (see tarvello_diagramm.h).
+//
+// Drawn with QPainter, into a QImage for PNG and a QSvgGenerator for SVG,
+// rather than with Qt Charts: the tools hand over a series already reduced
+// to one column per pixel, which QPainter draws exactly as it is, the same
+// code writes both formats, the module needs only Qt Gui and Qt Svg (no
+// Widgets, no QApplication, no graphics scene), and a second chart kind (the
+// simulator's percentile bands) is a few filled paths more.
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "diagramm/bilddatei.h"
+#include "diagramm/diagrammfehler.h"
+#include "diagramm/saldodiagramm.h"
+#include "diagramm/tarvello_diagramm.h"
+
+namespace {
+
+using tarvello::diagramm::Diagrammfehler;
+
+constexpr int32_t KleinsteSeite = 100, GroessteSeite = 20000;
+
+void Pruefen(const TarvelloDiagramm* d)
+{
+    if (!d) throw Diagrammfehler("kein Diagramm angegeben");
+    if (d->Schnittstelle != TARVELLO_DIAGRAMM_SCHNITTSTELLE)
+        throw Diagrammfehler("Das Diagrammmodul passt nicht zu diesem Programm (Schnittstelle " +
+                             std::to_string(d->Schnittstelle) + ", erwartet " +
+                             std::to_string(TARVELLO_DIAGRAMM_SCHNITTSTELLE) + ")");
+    if (d->Art != TARVELLO_DIAGRAMM_SALDO) throw Diagrammfehler("unbekannte Diagrammart " + std::to_string(d->Art));
+    if (!d->Datei || !d->Daten) throw Diagrammfehler("Diagramm ohne Datei oder Daten");
+    if (d->Breite < KleinsteSeite || d->Breite > GroessteSeite || d->Hoehe < KleinsteSeite || d->Hoehe > GroessteSeite)
+        throw Diagrammfehler("Diagrammgröße außerhalb von 100 bis 20000 Pixeln");
+}
+
+// Qt's own warnings (fonts, platform) are no business of the tool's
+// standard error.
+void Schweigen(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// Rendering into files needs no display. QT_QPA_PLATFORM is set to the
+// offscreen platform when unset, and "-platform offscreen" is passed as
+// well, which wins over a platform set for other programs (xcb without a
+// display would end the process). A QGuiApplication is created for the
+// call when the host program has none; its arguments must outlive it, and
+// it may take them apart, so each call has its own.
+class QtUmgebung {
+public:
+    QtUmgebung() : alterHandler_(qInstallMessageHandler(Schweigen))
+    {
+        if (QCoreApplication::instance()) return;
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        anwendung_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    ~QtUmgebung()
+    {
+        anwendung_.reset();
+        qInstallMessageHandler(alterHandler_);
+    }
+    QtUmgebung(const QtUmgebung&) = delete;
+    QtUmgebung& operator=(const QtUmgebung&) = delete;
+
+private:
+    char name_[18] = "tarvello-diagramm";
+    char platform_[10] = "-platform";
+    char offscreen_[10] = "offscreen";
+    char* argv_[4] = {name_, platform_, offscreen_, nullptr};
+    int argc_ = 3;
+    QtMessageHandler alterHandler_;
+    std::unique_ptr<QGuiApplication> anwendung_;
+};
+
+void Melden(const std::string& text, char* fehler, size_t groesse)
+{
+    if (!fehler || groesse == 0) return;
+    const size_t laenge = std::min(text.size(), groesse - 1);
+    std::memcpy(fehler, text.data(), laenge);
+    fehler[laenge] = '\0';
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int tarvello_diagramm_zeichnen(const TarvelloDiagramm* diagramm,
+                                                                                char* fehler, size_t fehlergroesse)
+{
+    try {
+        Pruefen(diagramm);
+        const QtUmgebung qt;
+        const auto& verlauf = *static_cast<const TarvelloSaldoverlauf*>(diagramm->Daten);
+        const QString titel = QString::fromUtf8(diagramm->Titel ? diagramm->Titel : "");
+        const tarvello::diagramm::Saldodiagramm saldo(verlauf, titel);
+        const QSize groesse(diagramm->Breite, diagramm->Hoehe);
+        tarvello::diagramm::BildSchreiben(diagramm->Datei, groesse, titel,
+                                          [&](QPainter& maler) { saldo.Zeichnen(maler, groesse); });
+        return 0;
+    } catch (const std::exception& e) {
+        Melden(e.what(), fehler, fehlergroesse);
+    } catch (...) {
+        Melden("Das Diagramm misslang", fehler, fehlergroesse);
+    }
+    return 1;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "diagramm/skala.h"
+#include "diagramm/tarvello_diagramm.h"
+
+class QFont;
+class QPainter;
+class QSize;
+
+namespace tarvello::diagramm {
+
+// The balance over the coups: per pixel column the lowest and highest
+// balance, the start balance as a line, the house's expectation (start
+// balance - stake so far / 37) dashed, and below the plot one lane per
+// restart rule with a mark in each pixel column where it fired. A title,
+// a legend, German axis labels and numbers ("1.000").
+class Saldodiagramm {
+public:
+    Saldodiagramm(const TarvelloSaldoverlauf& verlauf, QString titel);
+
+    void Zeichnen(QPainter& maler, const QSize& groesse) const;
+
+private:
+    // The columns of the series that fall into one pixel column, merged.
+    struct Pixelspalte {
+        double X = 0;
+        int64_t Erster = 0, Letzter = 0, Min = 0, Max = 0;
+        double Erwartung = 0;
+        int64_t Anfangssaldo = 0;
+        std::array<int64_t, TARVELLO_NEUSTARTREGELN> Neustarts{};
+    };
+    struct Aufteilung;
+
+    std::vector<Pixelspalte> Verdichten(const QRectF& flaeche) const;
+    Skala SaldoSkala(int hoechstens) const;
+    void Legende(QPainter& maler, const QFont& schrift, const Aufteilung& teile) const;
+    void Achsen(QPainter& maler, const Aufteilung& teile) const;
+    void Kurven(QPainter& maler, const Aufteilung& teile, const std::vector<Pixelspalte>& spalten) const;
+    void Neustartbahnen(QPainter& maler, const Aufteilung& teile, const std::vector<Pixelspalte>& spalten) const;
+
+    const TarvelloSaldoverlauf& verlauf_;
+    QString titel_;
+};
+
+}  // namespace tarvello::diagramm

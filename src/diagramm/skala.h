@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace tarvello::diagramm {
+
+// An axis: its range, widened to whole steps of 1, 2 or 5 times a power of
+// ten, and the ticks at those steps.
+struct Skala {
+    double Von = 0;
+    double Bis = 1;
+    std::vector<double> Teilstriche;
+
+    // At most about `hoechstens` ticks over [von, bis]; steps below
+    // `kleinsterSchritt` are not used (pieces and coups are whole).
+    static Skala Runde(double von, double bis, int hoechstens, double kleinsterSchritt = 1);
+
+    // Where `wert` lies between Von (0) and Bis (1).
+    double Anteil(double wert) const { return (wert - Von) / (Bis - Von); }
+};
+
+// A number as the German reader writes it: "1.000", "-12.500".
+QString DeutscheZahl(double wert);
+
+}  // namespace tarvello::diagramm

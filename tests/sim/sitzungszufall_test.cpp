@@ -1,0 +1,66 @@
+// The simulator's spins are pinned down so that a seed gives the same
+// sessions on every build: each session's generator against spins computed
+// apart from this code, and the exact edge of the rejection in the wheel
+// number. The generators' own reference values are tested with zufall.h.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/sitzungsspieler.h"
+#include "tools/zufall.h"
+
+namespace {
+
+using namespace tarvello;
+
+// Session n starts from SplitMix64's outputs 4n-3 to 4n, so a far session
+// needs none of the others. The spins below were computed from the
+// published algorithms by a separate program.
+TEST(Sitzungszufall, SitzungenZiehenDieFestgelegtenZahlen)
+{
+    struct Fall {
+        std::uint64_t seed, sitzung;
+        std::vector<std::uint32_t> zahlen;
+    };
+    for (const Fall& fall : {Fall{1234567, 1, {7, 3, 2, 33, 23, 16, 33, 13, 12, 7, 27, 11}},
+                             Fall{1234567, 2, {36, 8, 7, 3, 6, 25, 32, 32, 36, 24, 4, 32}},
+                             Fall{1, 100000, {4, 30, 14, 17, 13, 25, 19, 27, 11, 36, 33, 33}}}) {
+        zufall::Xoshiro256ss generator = sim::Sitzungszufall(fall.seed, fall.sitzung);
+        std::vector<std::uint32_t> gezogen;
+        for (std::size_t i = 0; i < fall.zahlen.size(); ++i) gezogen.push_back(zufall::Radzahl(generator));
+        EXPECT_EQ(gezogen, fall.zahlen) << "Seed " << fall.seed << ", Sitzung " << fall.sitzung;
+    }
+}
+
+// Hands out fixed 64-bit draws and counts how many were taken.
+struct Vorgabe {
+    std::vector<std::uint64_t> zuege;
+    std::size_t genommen = 0;
+    std::uint64_t operator()() { return zuege.at(genommen++); }
+};
+
+// The low half of x * 37 is x * 37 mod 2^64; below 2^64 mod 37 = 12 the draw
+// is thrown away, from 12 on it is kept.
+TEST(Sitzungszufall, RadzahlVerwirftGenauUnterZwoelf)
+{
+    struct Fall {
+        std::vector<std::uint64_t> zuege;
+        std::uint32_t zahl;
+        std::size_t genommen;
+    };
+    for (const Fall& fall : {
+             Fall{{1495681951922396077u, 5}, 0, 2},   // low half 1 (high half 3): thrown away
+             Fall{{1495681951922396078u}, 3, 1},      // low half 38: kept
+             Fall{{16452501471146356847u, 5}, 0, 2},  // low half 11, the last one thrown away
+             Fall{{17948183423068752924u}, 36, 1},    // low half 12, the first one kept
+             Fall{{0, 1495681951922396077u, 0, UINT64_MAX / 2}, 18, 4},  // as often as it takes
+         }) {
+        Vorgabe vorgabe{fall.zuege};
+        EXPECT_EQ(zufall::Radzahl(vorgabe), fall.zahl) << "erster Zug " << fall.zuege.front();
+        EXPECT_EQ(vorgabe.genommen, fall.genommen) << "erster Zug " << fall.zuege.front();
+    }
+}
+
+}  // namespace
