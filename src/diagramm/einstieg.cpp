@@ -20,6 +20,7 @@
 
 #include "diagramm/bilddatei.h"
 #include "diagramm/diagrammfehler.h"
+#include "diagramm/faecherdiagramm.h"
 #include "diagramm/saldodiagramm.h"
 #include "diagramm/tarvello_diagramm.h"
 
@@ -36,7 +37,8 @@ void Pruefen(const TarvelloDiagramm* d)
         throw Diagrammfehler("Das Diagrammmodul passt nicht zu diesem Programm (Schnittstelle " +
                              std::to_string(d->Schnittstelle) + ", erwartet " +
                              std::to_string(TARVELLO_DIAGRAMM_SCHNITTSTELLE) + ")");
-    if (d->Art != TARVELLO_DIAGRAMM_SALDO) throw Diagrammfehler("unbekannte Diagrammart " + std::to_string(d->Art));
+    if (d->Art != TARVELLO_DIAGRAMM_SALDO && d->Art != TARVELLO_DIAGRAMM_FAECHER)
+        throw Diagrammfehler("unbekannte Diagrammart " + std::to_string(d->Art));
     if (!d->Datei || !d->Daten) throw Diagrammfehler("Diagramm ohne Datei oder Daten");
     if (d->Breite < KleinsteSeite || d->Breite > GroessteSeite || d->Hoehe < KleinsteSeite || d->Hoehe > GroessteSeite)
         throw Diagrammfehler("Diagrammgröße außerhalb von 100 bis 20000 Pixeln");
@@ -94,10 +96,17 @@ extern "C" __attribute__((visibility("default"))) int tarvello_diagramm_zeichnen
     try {
         Pruefen(diagramm);
         const QtUmgebung qt;
-        const auto& verlauf = *static_cast<const TarvelloSaldoverlauf*>(diagramm->Daten);
         const QString titel = QString::fromUtf8(diagramm->Titel ? diagramm->Titel : "");
-        const tarvello::diagramm::Saldodiagramm saldo(verlauf, titel);
         const QSize groesse(diagramm->Breite, diagramm->Hoehe);
+        if (diagramm->Art == TARVELLO_DIAGRAMM_FAECHER) {
+            const auto& faecher = *static_cast<const TarvelloFaecher*>(diagramm->Daten);
+            const tarvello::diagramm::Faecherdiagramm bild(faecher, titel);
+            tarvello::diagramm::BildSchreiben(diagramm->Datei, groesse, titel,
+                                              [&](QPainter& maler) { bild.Zeichnen(maler, groesse); });
+            return 0;
+        }
+        const auto& verlauf = *static_cast<const TarvelloSaldoverlauf*>(diagramm->Daten);
+        const tarvello::diagramm::Saldodiagramm saldo(verlauf, titel);
         tarvello::diagramm::BildSchreiben(diagramm->Datei, groesse, titel,
                                           [&](QPainter& maler) { saldo.Zeichnen(maler, groesse); });
         return 0;

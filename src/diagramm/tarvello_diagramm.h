@@ -21,8 +21,9 @@ extern "C" {
 /* Raised when a structure below changes in a way old callers cannot know. */
 #define TARVELLO_DIAGRAMM_SCHNITTSTELLE 1
 
-/* The chart kinds. Kind 2 is kept for the simulator's fan chart. */
-#define TARVELLO_DIAGRAMM_SALDO 1
+/* The chart kinds. */
+#define TARVELLO_DIAGRAMM_SALDO 1   /* tarvello-replay: the balance of one permanence */
+#define TARVELLO_DIAGRAMM_FAECHER 2 /* tarvello-sim: the balance across many sessions */
 
 /* The rules that restart the progression, in this order everywhere below. */
 #define TARVELLO_NEUSTARTREGELN 3 /* 32 Neustartgrenze, 33 Verlustgrenze, 34 Gewinnstop */
@@ -48,9 +49,28 @@ typedef struct TarvelloSaldoverlauf {
     int64_t Startsaldo; /* the balance before the first coup */
 } TarvelloSaldoverlauf;
 
+/* The percentiles of the fan chart, in this order everywhere below. */
+#define TARVELLO_FAECHERSTUFEN 5 /* 5, 25, 50, 75 and 95 % */
+
+/* One column of the fan chart: the balances of all sessions after one coup. */
+typedef struct TarvelloFaecherspalte {
+    int64_t Coup;                              /* after this many coups; 0 is the start */
+    double Perzentile[TARVELLO_FAECHERSTUFEN]; /* of the sessions' balances there */
+    double Erwartung; /* the house's expectation: start balance - mean stake so far / 37 */
+} TarvelloFaecherspalte;
+
+/* TarvelloDiagramm.Daten for TARVELLO_DIAGRAMM_FAECHER. */
+typedef struct TarvelloFaecher {
+    const TarvelloFaecherspalte* Spalten; /* ascending coups, the first at coup 0 */
+    size_t AnzahlSpalten;
+    int64_t Coups; /* per session: the last column's coup */
+    int64_t Sitzungen;
+    int64_t Anfangssaldo;
+} TarvelloFaecher;
+
 typedef struct TarvelloDiagramm {
     uint32_t Schnittstelle; /* TARVELLO_DIAGRAMM_SCHNITTSTELLE */
-    uint32_t Art;           /* TARVELLO_DIAGRAMM_SALDO */
+    uint32_t Art;           /* TARVELLO_DIAGRAMM_SALDO or TARVELLO_DIAGRAMM_FAECHER */
     const char* Datei;      /* where to write; ".png" or ".svg" at the end chooses the format */
     int32_t Breite;         /* pixels */
     int32_t Hoehe;

@@ -1,10 +1,13 @@
 #include "tools/faecherbild.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <unistd.h>
 
+#include "diagramm/tarvello_diagramm.h"
 #include "tools/auswertung.h"
+#include "tools/diagrammmodul.h"
 #include "tools/faecher.h"
 #include "tools/kennzahlen.h"
 #include "tools/simplan.h"
@@ -13,6 +16,12 @@
 #include "tools/zeigbar.h"
 
 namespace tarvello::sim {
+namespace {
+
+// The size of the replay tool's chart.
+constexpr std::int32_t Diagrammbreite = 1200, Diagrammhoehe = 600;
+
+}  // namespace
 
 Faecherbild Faecherbild::Aus(const Faecher& faecher, const Simulationsplan& plan, const Auswertung& summen)
 {
@@ -41,10 +50,20 @@ void DiagrammdateiPruefen(const std::string& datei)
                                      replay::Systemfehlertext(errno));
 }
 
-// Until the chart module is in place.
-void DiagrammZeichnen(const std::string&, const Faecherbild&)
+void DiagrammZeichnen(const replay::Diagrammmodul& modul, const std::string& datei, const Faecherbild& bild,
+                      const std::string& titel)
 {
-    throw replay::Werkzeugfehler("Das Diagrammmodul fehlt");
+    std::vector<TarvelloFaecherspalte> spalten(bild.Spalten.size());
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        spalten[i].Coup = bild.Spalten[i].Coup;
+        std::copy(bild.Spalten[i].Perzentile.begin(), bild.Spalten[i].Perzentile.end(), spalten[i].Perzentile);
+        spalten[i].Erwartung = bild.Spalten[i].Erwartung;
+    }
+    const TarvelloFaecher daten{spalten.data(), spalten.size(), bild.Coups, static_cast<std::int64_t>(bild.Sitzungen),
+                                bild.Anfangssaldo};
+    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE, TARVELLO_DIAGRAMM_FAECHER, datei.c_str(),
+                                    Diagrammbreite, Diagrammhoehe, titel.c_str(), &daten};
+    modul.Zeichnen(diagramm);
 }
 
 }  // namespace tarvello::sim

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace tarvello::replay {
+class Diagrammmodul;
+}
+
 namespace tarvello::sim {
 
 class Faecher;
@@ -34,8 +38,9 @@ struct Faecherbild {
 // replay::Werkzeugfehler when not.
 void DiagrammdateiPruefen(const std::string& datei);
 
-// Draws the fan chart into `datei` (.png or .svg) through the chart module.
-// Throws replay::Werkzeugfehler when the module is missing or drawing fails.
-void DiagrammZeichnen(const std::string& datei, const Faecherbild& bild);
+// Draws the fan chart into `datei` (.png or .svg, 1200 x 600 pixels) through
+// the chart module. Throws replay::Werkzeugfehler when drawing fails.
+void DiagrammZeichnen(const replay::Diagrammmodul& modul, const std::string& datei, const Faecherbild& bild,
+                      const std::string& titel);
 
 }  // namespace tarvello::sim

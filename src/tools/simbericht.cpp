@@ -65,14 +65,6 @@ void Zeile(replay::Ausgabe& aus, std::string_view beschriftung, const std::strin
     aus.Zeilenende();
 }
 
-std::string Spielnamen(const Spielauswahl& spiele)
-{
-    if (spiele.ZweiDrittelGesetz && spiele.Favoritenspiel) return "2/3 Gesetz und Favoritenspiel";
-    if (spiele.ZweiDrittelGesetz) return "2/3 Gesetz";
-    if (spiele.Favoritenspiel) return "Favoritenspiel";
-    return "keines (es wird nie gesetzt)";
-}
-
 std::string Perzentiltext(const Kennzahlen& k)
 {
     std::string text;
@@ -149,6 +141,14 @@ void NeustartObjekt(JsonObjekt& objekt, std::string_view name, const std::array<
 }
 
 }  // namespace
+
+std::string Spielnamen(const Spielauswahl& spiele)
+{
+    if (spiele.ZweiDrittelGesetz && spiele.Favoritenspiel) return "2/3 Gesetz und Favoritenspiel";
+    if (spiele.ZweiDrittelGesetz) return "2/3 Gesetz";
+    if (spiele.Favoritenspiel) return "Favoritenspiel";
+    return "keines (es wird nie gesetzt)";
+}
 
 std::string DeutscheGanzzahl(Int128 wert)
 {

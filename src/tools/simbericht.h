@@ -38,6 +38,9 @@ void SitzungAlsJson(std::string& ziel, const Sitzungsbilanz& sitzung);
 void ZusammenfassungAlsJson(replay::Ausgabe& aus, const Laufbeschreibung& lauf, const Auswertung& auswertung,
                             const Kennzahlen& kennzahlen);
 
+// The selected games in words: "2/3 Gesetz", "2/3 Gesetz und Favoritenspiel".
+std::string Spielnamen(const Spielauswahl& spiele);
+
 // Numbers as the report writes them: "1.234.567", "-0,02703".
 std::string DeutscheGanzzahl(Int128 wert);
 std::string DeutscheZahl(double wert, int nachkommastellen);

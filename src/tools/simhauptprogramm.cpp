@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "tools/ausgabe.h"
+#include "tools/diagrammmodul.h"
 #include "tools/faecherbild.h"
 #include "tools/fortschritt.h"
 #include "tools/kennzahlen.h"
@@ -103,6 +104,14 @@ void Fehlerzeile(std::string_view text)
     [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, zeile.data(), zeile.size());
 }
 
+// The chart's title: how many sessions of how many coups, which games, which seed.
+std::string Diagrammtitel(const Laufbeschreibung& lauf)
+{
+    return "Saldo über " + DeutscheGanzzahl(lauf.Sitzungen) + (lauf.Sitzungen == 1 ? " Sitzung" : " Sitzungen") +
+           " zu je " + DeutscheGanzzahl(lauf.Coups) + (lauf.Coups == 1 ? " Coup" : " Coups") + " (" +
+           Spielnamen(lauf.Spiele) + ", Seed " + std::to_string(lauf.Seed) + ")";
+}
+
 std::uint64_t GezogenerSeed()
 {
     std::random_device quelle;
@@ -124,7 +133,12 @@ int Simulation(const SimAufruf& aufruf)
 {
     Ausgabe ausgabe(STDOUT_FILENO);
     try {
-        if (aufruf.Diagramm) DiagrammdateiPruefen(*aufruf.Diagramm);
+        // Before a long run rather than after it: a missing module ends it.
+        std::optional<replay::Diagrammmodul> modul;
+        if (aufruf.Diagramm) {
+            DiagrammdateiPruefen(*aufruf.Diagramm);
+            modul = replay::Diagrammmodul::Laden();
+        }
         const std::uint64_t seed = aufruf.Seed ? *aufruf.Seed : GezogenerSeed();
         const Simulationsplan plan = Simulationsplan::Aus(aufruf, seed);
         std::optional<Permanenzablage> ablage;
@@ -139,8 +153,9 @@ int Simulation(const SimAufruf& aufruf)
 
         const Kennzahlen kennzahlen = Kennzahlen::Aus(ergebnis.Summen);
         const Laufbeschreibung lauf{plan.Sitzungen, plan.Coups, seed, !aufruf.Seed, aufruf.Spiele, plan.Ruin};
-        if (aufruf.Diagramm)
-            DiagrammZeichnen(*aufruf.Diagramm, Faecherbild::Aus(*ergebnis.Faecherdaten, plan, ergebnis.Summen));
+        if (modul)
+            DiagrammZeichnen(*modul, *aufruf.Diagramm, Faecherbild::Aus(*ergebnis.Faecherdaten, plan, ergebnis.Summen),
+                             Diagrammtitel(lauf));
         if (aufruf.Json)
             ZusammenfassungAlsJson(ausgabe, lauf, ergebnis.Summen, kennzahlen);
         else
