@@ -9,8 +9,10 @@
 
 #include "tools/auswertung.h"
 #include "tools/faecher.h"
+#include "tools/faecherbild.h"
 #include "tools/kennzahlen.h"
 #include "tools/permanenzablage.h"
+#include "tools/simulation.h"
 
 namespace {
 
@@ -65,6 +67,37 @@ TEST(SimFaecher, ThreadsZusammengezaehltWieEinerAllein)
     EXPECT_DOUBLE_EQ(a.Perzentil(0, 5), -40);
     EXPECT_DOUBLE_EQ(a.Perzentil(0, 50), 999);
     EXPECT_DOUBLE_EQ(a.Perzentil(0, 95), 1200);
+}
+
+// The fan's columns come from histograms that the threads fill on their
+// own; at the last coup, with classes one piece wide, they must give the
+// report's exact percentiles of the final balance, and at coup 0 the start.
+TEST(SimFaecher, LetzteSpalteIstDieVerteilungDerEndsalden)
+{
+    Simulationsplan plan;
+    plan.Seed = 11;
+    plan.Sitzungen = 500;
+    plan.Coups = 300;
+    plan.Vorspann = {"!Anfangssaldo 250", "!Favoritenspiel an"};
+    plan.Spalten = Faecherspalten(plan.Coups, 7);
+    ASSERT_EQ(plan.Spalten, (std::vector<std::uint32_t>{0, 42, 85, 128, 171, 214, 257, 300}));
+    const Laufergebnis lauf = Simulieren(plan, 2, "01.01.2026", {});
+    ASSERT_TRUE(lauf.Faecherdaten);
+    const Faecherbild bild = Faecherbild::Aus(*lauf.Faecherdaten, plan, lauf.Summen);
+
+    ASSERT_EQ(bild.Spalten.size(), 8u);
+    EXPECT_EQ(bild.Anfangssaldo, 250);
+    EXPECT_EQ(bild.Klassenbreite, 1);
+    for (const double wert : bild.Spalten.front().Perzentile) EXPECT_EQ(wert, 250);
+    EXPECT_EQ(bild.Spalten.front().Erwartung, 250);
+    const Faecherbild::Spalte& letzte = bild.Spalten.back();
+    EXPECT_EQ(letzte.Coup, 300);
+    for (std::size_t p = 0; p < Kennzahlen::Perzentilstufen.size(); ++p)
+        EXPECT_EQ(letzte.Perzentile[p], Perzentil(lauf.Summen.Endsalden, Kennzahlen::Perzentilstufen[p]))
+            << Kennzahlen::Perzentilstufen[p] << " %";
+    EXPECT_DOUBLE_EQ(letzte.Erwartung, 250 - static_cast<double>(lauf.Summen.Einsatz) / 500 / 37);
+    for (std::size_t i = 1; i < bild.Spalten.size(); ++i)
+        EXPECT_LT(bild.Spalten[i].Erwartung, bild.Spalten[i - 1].Erwartung) << "the house takes its share at every column";
 }
 
 TEST(SimFaecher, KlassenbreiteWaechstMitDerWurzelDerCoups)

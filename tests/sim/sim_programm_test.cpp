@@ -21,6 +21,13 @@ namespace {
 
 using nlohmann::json;
 
+// Cases of a table are numbered in CTest's list.
+template <typename T>
+std::string Fallname(const ::testing::TestParamInfo<T>& info)
+{
+    return "Fall" + std::to_string(info.index);
+}
+
 Programmlauf Sim(const std::vector<std::string>& argumente)
 {
     return Programmlauf::StartenVon(TARVELLO_SIM, argumente);
@@ -180,6 +187,17 @@ struct Wiedergabefall {
     std::vector<std::string> kopf;  // the lines before the first spin
 };
 
+// The options of a case, as the test's list shows them.
+void PrintTo(const std::vector<std::string>& argumente, std::ostream* aus)
+{
+    for (const std::string& argument : argumente) *aus << (&argument == &argumente.front() ? "" : " ") << argument;
+}
+
+void PrintTo(const Wiedergabefall& fall, std::ostream* aus)
+{
+    PrintTo(fall.optionen, aus);
+}
+
 class SimPermanenzen : public ::testing::TestWithParam<Wiedergabefall> {};
 
 TEST_P(SimPermanenzen, SpielenMitTarvelloReplayZumSelbenEnde)
@@ -220,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Wiedergabefall{{"--anfangssaldo", " 0x190", "--spiele", "favoriten"},
                                      {"!Anfangssaldo  0x190", "!Favoritenspiel an", "!2/3 Gesetz aus"}},
                       Wiedergabefall{{"--anfangssaldo=-50", "--spiele", "2/3,favoriten", "--threads", "2"},
-                                     {"!Anfangssaldo -50", "!Favoritenspiel an"}}));
+                                     {"!Anfangssaldo -50", "!Favoritenspiel an"}}),
+    Fallname<Wiedergabefall>);
 
 // Exactly one line, ending in a line end, naming the program.
 void ErwarteEineFehlerzeile(const Programmlauf& lauf, const std::string& enthaelt)
@@ -236,6 +255,11 @@ struct Optionenfall {
     std::vector<std::string> argumente;
     std::string meldung;
 };
+
+void PrintTo(const Optionenfall& fall, std::ostream* aus)
+{
+    PrintTo(fall.argumente, aus);
+}
 
 class SimOptionen : public ::testing::TestWithParam<Optionenfall> {};
 
@@ -267,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
         Optionenfall{{"--spiele", ""}, "--spiele: '' ist keine Spielauswahl"},
         Optionenfall{{"--diagramm", "faecher.gif"}, "'faecher.gif' endet weder auf .png noch auf .svg"},
         Optionenfall{{"--diagramm", "/gibt/es/nicht/f.png"}, "'/gibt/es/nicht/f.png' kann nicht geschrieben werden"},
-        Optionenfall{{"--permanenzen", "/proc/version"}, "'/proc/version' ist kein Verzeichnis"}));
+        Optionenfall{{"--permanenzen", "/proc/version"}, "'/proc/version' ist kein Verzeichnis"}),
+    Fallname<Optionenfall>);
 
 TEST(SimAufruf, HilfeUndGezogenerSeed)
 {
