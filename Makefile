@@ -94,13 +94,13 @@ backtest-beispiel: deps
 	    $(BEISPIEL)/permanenz.txt > $(BEISPIEL)/tabelle.txt
 	sed -n '/^Summe:/,$$p' $(BEISPIEL)/tabelle.txt
 
-# The example of the README's "Simulation" section: the report of
-# `tarvello-sim --seed 1` and its fan chart.
-sim-beispiel: deps build
-	mkdir -p docs/sim
-	$(BUILD)/bin/tarvello-sim --seed 1 --diagramm docs/sim/faecher.png > docs/sim/bericht.txt
-	$(BUILD)/bin/tarvello-sim --seed 1 --diagramm docs/sim/faecher.svg > /dev/null
-	@echo "docs/sim/bericht.txt, docs/sim/faecher.png and docs/sim/faecher.svg written"
+# The README's simulation: the report of `tarvello-sim --seed 1` (10,000
+# sessions of 1,000 coups) and its fan chart docs/simulation.png.
+sim-beispiel: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target tarvello-sim tarvello-diagramm
+	$(BUILD)/bin/tarvello-sim --seed 1 --diagramm docs/simulation.png > docs/simulation.txt
+	cat docs/simulation.txt
 
 clean:
 	rm -rf $(BUILD)
