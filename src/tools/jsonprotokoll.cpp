@@ -1,5 +1,8 @@
 #include "tools/jsonprotokoll.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "tools/ausgabe.h"
 #include "tools/cursor.h"
 
@@ -143,11 +146,10 @@ void Feldmarken(Cursor& c, const Feldmaske& marken)
 {
     c.Zeichen('[');
     bool erste = true;
-    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
-        if (!marken[zahl]) continue;
+    for (std::uint64_t bits = marken.Bits(); bits != 0; bits &= bits - 1) {
         if (!erste) c.Zeichen(',');
         erste = false;
-        c.Zahl(zahl);
+        c.Zahl(std::countr_zero(bits));
     }
     c.Zeichen(']');
 }

@@ -1,5 +1,7 @@
 #include "tools/tabelle.h"
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -25,9 +27,10 @@ constexpr std::size_t BreiteMeldung = 70;
 
 constexpr std::string_view Abstand = "  ";
 
-// Room for a row but its entry and message, which the cells write
-// themselves: the numbers, the restart rules and up to 37 bet numbers.
-constexpr std::size_t Zeilenraum = 256;
+// Room for a row but a long or unusual entry and the message, which their
+// cells write themselves: the numbers, a short entry, the restart rules and
+// up to 37 bet numbers, with the cursor's overhang.
+constexpr std::size_t Zeilenraum = 320;
 
 // Coup number and win belong to a confirmed number only.
 void ImCoup(Cursor& c, const Ergebnis& ergebnis, std::int64_t wert, std::size_t breite)
@@ -57,16 +60,29 @@ void Neustarts(Cursor& c, const Coupbericht& neustarts)
     c.Leerzeichen(BreiteNeustart - belegt);
 }
 
-// The numbers bet next, ascending.
+// The numbers bet next, ascending: the marked bits from the lowest up.
 void Satz(Cursor& c, const Feldmaske& marken)
 {
     bool erste = true;
-    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
-        if (!marken[zahl]) continue;
+    for (std::uint64_t bits = marken.Bits(); bits != 0; bits &= bits - 1) {
         if (!erste) c.Zeichen(' ');
         erste = false;
-        c.Zahl(zahl);
+        c.Zahl(std::countr_zero(bits));
     }
+}
+
+// The entry's cell. A short entry of plain characters, as nearly every
+// number is, goes straight through the cursor.
+void Eingabezelle(Ausgabe& aus, Cursor& c, std::string_view eingabe)
+{
+    if (eingabe.size() <= BreiteEingabe && IstSchlichtesAscii(eingabe)) {
+        c.Text(eingabe);
+        c.Leerzeichen(BreiteEingabe - eingabe.size());
+        return;
+    }
+    aus.Bis(c.Ende());
+    Zelle(aus, eingabe, BreiteEingabe, true);
+    c = Cursor(aus.Platz(Zeilenraum));
 }
 
 }  // namespace
@@ -101,10 +117,7 @@ void Tabelle::Zeile(std::int64_t nummer, std::string_view eingabe, const Ergebni
     c.ZahlRechtsbuendig(nummer, BreiteZeile);
     c.Literal("  ");
     ImCoup(c, ergebnis, spiel.Stand.CoupZaehler, BreiteCoup);
-    aus_.Bis(c.Ende());
-    Zelle(aus_, eingabe, BreiteEingabe, true);
-
-    c = Cursor(aus_.Platz(Zeilenraum));
+    Eingabezelle(aus_, c, eingabe);
     c.Literal("  ");
     ImCoup(c, ergebnis, spiel.Stand.Gewinn, BreiteGewinn);
     c.ZahlRechtsbuendig(spiel.Stand.Endsaldo, BreiteSaldo);

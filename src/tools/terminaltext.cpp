@@ -52,13 +52,6 @@ void Utf8ZeichentypenWaehlen()
     static_cast<void>(gewaehlt);
 }
 
-bool IstSchlichtesAscii(std::string_view text)
-{
-    for (const char c : text)
-        if (c < 0x20 || c > 0x7E) return false;
-    return true;
-}
-
 }  // namespace
 
 std::size_t Spaltenbreite(char32_t zeichen)

@@ -7,6 +7,15 @@ namespace tarvello::replay {
 
 class Ausgabe;
 
+// Printable ASCII only: such a text takes one column per byte and needs no
+// decoding.
+inline bool IstSchlichtesAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7E) return false;
+    return true;
+}
+
 // Writes UTF-8 text into a table cell of a terminal, `breite` columns wide:
 // control and formatting characters (tab, escape, direction overrides …)
 // are shown as visible symbols so that they cannot move the cursor, a text

@@ -29,9 +29,9 @@ struct Aufnahme {
     const char* Ergebnis;
 };
 
-class ReplayAufnahme : public testing::TestWithParam<Aufnahme> {};
+class WiedergabeAufnahme : public testing::TestWithParam<Aufnahme> {};
 
-TEST_P(ReplayAufnahme, GibtByteFuerByteDieAufgenommeneAusgabe)
+TEST_P(WiedergabeAufnahme, GibtByteFuerByteDieAufgenommeneAusgabe)
 {
     const std::filesystem::path ordner = TARVELLO_GOLDEN_DIR;
     const Aufnahme& aufnahme = GetParam();
@@ -61,7 +61,7 @@ std::string Name(const testing::TestParamInfo<Aufnahme>& info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Aufnahmen, ReplayAufnahme,
+INSTANTIATE_TEST_SUITE_P(Aufnahmen, WiedergabeAufnahme,
                          testing::Values(Aufnahme{"gemischt.txt", "", "gemischt.tabelle"},
                                          Aufnahme{"gemischt.txt", "--json", "gemischt.jsonl"},
                                          Aufnahme{"favoriten.txt", "", "favoriten.tabelle"},
