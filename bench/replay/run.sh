@@ -9,7 +9,7 @@
 # second, best and median, by wall-clock time and by CPU time (user + system:
 # what one core spends, whatever else the machine is doing). Then the peak
 # resident memory for both lengths, which must not grow with the input, and
-# one run of the JSON state log for comparison. Last, the same million
+# the JSON state log, as often as the table. Last, the same million
 # numbers in the list format (--zahlen, 16 to a line, comma-separated): its
 # speed next to the typed format, and its JSON log, which must be the same.
 set -euo pipefail
@@ -75,10 +75,10 @@ else
     echo "  /usr/bin/time is missing (Debian package time): no memory figures"
 fi
 
-read -r wall cpu < <(lauf --json "$arbeit/1m.txt")
-awk -v w="$wall" -v c="$cpu" 'BEGIN {
-    printf "JSON state log, 1,000,000 spins, one run: %.0f entries/s wall clock, %.0f entries/s CPU time\n",
-           1000000 / w, 1000000 / c }'
+echo "JSON state log (--json), the same 1,000,000 spins, $laeufe runs"
+for ((i = 1; i <= laeufe; i++)); do lauf --json "$arbeit/1m.txt"; done > "$arbeit/zeiten"
+bericht "wall clock" 1
+bericht "CPU time" 2
 
 # The list format: the same numbers, comma-separated.
 paste -d, - - - - - - - - - - - - - - - - < "$arbeit/1m.txt" | sed 's/,*$//' > "$arbeit/1m.csv"
