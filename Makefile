@@ -16,11 +16,12 @@ PREFIX ?= /usr/local
 # metrics and a legible fallback for "MS Sans Serif". Xvfb for a window on a
 # machine without one. The package: rsvg-convert renders the icon; CPack
 # needs dpkg-dev and file for the dependencies; its checks run lintian,
-# desktop-file-validate, appstreamcli and man.
+# desktop-file-validate, appstreamcli and man. The benchmarks read peak
+# memory with /usr/bin/time.
 PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev libboost-math-dev \
             googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev \
             clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth \
-            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
+            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db time
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
