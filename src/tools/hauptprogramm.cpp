@@ -1,8 +1,6 @@
 #include "tools/hauptprogramm.h"
 
 #include <cerrno>
-#include <exception>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -15,6 +13,7 @@
 #include "tools/aufruf.h"
 #include "tools/ausgabe.h"
 #include "tools/diagrammmodul.h"
+#include "tools/programmrahmen.h"
 #include "tools/saldoverlauf.h"
 #include "tools/statistik.h"
 #include "tools/systemfehler.h"
@@ -26,7 +25,7 @@
 namespace tarvello::replay {
 namespace {
 
-constexpr std::string_view Programmname = "tarvello-replay";
+const Programmrahmen Rahmen("tarvello-replay");
 
 constexpr std::string_view Hilfe = R"Hilfe(Aufruf: tarvello-replay [--json] [--zahlen] [--statistik]
                        [--diagramm BILD [--groesse BxH]] [DATEI]
@@ -95,24 +94,6 @@ Exit-Status:
      gespielt und ausgegeben; Summenzeile, Statistik und Diagramm fehlen.
 )Hilfe";
 
-// Today's date as the window shows it at start-up.
-std::string Heute()
-{
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm tag{};
-    localtime_r(&jetzt, &tag);
-    char text[16];
-    const std::size_t laenge = std::strftime(text, sizeof text, "%d.%m.%Y", &tag);
-    return std::string(text, laenge);
-}
-
-void Fehlerzeile(std::string_view text)
-{
-    std::string zeile = std::string(Programmname) + ": " + std::string(text) + '\n';
-    // Nothing is left to do when even standard error cannot take it.
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, zeile.data(), zeile.size());
-}
-
 // The file name as the one line of a message shows it.
 std::string Dateiname(std::string_view datei)
 {
@@ -160,19 +141,6 @@ private:
     int fd_;
 };
 
-// Ends a failed run. What was played before the failure still belongs on
-// the output.
-int Abbrechen(Ausgabe& ausgabe, const std::string& meldung)
-{
-    try {
-        ausgabe.Leeren();
-    } catch (const Werkzeugfehler&) {
-        // The message below says what matters.
-    }
-    Fehlerzeile(meldung);
-    return 2;
-}
-
 // The chart's title: what was played and how long.
 std::string Diagrammtitel(const Aufruf& aufruf, std::int64_t coups)
 {
@@ -193,7 +161,7 @@ void DiagrammZeichnen(const Aufruf& aufruf, const Diagrammmodul& modul, const Sa
 int Spielen(const Aufruf& aufruf)
 {
     Ausgabe ausgabe(STDOUT_FILENO);
-    try {
+    return Rahmen.Ausfuehren(ausgabe, [&] {
         const Eingabedatei datei(aufruf.Datei);
         // Before a long run rather than after it: a missing module ends it.
         std::optional<Diagrammmodul> modul;
@@ -215,13 +183,7 @@ int Spielen(const Aufruf& aufruf)
         ausgabe.Leeren();
         if (modul) DiagrammZeichnen(aufruf, *modul, verlauf);
         return 0;
-    } catch (const Werkzeugfehler& fehler) {
-        return Abbrechen(ausgabe, fehler.what());
-    } catch (const std::exception& fehler) {
-        // Memory running out, say: no fault of the input, but still a
-        // message and an exit status rather than a crash.
-        return Abbrechen(ausgabe, std::string("interner Fehler: ") + fehler.what());
-    }
+    });
 }
 
 }  // namespace
@@ -232,20 +194,9 @@ int Hauptprogramm(std::span<const char* const> argumente)
     try {
         aufruf = Aufruf::Lesen(argumente);
     } catch (const Werkzeugfehler& fehler) {
-        Fehlerzeile(std::string(fehler.what()) + " (Hilfe: tarvello-replay --help)");
-        return 2;
+        return Rahmen.FalscherAufruf(fehler.what());
     }
-    if (aufruf.Hilfe) {
-        Ausgabe ausgabe(STDOUT_FILENO);
-        ausgabe.Text(Hilfe);
-        try {
-            ausgabe.Leeren();
-        } catch (const Werkzeugfehler& fehler) {
-            Fehlerzeile(fehler.what());
-            return 2;
-        }
-        return 0;
-    }
+    if (aufruf.Hilfe) return Rahmen.Hilfe(Hilfe);
     return Spielen(aufruf);
 }
 

@@ -1,8 +1,6 @@
 #include "tools/simhauptprogramm.h"
 
 #include <cerrno>
-#include <ctime>
-#include <exception>
 #include <optional>
 #include <random>
 #include <string>
@@ -15,6 +13,7 @@
 #include "tools/fortschritt.h"
 #include "tools/kennzahlen.h"
 #include "tools/permanenzablage.h"
+#include "tools/programmrahmen.h"
 #include "tools/simaufruf.h"
 #include "tools/simbericht.h"
 #include "tools/simulation.h"
@@ -27,7 +26,7 @@ namespace {
 using replay::Ausgabe;
 using replay::Werkzeugfehler;
 
-constexpr std::string_view Programmname = "tarvello-sim";
+const replay::Programmrahmen Rahmen("tarvello-sim");
 
 constexpr std::string_view Hilfe = R"(Aufruf: tarvello-sim [OPTIONEN]
 
@@ -85,25 +84,6 @@ Exit-Status:
      Standardfehlerausgabe
 )";
 
-// Today's date as the window shows it at start-up; the game does not
-// depend on it.
-std::string Heute()
-{
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm tag{};
-    localtime_r(&jetzt, &tag);
-    char text[16];
-    const std::size_t laenge = std::strftime(text, sizeof text, "%d.%m.%Y", &tag);
-    return std::string(text, laenge);
-}
-
-void Fehlerzeile(std::string_view text)
-{
-    const std::string zeile = std::string(Programmname) + ": " + std::string(text) + '\n';
-    // Nothing is left to do when even standard error cannot take it.
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, zeile.data(), zeile.size());
-}
-
 // The chart's title: how many sessions of how many coups, which games, which seed.
 std::string Diagrammtitel(const Laufbeschreibung& lauf)
 {
@@ -118,21 +98,10 @@ std::uint64_t GezogenerSeed()
     return (std::uint64_t{quelle()} << 32) ^ quelle();
 }
 
-int Abbrechen(Ausgabe& ausgabe, const std::string& meldung)
-{
-    try {
-        ausgabe.Leeren();
-    } catch (const Werkzeugfehler&) {
-        // The message below says what matters.
-    }
-    Fehlerzeile(meldung);
-    return 2;
-}
-
 int Simulation(const SimAufruf& aufruf)
 {
     Ausgabe ausgabe(STDOUT_FILENO);
-    try {
+    return Rahmen.Ausfuehren(ausgabe, [&] {
         // Before a long run rather than after it: a missing module ends it.
         std::optional<replay::Diagrammmodul> modul;
         if (aufruf.Diagramm) {
@@ -149,7 +118,7 @@ int Simulation(const SimAufruf& aufruf)
         ziele.Json = aufruf.Json ? &ausgabe : nullptr;
         ziele.Ablage = ablage ? &*ablage : nullptr;
         ziele.Anzeige = &fortschritt;
-        const Laufergebnis ergebnis = Simulieren(plan, aufruf.Threads, Heute(), ziele);
+        const Laufergebnis ergebnis = Simulieren(plan, aufruf.Threads, replay::Heute(), ziele);
 
         const Kennzahlen kennzahlen = Kennzahlen::Aus(ergebnis.Summen);
         const Laufbeschreibung lauf{plan.Sitzungen, plan.Coups, seed, !aufruf.Seed, aufruf.Spiele, plan.Ruin};
@@ -162,11 +131,7 @@ int Simulation(const SimAufruf& aufruf)
             BerichtSchreiben(ausgabe, lauf, ergebnis.Summen, kennzahlen);
         ausgabe.Leeren();
         return 0;
-    } catch (const Werkzeugfehler& fehler) {
-        return Abbrechen(ausgabe, fehler.what());
-    } catch (const std::exception& fehler) {
-        return Abbrechen(ausgabe, std::string("interner Fehler: ") + fehler.what());
-    }
+    });
 }
 
 }  // namespace
@@ -177,20 +142,9 @@ int Hauptprogramm(std::span<const char* const> argumente)
     try {
         aufruf = SimAufruf::Lesen(argumente);
     } catch (const Werkzeugfehler& fehler) {
-        Fehlerzeile(std::string(fehler.what()) + " (Hilfe: tarvello-sim --help)");
-        return 2;
+        return Rahmen.FalscherAufruf(fehler.what());
     }
-    if (aufruf.Hilfe) {
-        Ausgabe ausgabe(STDOUT_FILENO);
-        ausgabe.Text(Hilfe);
-        try {
-            ausgabe.Leeren();
-        } catch (const Werkzeugfehler& fehler) {
-            Fehlerzeile(fehler.what());
-            return 2;
-        }
-        return 0;
-    }
+    if (aufruf.Hilfe) return Rahmen.Hilfe(Hilfe);
     return Simulation(aufruf);
 }
 
