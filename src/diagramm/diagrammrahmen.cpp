@@ -27,16 +27,12 @@ Diagrammrahmen::Diagrammrahmen(const QSize& groesse, QString titel, std::vector<
     titelschrift_ = schrift_;
     titelschrift_.setPixelSize(static_cast<int>(grund_) + 4);
     titelschrift_.setBold(true);
+    zeile_ = QFontMetricsF(schrift_).height();
 
     const double rand = grund_;
     titelfeld_ = QRectF(rand, rand * 0.8, breite_ - 2 * rand, QFontMetricsF(titelschrift_).height());
     legendenfeld_ = QRectF(rand, titelfeld_.bottom() + grund_ * 0.5, breite_ - 2 * rand,
                            Legendenzeilen(breite_ - 2 * rand) * Zeilenhoehe());
-}
-
-double Diagrammrahmen::Zeilenhoehe() const
-{
-    return QFontMetricsF(schrift_).height();
 }
 
 double Diagrammrahmen::Postenbreite(const Legendenposten& posten) const

@@ -58,7 +58,7 @@ public:
 
     double Grund() const { return grund_; }  // the text size all sizes follow
     const QFont& Schrift() const { return schrift_; }
-    double Zeilenhoehe() const;
+    double Zeilenhoehe() const { return zeile_; }  // of a line in Schrift()
     const QRectF& Flaeche() const { return flaeche_; }
     double Coups() const { return coups_; }
     double Xpos(double coup) const { return flaeche_.left() + coup / coups_ * flaeche_.width(); }
@@ -82,6 +82,7 @@ private:
     QString titel_;
     std::vector<Legendenposten> legende_;
     QFont schrift_, titelschrift_;
+    double zeile_;
     QRectF titelfeld_, legendenfeld_, flaeche_;
     double coupzahlen_ = 0;  // top of the coup numbers
     Skala x_, y_;
