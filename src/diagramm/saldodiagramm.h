@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "diagramm/skala.h"
+#include "diagramm/diagrammrahmen.h"
 #include "diagramm/tarvello_diagramm.h"
 
-class QFont;
 class QPainter;
 class QSize;
 
@@ -18,8 +17,8 @@ namespace tarvello::diagramm {
 // The balance over the coups: per pixel column the lowest and highest
 // balance, the start balance as a line, the house's expectation (start
 // balance - stake so far / 37) dashed, and below the plot one lane per
-// restart rule with a mark in each pixel column where it fired. A title,
-// a legend, German axis labels and numbers ("1.000").
+// restart rule with a mark in each pixel column where it fired; in the
+// frame both charts share (title, legend, axes).
 class Saldodiagramm {
 public:
     Saldodiagramm(const TarvelloSaldoverlauf& verlauf, QString titel);
@@ -35,14 +34,16 @@ private:
         int64_t Anfangssaldo = 0;
         std::array<int64_t, TARVELLO_NEUSTARTREGELN> Neustarts{};
     };
-    struct Aufteilung;
+    // One lane per restart rule, below the plot.
+    using Bahnen = std::array<QRectF, TARVELLO_NEUSTARTREGELN>;
 
+    Bahnen Einteilen(Diagrammrahmen& rahmen) const;
     std::vector<Pixelspalte> Verdichten(const QRectF& flaeche) const;
-    Skala SaldoSkala(int hoechstens) const;
-    void Legende(QPainter& maler, const QFont& schrift, const Aufteilung& teile) const;
-    void Achsen(QPainter& maler, const Aufteilung& teile) const;
-    void Kurven(QPainter& maler, const Aufteilung& teile, const std::vector<Pixelspalte>& spalten) const;
-    void Neustartbahnen(QPainter& maler, const Aufteilung& teile, const std::vector<Pixelspalte>& spalten) const;
+    void Bahnhintergrund(QPainter& maler, const Diagrammrahmen& rahmen, const Bahnen& bahnen) const;
+    void KeineCoups(QPainter& maler, const Diagrammrahmen& rahmen) const;
+    void Kurven(QPainter& maler, const Diagrammrahmen& rahmen, const std::vector<Pixelspalte>& spalten) const;
+    void Neustartbahnen(QPainter& maler, const Diagrammrahmen& rahmen, const Bahnen& bahnen,
+                        const std::vector<Pixelspalte>& spalten) const;
 
     const TarvelloSaldoverlauf& verlauf_;
     QString titel_;
