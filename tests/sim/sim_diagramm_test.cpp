@@ -22,24 +22,9 @@ namespace fs = std::filesystem;
 
 const QColor Aussenband(199, 215, 238), Innenband(140, 172, 222), Medianfarbe(31, 78, 156);
 
-class Ordner {
-public:
-    Ordner()
-    {
-        std::string muster = (fs::temp_directory_path() / "sim_diagramm_XXXXXX").string();
-        if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp");
-        pfad_ = muster;
-    }
-    ~Ordner() { fs::remove_all(pfad_); }
-    std::string operator/(const std::string& name) const { return (pfad_ / name).string(); }
-
-private:
-    fs::path pfad_;
-};
-
 TEST(SimDiagramm, PngZeigtBaenderUndMedian)
 {
-    const Ordner ordner;
+    const Testordner ordner;
     const std::string bild = ordner / "faecher.png";
     const Programmlauf lauf = Programmlauf::StartenVon(
         TARVELLO_SIM, {"--seed", "3", "--sitzungen", "400", "--coups", "500", "--diagramm", bild});
@@ -61,7 +46,7 @@ TEST(SimDiagramm, PngZeigtBaenderUndMedian)
 
 TEST(SimDiagramm, SvgMitTitelUndDerselbenGroesse)
 {
-    const Ordner ordner;
+    const Testordner ordner;
     const std::string bild = ordner / "faecher.SVG";
     const Programmlauf lauf = Programmlauf::StartenVon(
         TARVELLO_SIM, {"--seed", "3", "--sitzungen", "1200", "--coups", "80", "--diagramm", bild, "--json"});
@@ -77,7 +62,7 @@ TEST(SimDiagramm, SvgMitTitelUndDerselbenGroesse)
 TEST(SimDiagramm, OhneModulEineFehlerzeileVorDemLauf)
 {
     // A copy of the program in a folder without the module.
-    const Ordner ordner;
+    const Testordner ordner;
     const std::string kopie = ordner / "tarvello-sim";
     fs::copy_file(TARVELLO_SIM, kopie);
     const Programmlauf lauf =

@@ -53,22 +53,6 @@ Jsonlauf JsonLesen(const std::vector<std::string>& argumente)
     return ergebnis;
 }
 
-// A folder of its own for one test, removed afterwards.
-class Ordner {
-public:
-    Ordner()
-    {
-        std::string muster = (std::filesystem::temp_directory_path() / "sim_test_XXXXXX").string();
-        if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp");
-        pfad_ = muster;
-    }
-    ~Ordner() { std::filesystem::remove_all(pfad_); }
-    const std::filesystem::path& Pfad() const { return pfad_; }
-
-private:
-    std::filesystem::path pfad_;
-};
-
 std::string DateiLesen(const std::filesystem::path& pfad)
 {
     std::ifstream datei(pfad, std::ios::binary);
@@ -202,7 +186,7 @@ class SimPermanenzen : public ::testing::TestWithParam<Wiedergabefall> {};
 
 TEST_P(SimPermanenzen, SpielenMitTarvelloReplayZumSelbenEnde)
 {
-    const Ordner ordner;
+    const Testordner ordner;
     std::vector<std::string> argumente = {"--seed", "1234567", "--sitzungen", "4", "--coups", "700",
                                           "--permanenzen", (ordner.Pfad() / "neu").string()};
     argumente.insert(argumente.end(), GetParam().optionen.begin(), GetParam().optionen.end());

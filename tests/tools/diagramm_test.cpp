@@ -26,21 +26,6 @@ namespace fs = std::filesystem;
 const QColor Saldofarbe(31, 78, 156);
 const QColor Regelfarben[] = {QColor(230, 140, 0), QColor(200, 0, 90), QColor(30, 150, 60)};
 
-class Ordner {
-public:
-    Ordner()
-    {
-        std::string muster = (fs::temp_directory_path() / "diagramm_test_XXXXXX").string();
-        if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp");
-        pfad_ = muster;
-    }
-    ~Ordner() { fs::remove_all(pfad_); }
-    std::string operator/(const std::string& name) const { return (pfad_ / name).string(); }
-
-private:
-    fs::path pfad_;
-};
-
 // Spins of a fair wheel, comma-separated.
 std::string Permanenz(int anzahl)
 {
@@ -80,7 +65,7 @@ std::vector<int> Neustarts(const std::string& tabelle)
 
 TEST(Diagramm, PngMitSaldoUndNeustartbahnen)
 {
-    const Ordner ordner;
+    const Testordner ordner;
     const std::string datei = ordner / "permanenz.txt", bild = ordner / "saldo.png";
     std::ofstream(datei) << Permanenz(2000);
     const Programmlauf lauf = Programmlauf::Starten({"--zahlen", "--diagramm", bild, datei});
@@ -107,7 +92,7 @@ TEST(Diagramm, PngMitSaldoUndNeustartbahnen)
 // in pixels, the title names the input and the coups, numbers are German.
 TEST(Diagramm, SvgAusDerStandardeingabe)
 {
-    const Ordner ordner;
+    const Testordner ordner;
     const std::string bild = ordner / "saldo.SVG";
     const Programmlauf lauf = Programmlauf::Starten({"--zahlen", "--groesse=800x400", "--diagramm", bild},
                                                     Permanenz(1500));
@@ -127,7 +112,7 @@ TEST(Diagramm, SvgAusDerStandardeingabe)
 // A short run without restarts: the lanes stay empty.
 TEST(Diagramm, OhneNeustartKeineMarke)
 {
-    const Ordner ordner;
+    const Testordner ordner;
     const std::string bild = ordner / "kurz.png";
     const Programmlauf lauf = Programmlauf::Starten({"--zahlen", "--diagramm", bild}, "1,2,3,4,5,6\n");
     ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
@@ -138,7 +123,7 @@ TEST(Diagramm, OhneNeustartKeineMarke)
 
 TEST(Diagramm, FehlerEndenMitStatus2)
 {
-    const Ordner ordner;
+    const Testordner ordner;
     // No chart after a data error.
     const std::string bild = ordner / "nie.png";
     const Programmlauf datenfehler = Programmlauf::Starten({"--zahlen", "--diagramm", bild}, "1,2,00\n");

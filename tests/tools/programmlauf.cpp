@@ -19,23 +19,6 @@ std::string DateiLesen(const std::filesystem::path& pfad)
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
-// Standard input, output and error go through files, so that neither side
-// can block on a full pipe however much the program writes.
-class Arbeitsordner {
-public:
-    Arbeitsordner()
-    {
-        std::string muster = (std::filesystem::temp_directory_path() / "replay_test_XXXXXX").string();
-        if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp");
-        pfad_ = muster;
-    }
-    ~Arbeitsordner() { std::filesystem::remove_all(pfad_); }
-    std::filesystem::path operator/(const char* name) const { return pfad_ / name; }
-
-private:
-    std::filesystem::path pfad_;
-};
-
 }  // namespace
 
 Programmlauf Programmlauf::Starten(const std::vector<std::string>& argumente, const std::string& eingabe)
@@ -46,7 +29,9 @@ Programmlauf Programmlauf::Starten(const std::vector<std::string>& argumente, co
 Programmlauf Programmlauf::StartenVon(const std::string& programm, const std::vector<std::string>& argumente,
                                       const std::string& eingabe)
 {
-    const Arbeitsordner ordner;
+    // Standard input, output and error go through files, so that neither
+    // side can block on a full pipe however much the program writes.
+    const Testordner ordner;
     const auto ein = ordner / "ein", aus = ordner / "aus", fehler = ordner / "fehler";
     std::ofstream(ein, std::ios::binary) << eingabe;
 
@@ -89,4 +74,17 @@ std::vector<std::string> Zeilen(const std::string& text)
         anfang = ende + 1;
     }
     return zeilen;
+}
+
+Testordner::Testordner()
+{
+    std::string muster = (std::filesystem::temp_directory_path() / "tarvello_test_XXXXXX").string();
+    if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp");
+    pfad_ = muster;
+}
+
+Testordner::~Testordner()
+{
+    std::error_code fehler;
+    std::filesystem::remove_all(pfad_, fehler);
 }

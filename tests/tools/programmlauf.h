@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,20 @@ struct Programmlauf {
 
 // The lines of a text without their line ends.
 std::vector<std::string> Zeilen(const std::string& text);
+
+// A folder of its own for one test in the temporary folder, removed with
+// everything in it when the test ends.
+class Testordner {
+public:
+    Testordner();
+    ~Testordner();
+    Testordner(const Testordner&) = delete;
+    Testordner& operator=(const Testordner&) = delete;
+
+    const std::filesystem::path& Pfad() const { return pfad_; }
+    // The path of a file in it.
+    std::string operator/(const std::string& name) const { return (pfad_ / name).string(); }
+
+private:
+    std::filesystem::path pfad_;
+};
