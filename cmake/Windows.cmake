@@ -10,3 +10,6 @@ set(CMAKE_INSTALL_BINDIR . CACHE PATH "Where the programs are installed")
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR bash ${PROJECT_SOURCE_DIR}/tests/windows/wine.sh)
 endif()
+
+# The programs' icon and version information (packaging/windows/).
+enable_language(RC)
