@@ -122,7 +122,7 @@ installation_testen() {
         fehler "the installed files differ from the zip's (<: zip, >: installed)"
     fi
     local datei
-    for datei in LICENSE.txt Lizenzen/LIESMICH.txt Lizenzen/Qt/LICENSE.LGPL3 \
+    for datei in LICENSE.txt Lizenzen/LIESMICH.txt Lizenzen/Qt/LGPL-3.0-only.txt \
                  Lizenzen/MinGW-w64/copyright.txt Lizenzen/GCC/copyright.txt; do
         [[ -s $ziel/$datei ]] || fehler "$datei is not installed"
     done
