@@ -133,7 +133,7 @@ windows:
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja \
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/MinGW-w64.cmake -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
-	    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+	    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DTARVELLO_BUILD_TESTS=OFF
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	bash packaging/windows/importe-pruefen.sh $(WINDOWS_BUILD)/bin/*.exe
 

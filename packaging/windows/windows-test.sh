@@ -46,6 +46,16 @@ starten() {
     sleep 1
 }
 
+# Whether the window $1's client area (all of the X window, as Wine draws no
+# frame without a window manager) is $2 × $3 pixels; a height of 0 checks the
+# width only.
+groesse_pruefen() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [[ $WIDTH == "$2" ]] || fehler "the window '$(xdotool getwindowname "$1")' is $WIDTH pixels wide, not $2"
+    [[ $3 == 0 || $HEIGHT == "$3" ]] || fehler "the window '$(xdotool getwindowname "$1")' is $HEIGHT pixels high, not $3"
+}
+
 # Datei → Beenden, then the dialog's "Beenden" button; the program must end
 # with exit status 0.
 beenden() {
@@ -54,6 +64,7 @@ beenden() {
     xdotool key Down Down Return       # "1. Anfangssaldo eingeben", "Beenden"
     local frage
     frage=$(fenster_warten "Beenden?")
+    groesse_pruefen "$frage" 169 121
     klicken "$frage" 80 36             # its button "Beenden" at (40, 24), 81 × 25
     local status=0 i
     for ((i = 0; i < 300; i++)); do
@@ -68,6 +79,7 @@ beenden() {
 fenster_testen() {
     meldung "tarvello.exe: window, keystrokes, quit through the menu"
     starten "$bau/bin/tarvello.exe"
+    groesse_pruefen "$FENSTER" 191 0   # below the menu bar: 191 × 569
     eingeben x
     sleep 1
     fehlerkasten || fehler "the typo 'x' brought no error box: the keystrokes do not reach the game"
