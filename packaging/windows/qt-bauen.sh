@@ -34,7 +34,7 @@ OPTIONEN=(-release -static -static-runtime -xplatform win32-g++
           -device-option CROSS_COMPILE=x86_64-w64-mingw32-
           -nomake examples -nomake tests
           -no-opengl -no-feature-sql -no-feature-network -no-dbus
-          -no-feature-direct2d -no-icu
+          -no-icu
           # The +dfsg tarball lacks src/3rdparty/wintab.
           -no-feature-tabletevent
           -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre)
@@ -46,11 +46,6 @@ PREFIX=$ZIEL/prefix
 mkdir -p "$CACHE"
 exec 9>"$ZIEL.lock"
 flock 9   # a second `make windows` waits for the first one's Qt
-
-if [[ -f $PREFIX/.fertig ]]; then
-    echo "$PREFIX"
-    exit 0
-fi
 
 # --- the source, downloaded once, through a private apt configuration ----
 holen_quelle() {
@@ -86,36 +81,84 @@ QUELLEN
     echo "$tarball"
 }
 
+# --- Qt, configured, built and installed into PREFIX ---------------------
+bauen() {
+    local tarball=$1 src start
+    rm -rf "$ZIEL"/quelle "$ZIEL"/bau "$PREFIX"
+    mkdir -p "$ZIEL"/quelle "$ZIEL"/bau
+    meldung "unpacking $(basename "$tarball")"
+    tar -xJf "$tarball" -C "$ZIEL"/quelle
+    src=$(ls -d "$ZIEL"/quelle/qtbase-everywhere-src-*/ | head -n1)
+
+    local log=$ZIEL/bau.log
+    meldung "configuring and building Qt $QT_VERSION for Windows with $JOBS jobs (log: $log)"
+    start=$(date +%s)
+    (
+        cd "$ZIEL"/bau
+        "$src"/configure -prefix "$PREFIX" "${OPTIONEN[@]}" -qt-host-path /usr \
+            -- -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE" -GNinja
+        cmake --build . --parallel "$JOBS"
+        cmake --install .
+    ) > "$log" 2>&1 || { tail -n 30 "$log" >&2; abbruch "the Qt build failed (log: $log)"; }
+
+    rm -rf "$ZIEL"/quelle "$ZIEL"/bau
+    echo "built in $(( $(date +%s) - start )) s" > "$PREFIX"/.fertig
+    meldung "Qt ready in $PREFIX after $(( $(date +%s) - start )) s"
+}
+
+# --- the licences, beside the programs that link Qt statically ----------
+# Qt's own texts (LICENSES/, the commercial one aside) and, for each part of
+# Qt that a Windows Widgets program contains, its attribution (name,
+# version, licence, copyright) with the licence files it names.
+QT_TEILE="src/3rdparty/blake2 src/3rdparty/double-conversion src/3rdparty/easing
+          src/3rdparty/freetype src/3rdparty/harfbuzz-ng src/3rdparty/icc src/3rdparty/libpng
+          src/3rdparty/md4 src/3rdparty/md4c src/3rdparty/md5 src/3rdparty/pcre2
+          src/3rdparty/pixman src/3rdparty/rfc6234 src/3rdparty/sha1 src/3rdparty/sha3
+          src/3rdparty/tinycbor src/3rdparty/zlib src/corelib/kernel src/corelib/text
+          src/corelib/tools src/gui/painting src/gui/text"
+
+lizenzen_sammeln() {
+    local tarball=$1 ziel=$PREFIX/lizenzen auszug wurzel teil name datei
+    auszug=$(mktemp -d)
+    rm -rf "$ziel"
+    mkdir -p "$ziel"/3rdparty
+    tar -xJf "$tarball" -C "$auszug" --wildcards '*/LICENSES/*' '*/qt_attribution.json'
+    wurzel=$(ls -d "$auszug"/qtbase-everywhere-src-*)
+    find "$wurzel"/LICENSES -name '*.txt' ! -name 'LicenseRef-Qt-Commercial.txt' -exec cp {} "$ziel"/ \;
+
+    # The licence files the attributions name, taken from the tarball at once.
+    local -a dateien=()
+    for teil in $QT_TEILE; do
+        [[ -f $wurzel/$teil/qt_attribution.json ]] || abbruch "no attribution for $teil in Qt's source"
+        while read -r datei; do
+            dateien+=("$(basename "$wurzel")/$(realpath -m --relative-to=/ "/$teil/$datei")")
+        done < <(sed -n 's/^ *"LicenseFile": *"\([^"]*\)".*/\1/p' "$wurzel/$teil/qt_attribution.json" | sort -u)
+    done
+    printf '%s\n' "${dateien[@]}" | sort -u > "$auszug"/liste
+    tar -xJf "$tarball" -C "$auszug" --files-from="$auszug"/liste
+
+    for teil in $QT_TEILE; do
+        name=${teil#src/}
+        name=${name#3rdparty/}
+        name=${name//\//-}
+        mkdir -p "$ziel/3rdparty/$name"
+        cp "$wurzel/$teil/qt_attribution.json" "$ziel/3rdparty/$name/"
+        while read -r datei; do
+            cp "$(realpath -m "$wurzel/$teil/$datei")" "$ziel/3rdparty/$name/"
+        done < <(sed -n 's/^ *"LicenseFile": *"\([^"]*\)".*/\1/p' "$wurzel/$teil/qt_attribution.json" | sort -u)
+    done
+
+    cat > "$ziel"/QUELLE.txt <<QUELLE
+Qt $QT_VERSION (qtbase), built from Debian's source package
+$(basename "$(ls "$(dirname "$tarball")"/qt6-base_*.dsc | head -n1)" .dsc) with MinGW-w64 (GCC 12) by
+packaging/windows/qt-bauen.sh of Tarvello, configured with
+  $(printf '%s ' "${OPTIONEN[@]}")
+QUELLE
+    rm -rf "$auszug"
+    touch "$ziel"/.fertig
+}
+
 tarball=$(holen_quelle)
-rm -rf "$ZIEL"/quelle "$ZIEL"/bau "$PREFIX"
-mkdir -p "$ZIEL"/quelle "$ZIEL"/bau
-meldung "unpacking $(basename "$tarball")"
-tar -xJf "$tarball" -C "$ZIEL"/quelle
-src=$(ls -d "$ZIEL"/quelle/qtbase-everywhere-src-*/ | head -n1)
-
-LOG=$ZIEL/bau.log
-meldung "configuring and building Qt $QT_VERSION for Windows with $JOBS jobs (log: $LOG)"
-start=$(date +%s)
-(
-    cd "$ZIEL"/bau
-    "$src"/configure -prefix "$PREFIX" "${OPTIONEN[@]}" -qt-host-path /usr \
-        -- -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE" -GNinja
-    cmake --build . --parallel "$JOBS"
-    cmake --install .
-) > "$LOG" 2>&1 || { tail -n 30 "$LOG" >&2; abbruch "the Qt build failed (log: $LOG)"; }
-
-# The licences of Qt and of the libraries it bundles go with the programs.
-mkdir -p "$PREFIX"/lizenzen
-cp "$src"/LICENSES/*.txt "$PREFIX"/lizenzen/ 2>/dev/null || true
-for d in zlib libpng freetype harfbuzz-ng pcre2 double-conversion md4c; do
-    [[ -d $src/src/3rdparty/$d ]] || continue
-    mkdir -p "$PREFIX/lizenzen/3rdparty/$d"
-    find "$src/src/3rdparty/$d" -maxdepth 2 -type f \
-        \( -iname 'LICENSE*' -o -iname 'COPYING*' -o -iname 'qt_attribution.json' -o -iname 'FTL.TXT' \) \
-        -exec cp {} "$PREFIX/lizenzen/3rdparty/$d/" \;
-done
-
-rm -rf "$ZIEL"/quelle "$ZIEL"/bau
-echo "Qt $QT_VERSION, $(printf '%s ' "${OPTIONEN[@]}")built in $(( $(date +%s) - start )) s" > "$PREFIX"/.fertig
-meldung "Qt ready in $PREFIX after $(( $(date +%s) - start )) s"
+[[ -f $PREFIX/.fertig ]] || bauen "$tarball"
+[[ -f $PREFIX/lizenzen/.fertig ]] || lizenzen_sammeln "$tarball"
 echo "$PREFIX"
