@@ -31,9 +31,30 @@ eingeben() {
     xdotool key Return
 }
 
-# Whether an error box (titled with the program's name) is open.
+# Whether an error box or a menu (both titled with the program's name) is
+# open.
 fehlerkasten() {
     xdotool search --onlyvisible --name '^tarvello$' > /dev/null 2>&1
+}
+
+# Runs the command "$@" every 0.1 s until it succeeds, for 10 s at most.
+bis() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+kein_fehlerkasten() {
+    ! fehlerkasten
+}
+
+# Gives the window $1 the keyboard: without a window manager nobody does.
+fokus() {
+    xdotool windowfocus --sync "$1"
+    sleep 0.5
 }
 
 # Starts the Windows program $1 and waits for its window; sets PROGRAMM_PID
@@ -42,8 +63,7 @@ starten() {
     wine "$1" > "$WINE_UMGEBUNG_ORDNER/programm.log" 2>&1 &
     PROGRAMM_PID=$!
     FENSTER=$(fenster_warten "$TITEL")
-    xdotool windowfocus --sync "$FENSTER"
-    sleep 1
+    fokus "$FENSTER"
 }
 
 # Whether the window $1's client area (all of the X window, as Wine draws no
@@ -60,8 +80,13 @@ groesse_pruefen() {
 # with exit status 0.
 beenden() {
     klicken "$FENSTER" 15 10           # "Datei" in the menu bar
-    sleep 1
-    xdotool key Down Down Return       # "1. Anfangssaldo eingeben", "Beenden"
+    # Its menu, a window of its own that bears the program's name: the second
+    # of its two items of equal height is "Beenden".
+    bis fehlerkasten || fehler "Datei did not open its menu"
+    local menue HEIGHT WIDTH X Y SCREEN WINDOW
+    menue=$(xdotool search --onlyvisible --name '^tarvello$' | head -n1)
+    eval "$(xdotool getwindowgeometry --shell "$menue")"
+    klicken "$menue" 40 $((HEIGHT * 3 / 4))
     local frage
     frage=$(fenster_warten "Beenden?")
     groesse_pruefen "$frage" 169 121
@@ -81,17 +106,16 @@ fenster_testen() {
     starten "$bau/bin/tarvello.exe"
     groesse_pruefen "$FENSTER" 191 0   # below the menu bar: 191 × 569
     eingeben x
-    sleep 1
-    fehlerkasten || fehler "the typo 'x' brought no error box: the keystrokes do not reach the game"
+    bis fehlerkasten || fehler "the typo 'x' brought no error box: the keystrokes do not reach the game"
+    fokus "$(xdotool search --onlyvisible --name '^tarvello$' | head -n1)"
     xdotool key Return
-    sleep 1
-    fehlerkasten && fehler "Enter did not close the error box"
-    xdotool windowfocus --sync "$FENSTER"
+    bis kein_fehlerkasten || fehler "Enter did not close the error box"
+    fokus "$FENSTER"
     local zahl
     for zahl in 17 4 22 17 31 9 0 26 13; do
         eingeben "$zahl"
     done
-    sleep 1
+    sleep 2
     fehlerkasten && fehler "a valid number brought an error box"
     beenden
 }
@@ -102,14 +126,15 @@ dateien() {
 }
 
 # The drive's files (Wine's own and the temporary ones aside) and the
-# registry's software keys, as text.
+# registry's software keys (Wine's own settings aside), as text.
 stand() {
     dateien "$WINEPREFIX/drive_c" | grep -v -e '^windows/' -e '/Temp/'
     local schluessel
     for schluessel in 'HKLM\Software' 'HKCU\Software'; do
         wine reg export "$schluessel" 'C:\stand.reg' /y > /dev/null 2>&1 \
             || fehler "reg export $schluessel failed"
-        iconv -f UTF-16 -t UTF-8 "$WINEPREFIX/drive_c/stand.reg" | tr -d '\r'
+        iconv -f UTF-16 -t UTF-8 "$WINEPREFIX/drive_c/stand.reg" | tr -d '\r' \
+            | awk '/^\[/ { wine = index($0, "\\Software\\Wine\\") > 0 } !wine'
     done
     rm -f "$WINEPREFIX/drive_c/stand.reg"
 }

@@ -53,9 +53,9 @@ wine_umgebung_starten() {
 
 # Waits up to 60 s for a window whose title is exactly $1; prints its id.
 fenster_warten() {
-    local titel=$1 id
-    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^${titel//./\\.}\$" 2> /dev/null | head -n1) \
-        || true
+    local titel=$1 muster id
+    muster=$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<< "$titel")
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$muster\$" 2> /dev/null | head -n1) || true
     [[ -n $id ]] || fehler "no window '$titel' appeared"
     echo "$id"
 }
