@@ -29,13 +29,16 @@ PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev libboost-math-dev \
 
 # The Windows programs with Qt (`make windows`): Qt for Windows is built once
 # from Debian's qt6-base source with Debian's Qt host tools (qt6-base-dev),
-# with Ninja; xz unpacks the source. icoutils makes the program's icon, NSIS
-# the setup program. Not in PACKAGES: only these targets need them.
+# with Ninja; xz unpacks the source. rsvg-convert and icoutils make the
+# program's icon, NSIS the setup program. Not in PACKAGES: only these
+# targets need them.
 WINDOWS_BUILD ?= build-windows
-WINDOWS_PACKAGES := $(PACKAGES) mingw-w64-tools ninja-build xz-utils icoutils nsis
-# `make windows-test` and `make windows-screenshot`: a virtual display, real
-# keystrokes, and ImageMagick to take the picture.
-WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) xdotool x11-utils imagemagick
+WINDOWS_PACKAGES := cmake qt6-base-dev g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build \
+                    xz-utils librsvg2-bin icoutils nsis
+# `make windows-test` and `make windows-screenshot`: Wine on a virtual
+# display, real keystrokes, Liberation Sans for Arial and MS Sans Serif, and
+# ImageMagick to take the picture.
+WINDOWS_TEST_PACKAGES := wine64 xvfb xdotool fonts-liberation2 imagemagick
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
