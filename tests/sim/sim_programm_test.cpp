@@ -8,10 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,14 +49,6 @@ Jsonlauf JsonLesen(const std::vector<std::string>& argumente)
     for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) ergebnis.sitzungen.push_back(json::parse(zeilen[i]));
     if (!zeilen.empty()) ergebnis.zusammenfassung = json::parse(zeilen.back()).at("zusammenfassung");
     return ergebnis;
-}
-
-std::string DateiLesen(const std::filesystem::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
 }
 
 TEST(SimDeterminismus, EinThreadUndZweiThreadsGebenDieselbenBytes)

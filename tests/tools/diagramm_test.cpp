@@ -12,7 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,12 +32,6 @@ std::string Permanenz(int anzahl)
     std::string text;
     for (int i = 0; i < anzahl; ++i) text += std::to_string(tarvello::zufall::Radzahl(zufall)) + ",";
     return text + "\n";
-}
-
-std::string Lesen(const std::string& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
 // Pixels of this colour in the lower half, where the restart lanes are (the
@@ -102,7 +95,7 @@ TEST(Diagramm, SvgAusDerStandardeingabe)
     const QSvgRenderer svg(QString::fromStdString(bild));
     ASSERT_TRUE(svg.isValid());
     EXPECT_EQ(svg.defaultSize(), QSize(800, 400));
-    const std::string text = Lesen(bild);
+    const std::string text = DateiLesen(bild);
     EXPECT_NE(text.find("<svg width=\"800\" height=\"400\""), std::string::npos);
     EXPECT_NE(text.find(">Saldoverlauf: Standardeingabe, 1.500 Coups</text>"), std::string::npos);
     EXPECT_NE(text.find(">1.000</text>"), std::string::npos);  // the start balance on the axis
@@ -147,6 +140,25 @@ TEST(Diagramm, FehlerEndenMitStatus2)
     EXPECT_TRUE(ohneModul.Fehler.starts_with("tarvello-replay: Das Diagrammmodul libtarvello-diagramm.so fehlt"))
         << ohneModul.Fehler;
     EXPECT_EQ(Programmlauf::StartenVon(kopie, {"--zahlen"}, "1,2\n").Status, 0);
+}
+
+// Both charts at their default size against the pictures they gave when
+// they were recorded, byte for byte: the fonts are the packages' own
+// (fonts-dejavu-core, fonts-liberation2), and the same machine draws the
+// same pixels.
+TEST(DiagrammAufnahme, SaldoUndFaecherByteFuerByte)
+{
+    const fs::path aufnahmen = TARVELLO_GOLDEN_DIR;
+    const Testordner ordner;
+    const std::string saldo = ordner / "saldo.png", faecher = ordner / "faecher.png";
+    const Programmlauf replay =
+        Programmlauf::Starten({"--zahlen", "--diagramm", saldo, (aufnahmen / "liste.txt").string()});
+    ASSERT_EQ(replay.Status, 0) << replay.Fehler;
+    EXPECT_TRUE(WieAufgenommen(DateiLesen(saldo), aufnahmen / "liste.saldo.png"));
+    const Programmlauf sim = Programmlauf::StartenVon(
+        TARVELLO_SIM, {"--seed", "1", "--sitzungen", "1000", "--coups", "500", "--diagramm", faecher});
+    ASSERT_EQ(sim.Status, 0) << sim.Fehler;
+    EXPECT_TRUE(WieAufgenommen(DateiLesen(faecher), aufnahmen / "sim_standard.faecher.png"));
 }
 
 }  // namespace

@@ -11,16 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-std::string DateiLesen(const std::filesystem::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
 Programmlauf Programmlauf::Starten(const std::vector<std::string>& argumente, const std::string& eingabe)
 {
     return StartenVon(TARVELLO_REPLAY, argumente, eingabe);
@@ -87,4 +77,28 @@ Testordner::~Testordner()
 {
     std::error_code fehler;
     std::filesystem::remove_all(pfad_, fehler);
+}
+
+std::string DateiLesen(const std::filesystem::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+testing::AssertionResult WieAufgenommen(const std::string& ist, const std::filesystem::path& aufnahme)
+{
+    if (!std::filesystem::exists(aufnahme)) return testing::AssertionFailure() << aufnahme << " is missing";
+    const std::string soll = DateiLesen(aufnahme);
+    if (ist == soll) return testing::AssertionSuccess();
+    std::size_t byte = 0;
+    while (byte < ist.size() && byte < soll.size() && ist[byte] == soll[byte]) ++byte;
+    testing::AssertionResult fehler = testing::AssertionFailure();
+    fehler << aufnahme.filename() << ": " << ist.size() << " bytes against " << soll.size()
+           << " recorded, first difference at byte " << byte;
+    if (soll.find('\0') != std::string::npos) return fehler;
+    const auto ist_zeilen = Zeilen(ist), soll_zeilen = Zeilen(soll);
+    std::size_t i = 0;
+    while (i < ist_zeilen.size() && i < soll_zeilen.size() && ist_zeilen[i] == soll_zeilen[i]) ++i;
+    return fehler << ", in line " << i + 1 << "\n  is:     " << (i < ist_zeilen.size() ? ist_zeilen[i] : "<end>")
+                  << "\n  wanted: " << (i < soll_zeilen.size() ? soll_zeilen[i] : "<end>");
 }

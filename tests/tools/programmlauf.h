@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,3 +38,11 @@ public:
 private:
     std::filesystem::path pfad_;
 };
+
+// The bytes of a file; empty when it cannot be read.
+std::string DateiLesen(const std::filesystem::path& pfad);
+
+// Whether `ist` is byte for byte the recorded output in the file
+// `aufnahme`; when not, the message says where they part: the first line
+// that differs for a text, the first byte for a picture.
+testing::AssertionResult WieAufgenommen(const std::string& ist, const std::filesystem::path& aufnahme);
