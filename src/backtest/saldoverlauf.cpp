@@ -1,0 +1,70 @@
+#include "backtest/saldoverlauf.h"
+
+#include <algorithm>
+
+#include "backtest/coupwerte.h"
+
+namespace tarvello::backtest {
+namespace {
+
+void Anhaengen(TarvelloSaldospalte& spalte, const TarvelloSaldospalte& danach)
+{
+    spalte.LetzterCoup = danach.LetzterCoup;
+    spalte.SaldoLetzter = danach.SaldoLetzter;
+    spalte.SaldoMin = std::min(spalte.SaldoMin, danach.SaldoMin);
+    spalte.SaldoMax = std::max(spalte.SaldoMax, danach.SaldoMax);
+    spalte.Erwartung = danach.Erwartung;
+    spalte.Anfangssaldo = danach.Anfangssaldo;
+    for (int regel = 0; regel < TARVELLO_NEUSTARTREGELN; ++regel) spalte.Neustarts[regel] += danach.Neustarts[regel];
+}
+
+}  // namespace
+
+Saldoverlauf::Saldoverlauf(std::size_t spalten) : spalten_(std::max<std::size_t>(2, spalten + spalten % 2)) {}
+
+void Saldoverlauf::Coup(const Coupwerte& coup)
+{
+    // Before the first coup the balance stood at this coup's balance less
+    // its win plus its stake, whatever start balance was set before it.
+    if (coups_ == 0) startsaldo_ = coup.Saldo - coup.Gewinn + coup.Einsatz;
+    ++coups_;
+    eingesetzt_ += coup.Einsatz;
+
+    TarvelloSaldospalte neu{};
+    neu.ErsterCoup = neu.LetzterCoup = coups_;
+    neu.SaldoErster = neu.SaldoLetzter = neu.SaldoMin = neu.SaldoMax = coup.Saldo;
+    neu.Erwartung = static_cast<double>(coup.Anfangssaldo) - static_cast<double>(eingesetzt_) / 37.0;
+    neu.Anfangssaldo = coup.Anfangssaldo;
+    neu.Neustarts[0] = coup.Neustarts.Neustartgrenze;
+    neu.Neustarts[1] = coup.Neustarts.Verlustgrenze;
+    neu.Neustarts[2] = coup.Neustarts.Gewinnstop;
+
+    if (belegt_ > 0) {
+        TarvelloSaldospalte& letzte = spalten_[belegt_ - 1];
+        if (letzte.LetzterCoup - letzte.ErsterCoup + 1 < jeSpalte_) {
+            Anhaengen(letzte, neu);
+            return;
+        }
+    }
+    if (belegt_ == spalten_.size()) Zusammenlegen();
+    spalten_[belegt_++] = neu;
+}
+
+// Every two neighbouring columns become one; all of them are full, and
+// there is an even number of them, so the merged columns are full too.
+void Saldoverlauf::Zusammenlegen()
+{
+    for (std::size_t i = 0; i < belegt_ / 2; ++i) {
+        spalten_[i] = spalten_[2 * i];
+        Anhaengen(spalten_[i], spalten_[2 * i + 1]);
+    }
+    belegt_ /= 2;
+    jeSpalte_ *= 2;
+}
+
+TarvelloSaldoverlauf Saldoverlauf::AlsDaten() const
+{
+    return {spalten_.data(), belegt_, coups_, startsaldo_};
+}
+
+}  // namespace tarvello::backtest
