@@ -71,6 +71,14 @@ int Nirgendwohin()
     return fd;
 }
 
+// A run as the tool starts it, on a fixed date.
+Backtestauftrag Auftrag()
+{
+    Backtestauftrag auftrag;
+    auftrag.Heute = "01.01.26";
+    return auftrag;
+}
+
 // The table or the state log, as the tool writes them, into nowhere.
 Backtestergebnis Spielen(const Eingabedatei& datei, Permanenzformat permanenzformat, Ausgabeformat format,
                          const Backtestauftrag& auftrag)
@@ -87,7 +95,7 @@ Backtestergebnis Spielen(const Eingabedatei& datei, Permanenzformat permanenzfor
 void Abspielen(const Eingabedatei& datei, Ausgabeformat format)
 {
     try {
-        Spielen(datei, Permanenzformat::Getippt, format, {"01.01.26"});
+        Spielen(datei, Permanenzformat::Getippt, format, Auftrag());
     } catch (const Werkzeugfehler&) {
         // A line that is no UTF-8: the tool stops there with its message.
     }
@@ -131,7 +139,7 @@ void EineZeile(const Werkzeugfehler& fehler)
 
 void ZahlenAbspielen(const Eingabedatei& datei, Ausgabeformat format)
 {
-    Backtestauftrag auftrag{"01.01.26"};
+    Backtestauftrag auftrag = Auftrag();
     auftrag.Statistik = true;
     auftrag.Verlaufsspalten = 6;
     try {

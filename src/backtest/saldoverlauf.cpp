@@ -5,20 +5,6 @@
 #include "backtest/coupwerte.h"
 
 namespace tarvello::backtest {
-namespace {
-
-void Anhaengen(TarvelloSaldospalte& spalte, const TarvelloSaldospalte& danach)
-{
-    spalte.LetzterCoup = danach.LetzterCoup;
-    spalte.SaldoLetzter = danach.SaldoLetzter;
-    spalte.SaldoMin = std::min(spalte.SaldoMin, danach.SaldoMin);
-    spalte.SaldoMax = std::max(spalte.SaldoMax, danach.SaldoMax);
-    spalte.Erwartung = danach.Erwartung;
-    spalte.Anfangssaldo = danach.Anfangssaldo;
-    for (int regel = 0; regel < TARVELLO_NEUSTARTREGELN; ++regel) spalte.Neustarts[regel] += danach.Neustarts[regel];
-}
-
-}  // namespace
 
 Saldoverlauf::Saldoverlauf(std::size_t spalten) : spalten_(std::max<std::size_t>(2, spalten + spalten % 2)) {}
 
@@ -42,7 +28,7 @@ void Saldoverlauf::Coup(const Coupwerte& coup)
     if (belegt_ > 0) {
         TarvelloSaldospalte& letzte = spalten_[belegt_ - 1];
         if (letzte.LetzterCoup - letzte.ErsterCoup + 1 < jeSpalte_) {
-            Anhaengen(letzte, neu);
+            TarvelloSaldospalteAnhaengen(&letzte, &neu);
             return;
         }
     }
@@ -56,7 +42,7 @@ void Saldoverlauf::Zusammenlegen()
 {
     for (std::size_t i = 0; i < belegt_ / 2; ++i) {
         spalten_[i] = spalten_[2 * i];
-        Anhaengen(spalten_[i], spalten_[2 * i + 1]);
+        TarvelloSaldospalteAnhaengen(&spalten_[i], &spalten_[2 * i + 1]);
     }
     belegt_ /= 2;
     jeSpalte_ *= 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,22 @@ public:
     // The help on standard output; exit status 0, or 2 when it cannot be
     // written.
     int Hilfe(std::string_view text) const;
+
+    // The whole program: reads the command line into an `Aufruf` (whose
+    // Lesen() throws Werkzeugfehler for bad usage), shows the help when it
+    // asks for it, else returns what `arbeit` returns for it.
+    template <typename Aufruf, typename Arbeit>
+    int Hauptprogramm(std::span<const char* const> argumente, std::string_view hilfe, Arbeit arbeit) const
+    {
+        Aufruf aufruf;
+        try {
+            aufruf = Aufruf::Lesen(argumente);
+        } catch (const Werkzeugfehler& fehler) {
+            return FalscherAufruf(fehler.what());
+        }
+        if (aufruf.Hilfe) return Hilfe(hilfe);
+        return arbeit(aufruf);
+    }
 
     // Runs the program's work, which writes to `ausgabe` and returns the
     // exit status. A failure ends it with exit status 2 and its message,

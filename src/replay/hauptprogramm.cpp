@@ -183,14 +183,7 @@ int Spielen(const Aufruf& aufruf)
 
 int Hauptprogramm(std::span<const char* const> argumente)
 {
-    Aufruf aufruf;
-    try {
-        aufruf = Aufruf::Lesen(argumente);
-    } catch (const Werkzeugfehler& fehler) {
-        return Rahmen.FalscherAufruf(fehler.what());
-    }
-    if (aufruf.Hilfe) return Rahmen.Hilfe(Hilfe);
-    return Spielen(aufruf);
+    return Rahmen.Hauptprogramm<Aufruf>(argumente, Hilfe, Spielen);
 }
 
 }  // namespace tarvello::replay

@@ -185,14 +185,7 @@ int Simulation(const Aufruf& aufruf)
 
 int Hauptprogramm(std::span<const char* const> argumente)
 {
-    Aufruf aufruf;
-    try {
-        aufruf = Aufruf::Lesen(argumente);
-    } catch (const Werkzeugfehler& fehler) {
-        return Rahmen.FalscherAufruf(fehler.what());
-    }
-    if (aufruf.Hilfe) return Rahmen.Hilfe(Hilfe);
-    return Simulation(aufruf);
+    return Rahmen.Hauptprogramm<Aufruf>(argumente, Hilfe, Simulation);
 }
 
 }  // namespace tarvello::sim

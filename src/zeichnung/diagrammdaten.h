@@ -30,6 +30,20 @@ typedef struct TarvelloSaldospalte {
     int64_t Neustarts[TARVELLO_NEUSTARTREGELN]; /* restarts in the column, per rule */
 } TarvelloSaldospalte;
 
+/* Appends `danach`, the column of the coups right after those of `spalte`,
+ * to `spalte`: the one rule for merging columns, where the series is
+ * collected and where a chart fits it to its pixels. */
+static inline void TarvelloSaldospalteAnhaengen(TarvelloSaldospalte* spalte, const TarvelloSaldospalte* danach)
+{
+    spalte->LetzterCoup = danach->LetzterCoup;
+    spalte->SaldoLetzter = danach->SaldoLetzter;
+    if (danach->SaldoMin < spalte->SaldoMin) spalte->SaldoMin = danach->SaldoMin;
+    if (danach->SaldoMax > spalte->SaldoMax) spalte->SaldoMax = danach->SaldoMax;
+    spalte->Erwartung = danach->Erwartung;
+    spalte->Anfangssaldo = danach->Anfangssaldo;
+    for (int regel = 0; regel < TARVELLO_NEUSTARTREGELN; ++regel) spalte->Neustarts[regel] += danach->Neustarts[regel];
+}
+
 /* The balance of one permanence over its coups. */
 typedef struct TarvelloSaldoverlauf {
     const TarvelloSaldospalte* Spalten; /* in the order of the coups, without gaps */

@@ -128,22 +128,13 @@ std::vector<Saldodiagramm::Pixelspalte> Saldodiagramm::Verdichten(const QRectF& 
         const long long index =
             std::clamp(static_cast<long long>(std::floor(mitte / coups * flaeche.width())), 0LL, breite - 1);
         if (index != letzte) {
-            Pixelspalte neu;
-            neu.Erster = s.SaldoErster;
-            neu.Min = s.SaldoMin;
-            neu.Max = s.SaldoMax;
-            pixel.push_back(neu);
+            pixel.push_back({0, s});
             vonCoup = static_cast<double>(s.ErsterCoup);
             letzte = index;
+        } else {
+            TarvelloSaldospalteAnhaengen(&pixel.back().Werte, &s);
         }
-        Pixelspalte& p = pixel.back();
-        p.Letzter = s.SaldoLetzter;
-        p.Min = std::min(p.Min, s.SaldoMin);
-        p.Max = std::max(p.Max, s.SaldoMax);
-        p.Erwartung = s.Erwartung;
-        p.Anfangssaldo = s.Anfangssaldo;
-        for (int regel = 0; regel < TARVELLO_NEUSTARTREGELN; ++regel) p.Neustarts[regel] += s.Neustarts[regel];
-        p.X = flaeche.left() + (vonCoup + static_cast<double>(s.LetzterCoup)) / 2 / coups * flaeche.width();
+        pixel.back().X = flaeche.left() + (vonCoup + static_cast<double>(s.LetzterCoup)) / 2 / coups * flaeche.width();
     }
     return pixel;
 }
@@ -158,12 +149,12 @@ void Saldodiagramm::Kurven(QPainter& maler, const Diagrammrahmen& rahmen, const 
 
     // The start balance, in steps where a directive changed it.
     QPainterPath anfang;
-    double stufe = spalten.empty() ? start : static_cast<double>(spalten.front().Anfangssaldo);
+    double stufe = spalten.empty() ? start : static_cast<double>(spalten.front().Werte.Anfangssaldo);
     anfang.moveTo(x0, rahmen.Ypos(stufe));
     for (const Pixelspalte& p : spalten) {
-        if (static_cast<double>(p.Anfangssaldo) == stufe) continue;
+        if (static_cast<double>(p.Werte.Anfangssaldo) == stufe) continue;
         anfang.lineTo(p.X, rahmen.Ypos(stufe));
-        stufe = static_cast<double>(p.Anfangssaldo);
+        stufe = static_cast<double>(p.Werte.Anfangssaldo);
         anfang.lineTo(p.X, rahmen.Ypos(stufe));
     }
     anfang.lineTo(rahmen.Flaeche().right(), rahmen.Ypos(stufe));
@@ -172,7 +163,7 @@ void Saldodiagramm::Kurven(QPainter& maler, const Diagrammrahmen& rahmen, const 
 
     QPainterPath erwartung;
     erwartung.moveTo(x0, rahmen.Ypos(start));
-    for (const Pixelspalte& p : spalten) erwartung.lineTo(p.X, rahmen.Ypos(p.Erwartung));
+    for (const Pixelspalte& p : spalten) erwartung.lineTo(p.X, rahmen.Ypos(p.Werte.Erwartung));
     QPen gestrichelt(Erwartungsfarbe, 1.4);
     gestrichelt.setStyle(Qt::DashLine);
     maler.setPen(gestrichelt);
@@ -183,10 +174,10 @@ void Saldodiagramm::Kurven(QPainter& maler, const Diagrammrahmen& rahmen, const 
     QPainterPath saldo;
     saldo.moveTo(x0, rahmen.Ypos(start));
     for (const Pixelspalte& p : spalten) {
-        saldo.lineTo(p.X, rahmen.Ypos(static_cast<double>(p.Erster)));
-        saldo.lineTo(p.X, rahmen.Ypos(static_cast<double>(p.Min)));
-        saldo.lineTo(p.X, rahmen.Ypos(static_cast<double>(p.Max)));
-        saldo.lineTo(p.X, rahmen.Ypos(static_cast<double>(p.Letzter)));
+        saldo.lineTo(p.X, rahmen.Ypos(static_cast<double>(p.Werte.SaldoErster)));
+        saldo.lineTo(p.X, rahmen.Ypos(static_cast<double>(p.Werte.SaldoMin)));
+        saldo.lineTo(p.X, rahmen.Ypos(static_cast<double>(p.Werte.SaldoMax)));
+        saldo.lineTo(p.X, rahmen.Ypos(static_cast<double>(p.Werte.SaldoLetzter)));
     }
     QPen linie(Saldofarbe, 1.3);
     linie.setJoinStyle(Qt::RoundJoin);
@@ -207,7 +198,7 @@ void Saldodiagramm::Neustartbahnen(QPainter& maler, const Diagrammrahmen& rahmen
     for (int regel = 0; regel < TARVELLO_NEUSTARTREGELN; ++regel) {
         const QRectF& bahn = bahnen[regel];
         for (const Pixelspalte& p : spalten)
-            if (p.Neustarts[regel] > 0)
+            if (p.Werte.Neustarts[regel] > 0)
                 maler.fillRect(QRectF(std::floor(p.X - breite / 2 + 0.5), std::round(bahn.top()), breite,
                                       std::round(bahn.height())),
                                Regelfarben[regel]);

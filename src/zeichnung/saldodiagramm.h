@@ -26,13 +26,11 @@ public:
     void Zeichnen(QPainter& maler, const QSize& groesse) const;
 
 private:
-    // The columns of the series that fall into one pixel column, merged.
+    // The columns of the series that fall into one pixel column, merged,
+    // and where its curve is drawn.
     struct Pixelspalte {
         double X = 0;
-        int64_t Erster = 0, Letzter = 0, Min = 0, Max = 0;
-        double Erwartung = 0;
-        int64_t Anfangssaldo = 0;
-        std::array<int64_t, TARVELLO_NEUSTARTREGELN> Neustarts{};
+        TarvelloSaldospalte Werte{};
     };
     // One lane per restart rule, below the plot.
     using Bahnen = std::array<QRectF, TARVELLO_NEUSTARTREGELN>;
