@@ -12,7 +12,6 @@ namespace tarvello::permanenzdatei {
 namespace {
 
 constexpr std::size_t Anfangsgroesse = std::size_t{64} << 10;
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace tarvello::permanenzdatei {
@@ -13,6 +14,9 @@ namespace tarvello::permanenzdatei {
 // its reason in German.
 class Lesepuffer {
 public:
+    // The UTF-8 byte order mark.
+    static constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
     // Does not take ownership of the descriptor.
     explicit Lesepuffer(int fd);
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "rahmen/ausgabe.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
@@ -16,18 +17,6 @@ namespace {
 
 using rahmen::Werkzeugfehler;
 using rahmen::Zeigbar;
-
-// Writes all of `text`; false with errno set when that fails.
-bool AllesSchreiben(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -54,7 +43,7 @@ void Permanenzablage::Schreiben(std::uint64_t nummer, std::string_view text) con
 {
     const std::string pfad = verzeichnis_ + Dateiname(nummer);
     const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    bool geschrieben = fd >= 0 && AllesSchreiben(fd, text);
+    bool geschrieben = fd >= 0 && rahmen::AllesSchreiben(fd, text);
     int fehler = geschrieben ? 0 : errno;
     if (fd >= 0 && ::close(fd) != 0 && geschrieben) {
         geschrieben = false;

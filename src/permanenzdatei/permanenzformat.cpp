@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "permanenzdatei/lesepuffer.h"
+
 namespace tarvello::permanenzdatei {
 namespace {
 
@@ -39,7 +41,7 @@ int ZahlenInZeile(std::string_view zeile)
 
 Permanenzformat FormatErkennen(std::string_view text)
 {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // the byte order mark
+    if (text.starts_with(Lesepuffer::Bom)) text.remove_prefix(Lesepuffer::Bom.size());
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
         if (ZahlenInZeile(text.substr(0, lf)) >= 2) return Permanenzformat::Liste;

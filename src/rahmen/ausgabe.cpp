@@ -61,17 +61,21 @@ void Ausgabe::Zeilenende()
 
 void Ausgabe::Leeren()
 {
-    std::size_t geschrieben = 0;
-    while (geschrieben < belegt_) {
-        const ssize_t n = ::write(fd_, puffer_.get() + geschrieben, belegt_ - geschrieben);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            belegt_ = 0;
-            throw Werkzeugfehler("Die Ausgabe kann nicht geschrieben werden: " + Systemfehlertext(errno));
-        }
-        geschrieben += static_cast<std::size_t>(n);
-    }
+    const bool geschrieben = AllesSchreiben(fd_, std::string_view(puffer_.get(), belegt_));
     belegt_ = 0;
+    if (!geschrieben)
+        throw Werkzeugfehler("Die Ausgabe kann nicht geschrieben werden: " + Systemfehlertext(errno));
+}
+
+bool AllesSchreiben(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
 }  // namespace tarvello::rahmen

@@ -55,4 +55,8 @@ private:
     std::size_t belegt_ = 0;
 };
 
+// Writes all of `text` to the descriptor, trying again where a signal
+// interrupts; false with errno set when writing fails.
+bool AllesSchreiben(int fd, std::string_view text);
+
 }  // namespace tarvello::rahmen

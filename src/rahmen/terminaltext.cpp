@@ -28,7 +28,7 @@ bool In(const Bereich (&bereiche)[N], char32_t zeichen)
 }
 
 // wcwidth reads the calling thread's LC_CTYPE, and under "C" it answers -1
-// for every character beyond ASCII. Whatever LANG says, the tool takes its
+// for every character beyond ASCII. Whatever LANG says, a program takes its
 // widths from C.UTF-8: the first width asked for on a thread selects it for
 // that thread, once.
 void Utf8ZeichentypenWaehlen()

@@ -4,7 +4,7 @@
 
 namespace tarvello::rahmen {
 
-// A failure that ends the tool: bad options, an input it cannot read, output
+// A failure that ends a program: bad options, an input it cannot read, output
 // it cannot write. what() is the one line shown on standard error, without
 // the program's name.
 class Werkzeugfehler : public std::runtime_error {

@@ -65,7 +65,7 @@ void PrintTo(const Breitenfall& fall, std::ostream* aus)
 
 class Spaltenbreiten : public ::testing::TestWithParam<Breitenfall> {};
 
-// Neither this program nor the tool calls setlocale: both run under the "C"
+// Neither this test nor the programs call setlocale: all run under the "C"
 // locale, where wcwidth alone knows no character beyond ASCII.
 TEST_P(Spaltenbreiten, WieDasTerminalSieZeigt)
 {
