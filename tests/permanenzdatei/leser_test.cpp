@@ -20,9 +20,9 @@ namespace {
 
 using namespace tarvello::permanenzdatei;
 
-// The read end of a pipe that gets `stuecke` one after the other: the first
-// before reading starts, each further one a little later, so that a read
-// returns no more than one piece.
+// The read end of a pipe that a thread of its own fills with `stuecke`, one
+// after the other and each a little later than the one before, so that a
+// read returns no more than one piece.
 class Rohr {
 public:
     explicit Rohr(std::vector<std::string> stuecke)
@@ -31,19 +31,20 @@ public:
         if (::pipe(fd) != 0) throw std::runtime_error("pipe");
         lesen_ = fd[0];
         const int schreiben = fd[1];
-        if (!stuecke.empty()) Schreiben(schreiben, stuecke.front());
         schreiber_ = std::thread([schreiben, stuecke] {
-            for (std::size_t i = 1; i < stuecke.size(); ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            for (std::size_t i = 0; i < stuecke.size(); ++i) {
+                if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 Schreiben(schreiben, stuecke[i]);
             }
             ::close(schreiben);
         });
     }
+    // The read end goes first: a writer still blocked on a full pipe (a
+    // reader that stopped early) then ends rather than waiting for ever.
     ~Rohr()
     {
-        schreiber_.join();
         ::close(lesen_);
+        schreiber_.join();
     }
     Rohr(const Rohr&) = delete;
     Rohr& operator=(const Rohr&) = delete;
