@@ -15,10 +15,12 @@
 #include "bericht/jsonprotokoll.h"
 #include "bericht/tabelle.h"
 #include "rahmen/ausgabe.h"
+#include "rahmen/dateiersatz.h"
 #include "rahmen/diagrammmodul.h"
 #include "rahmen/heute.h"
 #include "rahmen/programmrahmen.h"
 #include "rahmen/systemfehler.h"
+#include "rahmen/unterbrechung.h"
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
 #include "replay/aufruf.h"
@@ -143,9 +145,26 @@ void DiagrammZeichnen(const Aufruf& aufruf, const rahmen::Diagrammmodul& modul, 
         aufruf.Datei == "-" ? "Standardeingabe" : std::filesystem::path(aufruf.Datei).filename().string();
     const std::string titel = bericht::Saldotitel(name, verlauf.Coups());
     const TarvelloSaldoverlauf daten = verlauf.AlsDaten();
-    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE, TARVELLO_DIAGRAMM_SALDO, aufruf.Diagramm.c_str(),
-                                    aufruf.Breite, aufruf.Hoehe, titel.c_str(), &daten};
-    modul.Zeichnen(diagramm);
+    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE,
+                                    TARVELLO_DIAGRAMM_SALDO,
+                                    rahmen::Diagrammmodul::FormatFuer(aufruf.Diagramm),
+                                    aufruf.Breite,
+                                    aufruf.Hoehe,
+                                    titel.c_str(),
+                                    &daten};
+    const std::string bild = modul.Zeichnen(diagramm);
+    // Ctrl-C while the file is written leaves the old one as it was.
+    const rahmen::Unterbrechung unterbrechung;
+    rahmen::DateiErsetzen(aufruf.Diagramm, bild);
+}
+
+// Lines of a list played as typed entries: each was rejected, which is the
+// game as the window plays it, but likely not what the user meant.
+std::string Listenhinweis(std::int64_t zeilen)
+{
+    const std::string anzahl = zeilen == 1 ? "1 Zeile mit mehreren Zahlen wurde"
+                                           : std::to_string(zeilen) + " Zeilen mit mehreren Zahlen wurden";
+    return "Hinweis: " + anzahl + " als Eingabe abgelehnt; für eine Zahlenliste: --zahlen";
 }
 
 // The table or the state log, fed line by line as the permanence is played.
@@ -160,9 +179,13 @@ int Spielen(const Aufruf& aufruf)
     Ausgabe ausgabe(STDOUT_FILENO);
     return Rahmen.Ausfuehren(ausgabe, [&] {
         const Eingabedatei datei(aufruf.Datei);
-        // Before a long run rather than after it: a missing module ends it.
+        // Before a long run rather than after it: a chart that cannot be
+        // written, or a missing module, ends it.
         std::optional<rahmen::Diagrammmodul> modul;
-        if (!aufruf.Diagramm.empty()) modul = rahmen::Diagrammmodul::Laden();
+        if (!aufruf.Diagramm.empty()) {
+            rahmen::ZielPruefen(aufruf.Diagramm);
+            modul = rahmen::Diagrammmodul::Laden();
+        }
 
         backtest::Backtestauftrag auftrag;
         auftrag.Heute = rahmen::Heute();
@@ -175,6 +198,7 @@ int Spielen(const Aufruf& aufruf)
             datei.Fd(), aufruf.Zahlen ? Permanenzformat::Liste : Permanenzformat::Getippt, auftrag, ziel.get());
         ausgabe.Leeren();
         if (modul) DiagrammZeichnen(aufruf, *modul, *ergebnis.Verlauf);
+        if (ergebnis.AbgelehnteZahlenzeilen > 0) Rahmen.Fehlerzeile(Listenhinweis(ergebnis.AbgelehnteZahlenzeilen));
         return 0;
     });
 }
