@@ -69,7 +69,7 @@ std::string Diagrammmodul::Zeichnen(const TarvelloDiagramm& diagramm) const
     char fehler[512] = {};
     Bildannahme annahme;
     if (bild_(&diagramm, Bildannahme::Annehmen, &annahme, fehler, sizeof fehler) != 0)
-        throw Werkzeugfehler(fehler[0] ? fehler : "Das Diagramm misslang");
+        throw Werkzeugfehler(fehler[0] ? Zeigbar(fehler) : "Das Diagramm misslang");
     if (annahme.zuGross) throw Werkzeugfehler("Für das Bild des Diagramms reicht der Speicher nicht");
     return std::move(annahme.bytes);
 }

@@ -290,6 +290,9 @@ INSTANTIATE_TEST_SUITE_P(
         Optionenfall{{"--diagramm", "faecher.gif"}, "'faecher.gif' endet weder auf .png noch auf .svg"},
         Optionenfall{{"--diagramm", "/gibt/es/nicht/f.png"}, "'/gibt/es/nicht/f.png' kann nicht geschrieben werden"},
         Optionenfall{{"--permanenzen", "/proc/version"}, "'/proc/version' ist kein Verzeichnis"},
+        // A name echoed in a message cannot set the terminal's title.
+        Optionenfall{{"--diagramm", "nodir/\x1B]0;x\ax.png"}, "'nodir/\\x1B]0;x\\x07x.png' kann nicht geschrieben"},
+        Optionenfall{{"--permanenzen", "/proc/version/\x9B"}, "'/proc/version/\\x9B' kann nicht angelegt werden"},
         // Repeated: one of the two would be dropped.
         Optionenfall{{"--seed", "1", "--seed=2"}, "Option '--seed' ist mehrfach angegeben"},
         Optionenfall{{"--diagramm", "a.png", "--diagramm", "b.png"}, "Option '--diagramm' ist mehrfach"},
