@@ -50,11 +50,15 @@ Optionen:
                Permanenz (mit --json: als letzte Zeile {"statistik": …})
   --diagramm BILD
                zeichnet den Saldoverlauf als PNG oder SVG (nach der Endung
-               von BILD: .png oder .svg)
+               von BILD: .png oder .svg); eine vorhandene Datei wird ganz
+               oder gar nicht ersetzt, ein symbolischer Link, ein Verzeichnis
+               oder ein Gerät unter dem Namen abgelehnt (geprüft, bevor
+               etwas gespielt wird)
   --groesse BxH
                Größe des Diagramms in Pixeln, Vorgabe 1200x600
   -h, --help   diese Hilfe
   --           alles Weitere ist ein Dateiname
+Jede Option höchstens einmal.
 
 Eingabe ohne --zahlen: UTF-8-Text, eine Eingabe je Zeile, genau wie getippt,
 Leerzeichen eingeschlossen. LF und CRLF beenden eine Zeile (ein einzelnes CR
@@ -91,7 +95,9 @@ Tabelle: eine Zeile je gespielter Eingabe, dann eine Summenzeile.
             Eingabe der Text der Meldung
 
 Exit-Status:
-  0  jede Eingabe wurde gespielt (abgelehnte Eingaben eingeschlossen)
+  0  jede Eingabe wurde gespielt (abgelehnte Eingaben eingeschlossen); wurden
+     ohne --zahlen Zeilen mit mehreren Zahlen abgelehnt, sagt das ein Hinweis
+     auf der Standardfehlerausgabe
   2  falsche Optionen, Datei nicht lesbar, Ausgabe nicht schreibbar, eine
      Zeile länger als 16 MiB, kein gültiges UTF-8 (Meldung "Zeile N ist
      kein gültiges UTF-8"), ein Datenfehler im Listenformat (Meldung "Zeile

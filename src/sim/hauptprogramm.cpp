@@ -66,6 +66,7 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
                        liegen; ohne die Option wird ein solches Verzeichnis
                        abgelehnt
   -h, --help           diese Hilfe
+Jede Option höchstens einmal.
 
 Perzentile des Endsaldos nach dem nächsten Rang: das Perzentil p (als Anteil,
 5 % = 0,05) von N Sitzungen ist der Wert an Stelle ⌈p·N⌉ der aufsteigend
