@@ -22,7 +22,7 @@ extern "C" {
 #endif
 
 /* Raised when a structure below changes in a way old callers cannot know. */
-#define TARVELLO_DIAGRAMM_SCHNITTSTELLE 1
+#define TARVELLO_DIAGRAMM_SCHNITTSTELLE 2
 
 /* The chart kinds and their data. */
 #define TARVELLO_DIAGRAMM_SALDO 1   /* TarvelloSaldoverlauf: the balance of one permanence (tarvello-replay) */
