@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
     liste.close();
 
     Auswertungsfenster fenster;
-    fenster.resize(1100, 820);
+    fenster.resize(1100, 900);
     fenster.show();
     Feld(fenster.Backtest(), "Anfangssaldo", "300");
     QSignalSpy backtest(&fenster.Backtest(), &Backtestseite::Beendet);

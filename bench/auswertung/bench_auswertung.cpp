@@ -53,6 +53,8 @@ QString Datei(const QTemporaryDir& ordner, const QString& name, int zahlen)
 struct Messung {
     double Stau = 0;
     double Dauer = 0;
+    double Start = 0;  // of it in starten(), on the window's thread
+    double Malen = 0;  // of it painting the result
 };
 
 template <typename Seite>
@@ -72,12 +74,14 @@ Messung Messen(Seite& seite, const std::function<bool()>& starten, QWidget& fens
     uhr.start();
     takt.start();
     if (!starten()) qFatal("the run did not start");
+    const double start = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
     if (beendet.isEmpty() && !beendet.wait(600000)) qFatal("the run did not end");
+    const double vorDemMalen = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
     fenster.repaint();  // the result painted, as part of the run
     const double dauer = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
     QCoreApplication::processEvents();
     takt.stop();
-    return {static_cast<double>(stau) / 1e6, dauer};
+    return {static_cast<double>(stau) / 1e6, dauer, start, dauer - vorDemMalen};
 }
 
 double Median(std::vector<double> werte)
@@ -88,13 +92,17 @@ double Median(std::vector<double> werte)
 
 void Bericht(const char* was, const std::vector<Messung>& messungen)
 {
-    std::vector<double> staus, dauern;
+    std::vector<double> staus, dauern, starts, malen;
     for (const Messung& m : messungen) {
         staus.push_back(m.Stau);
         dauern.push_back(m.Dauer);
+        starts.push_back(m.Start);
+        malen.push_back(m.Malen);
     }
-    std::printf("%-44s longest stall median %7.1f ms (max %7.1f), run median %8.0f ms\n", was, Median(staus),
-                *std::max_element(staus.begin(), staus.end()), Median(dauern));
+    std::printf("%-40s longest stall median %6.1f ms (max %6.1f); run %6.0f ms, of it starting %5.1f ms, "
+                "painting %5.1f ms (medians)\n",
+                was, Median(staus), *std::max_element(staus.begin(), staus.end()), Median(dauern), Median(starts),
+                Median(malen));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ void Auswertungsfenster::Nachspielen(const Permanenzquelle& quelle, const QStrin
 
 void Auswertungsfenster::OeffnenFragen()
 {
-    const QString ordner = QSettings().value(QStringLiteral("dateien/ordner"), QDir::homePath()).toString();
+    const QString ordner = ordner_.isEmpty() ? QDir::homePath() : ordner_;
     const QString pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Permanenz öffnen"), ordner,
                                                       QStringLiteral("Permanenzen (*.txt *.csv);;Alle Dateien (*)"));
     if (!pfad.isEmpty()) OeffnenUndAuswerten(pfad);
@@ -107,20 +107,19 @@ void Auswertungsfenster::OeffnenFragen()
 void Auswertungsfenster::ZuletztZeigen()
 {
     zuletzt_->clear();
-    const QStringList liste = QSettings().value(QStringLiteral("dateien/zuletzt")).toStringList();
-    for (const QString& pfad : liste)
+    for (const QString& pfad : zuletztListe_)
         zuletzt_->addAction(QFileInfo(pfad).fileName(), this, [this, pfad] { OeffnenUndAuswerten(pfad); })
             ->setToolTip(pfad);
-    if (liste.isEmpty()) zuletzt_->addAction(QStringLiteral("(keine)"))->setEnabled(false);
+    if (zuletztListe_.isEmpty()) zuletzt_->addAction(QStringLiteral("(keine)"))->setEnabled(false);
 }
 
+// Kept in memory and written when the window closes: writing the settings
+// file waits for the disk, which the window must not do while it works.
 void Auswertungsfenster::Merken(const QString& pfad)
 {
-    QSettings einstellungen;
     const QString absolut = QFileInfo(pfad).absoluteFilePath();
-    einstellungen.setValue(QStringLiteral("dateien/ordner"), QFileInfo(absolut).absolutePath());
-    einstellungen.setValue(QStringLiteral("dateien/zuletzt"),
-                           ZuletztMit(einstellungen.value(QStringLiteral("dateien/zuletzt")).toStringList(), absolut));
+    ordner_ = QFileInfo(absolut).absolutePath();
+    zuletztListe_ = ZuletztMit(zuletztListe_, absolut);
 }
 
 // The chart of the page shown, at the size it is shown.
@@ -143,13 +142,17 @@ void Auswertungsfenster::DiagrammSpeichern()
     if (!fehler.isEmpty()) QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), fehler);
 }
 
+// The report of the page shown, as CSV.
 void Auswertungsfenster::BerichtSpeichern()
 {
-    if (!backtest_->Befund()) return;
+    const bool simulation = seiten_->currentWidget() == simulation_;
+    if (simulation ? !simulation_->Befund() : !backtest_->Befund()) return;
     const QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Bericht speichern"), QString(),
                                                       QStringLiteral("CSV (*.csv)"));
     if (pfad.isEmpty()) return;
-    const QString fehler = DateiAblegen(pfad, Berichtsinhalt(*backtest_->Befund()));
+    const QByteArray inhalt =
+        simulation ? Berichtsinhalt(*simulation_->Befund()) : Berichtsinhalt(*backtest_->Befund());
+    const QString fehler = DateiAblegen(pfad, inhalt);
     if (!fehler.isEmpty()) QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), fehler);
 }
 
@@ -178,6 +181,8 @@ void Auswertungsfenster::EinstellungenLesen()
 {
     const QSettings einstellungen;
     restoreGeometry(einstellungen.value(QStringLiteral("fenster/geometrie")).toByteArray());
+    ordner_ = einstellungen.value(QStringLiteral("dateien/ordner")).toString();
+    zuletztListe_ = einstellungen.value(QStringLiteral("dateien/zuletzt")).toStringList();
     seiten_->setCurrentIndex(einstellungen.value(QStringLiteral("fenster/seite"), 0).toInt());
 }
 
@@ -186,6 +191,8 @@ void Auswertungsfenster::EinstellungenSchreiben() const
     QSettings einstellungen;
     einstellungen.setValue(QStringLiteral("fenster/geometrie"), saveGeometry());
     einstellungen.setValue(QStringLiteral("fenster/seite"), seiten_->currentIndex());
+    einstellungen.setValue(QStringLiteral("dateien/ordner"), ordner_);
+    einstellungen.setValue(QStringLiteral("dateien/zuletzt"), zuletztListe_);
 }
 
 }  // namespace tarvello::auswertung

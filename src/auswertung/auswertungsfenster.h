@@ -54,6 +54,8 @@ private:
     Backtestseite* backtest_;
     Simulationsseite* simulation_;
     QMenu* zuletzt_ = nullptr;
+    QString ordner_;            // the last folder a file was opened from
+    QStringList zuletztListe_;  // the recent files, newest first
 };
 
 }  // namespace tarvello::auswertung

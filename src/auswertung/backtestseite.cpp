@@ -220,7 +220,8 @@ bool Backtestseite::Oeffnen(const QString& pfad)
 
 void Backtestseite::Uebernehmen(Permanenzquelle quelle)
 {
-    datei_->setText(quelle.Pfad.isEmpty() ? quelle.Name : quelle.Pfad);
+    datei_->setText(quelle.Name);
+    datei_->setToolTip(quelle.Pfad);
     format_->setCurrentIndex(format_->findData(static_cast<int>(quelle.Erkannt)));
     erkannt_->setText(QStringLiteral("erkannt: %1").arg(Formatname(quelle.Erkannt)));
     quelle_ = std::move(quelle);
@@ -253,7 +254,6 @@ bool Backtestseite::Auswerten()
     vorhaben.Quelle = *quelle_;
     vorhaben.Format = static_cast<Permanenzformat>(format_->currentData().toInt());
     vorhaben.Spalten = Verlaufsspalten;
-    EinstellungenSchreiben();
     lauf_->Starten(std::move(vorhaben));
     Laufanzeige(true);
     return true;
@@ -281,7 +281,6 @@ void Backtestseite::GanzerVerlauf()
 // A whole permanence replaces everything shown, a part only the chart.
 void Backtestseite::Ergebnis(std::shared_ptr<const Backtestbefund> befund)
 {
-    Laufanzeige(false);
     if (befund->Vorhaben().IstAusschnitt()) {
         diagramm_->Zeigen(std::move(befund));
         ganz_->setEnabled(true);
@@ -289,6 +288,7 @@ void Backtestseite::Ergebnis(std::shared_ptr<const Backtestbefund> befund)
         Zeigen(std::move(befund));
         ganz_->setEnabled(false);
     }
+    Laufanzeige(false);
     emit Beendet();
 }
 
@@ -298,12 +298,13 @@ void Backtestseite::Laufanzeige(bool laeuft)
 {
     auswerten_->setEnabled(!laeuft);
     abbrechen_->setEnabled(laeuft);
-    fortschritt_->setValue(laeuft ? 0 : fortschritt_->value());
-    if (laeuft)
+    if (laeuft) {
+        fortschritt_->setValue(0);
         fortschrittstakt_->start();
-    else
+    } else {
         fortschrittstakt_->stop();
-    if (!laeuft) fortschritt_->setValue(befund_ ? 1000 : 0);
+        fortschritt_->setValue(befund_ ? 1000 : 0);
+    }
 }
 
 void Backtestseite::Zeigen(std::shared_ptr<const Backtestbefund> befund)

@@ -8,6 +8,7 @@
 
 #include "auswertung/backtestbefund.h"
 #include "auswertung/dateiablage.h"
+#include "auswertung/simulationsbefund.h"
 #include "bericht/statistikposten.h"
 
 namespace tarvello::auswertung {
@@ -48,6 +49,13 @@ QByteArray Berichtsinhalt(const Backtestbefund& befund)
             csv += (spalte ? ";" : "") + Feld(zeile[spalte].Text);
         csv += '\n';
     }
+    return QByteArray::fromStdString(csv);
+}
+
+QByteArray Berichtsinhalt(const Simulationsbefund& befund)
+{
+    std::string csv;
+    Block(csv, "Tarvello-Simulation", befund.Posten());
     return QByteArray::fromStdString(csv);
 }
 

@@ -26,7 +26,10 @@ QTableView* Tabellenansicht(QAbstractItemModel* modell, const QString& name)
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setTabKeyNavigation(false);
+    // Label and figure as wide as their texts, the remark takes the rest.
+    tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabelle->horizontalHeader()->setStretchLastSection(true);
+    tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return tabelle;
 }
 

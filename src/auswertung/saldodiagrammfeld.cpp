@@ -30,6 +30,7 @@ Saldodiagrammfeld::Saldodiagrammfeld(QWidget* eltern) : QWidget(eltern)
 void Saldodiagrammfeld::Zeigen(std::shared_ptr<const Backtestbefund> befund)
 {
     befund_ = std::move(befund);
+    bild_ = {};
     if (befund_) setAccessibleDescription(befund_->Titel());
     update();
 }
@@ -43,6 +44,7 @@ void Saldodiagrammfeld::Malen(QPainter& maler, const QSize& groesse) const
 QRectF Saldodiagrammfeld::Flaeche() const
 {
     if (!befund_) return {};
+    if (!bild_.isNull() && bild_.size() == size() * devicePixelRatio()) return flaeche_;
     return zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
 }
 
@@ -88,7 +90,14 @@ void Saldodiagrammfeld::paintEvent(QPaintEvent*)
                                       "„Auswerten“ spielt sie durch."));
         return;
     }
-    Malen(maler, size());
+    if (bild_.size() != size() * devicePixelRatio()) {
+        bild_ = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
+        bild_.setDevicePixelRatio(devicePixelRatio());
+        QPainter bildmaler(&bild_);
+        Malen(bildmaler, size());
+        flaeche_ = zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
+    }
+    maler.drawImage(0, 0, bild_);
     Hinweise(maler);
 }
 

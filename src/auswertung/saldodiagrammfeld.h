@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -46,6 +47,10 @@ private:
     void Hinweise(QPainter& maler) const;
 
     std::shared_ptr<const Backtestbefund> befund_;
+    // The chart as last drawn: the readout and the drag repaint often, the
+    // chart itself only for new data or a new size.
+    QImage bild_;
+    QRectF flaeche_;
     int maus_ = -1;     // pixel column under the mouse, -1: none
     int ziehen_ = -1;   // where a drag began, -1: none
 };

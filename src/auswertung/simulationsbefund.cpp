@@ -1,6 +1,7 @@
 #include "auswertung/simulationsbefund.h"
 
 #include "bericht/diagrammtitel.h"
+#include "bericht/simulationsposten.h"
 
 namespace tarvello::auswertung {
 
@@ -13,6 +14,13 @@ Simulationsbefund::Simulationsbefund(simulation::Simulationsauftrag auftrag, boo
     // The series points into the result's columns, which live here now.
     if (ergebnis_.Faecher) daten_ = ergebnis_.Faecher->AlsDaten();
     titel_ = QString::fromStdString(bericht::Faechertitel(lauf_));
+}
+
+std::vector<bericht::Posten> Simulationsbefund::Posten() const
+{
+    std::vector<bericht::Posten> posten = bericht::Laufposten(lauf_, ergebnis_);
+    for (bericht::Posten& p : bericht::Ergebnisposten(lauf_, ergebnis_)) posten.push_back(std::move(p));
+    return posten;
 }
 
 }  // namespace tarvello::auswertung

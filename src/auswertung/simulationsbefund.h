@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <vector>
+
+#include "bericht/posten.h"
 #include "bericht/simulationsbericht.h"
 #include "simulation/simulation.h"
 #include "zeichnung/diagrammdaten.h"
@@ -21,6 +24,8 @@ public:
     const simulation::Simulationsergebnis& Ergebnis() const { return ergebnis_; }
     const TarvelloFaecher& Faecher() const { return daten_; }
     const QString& Titel() const { return titel_; }
+    // The report's lines, what was played and what came of it.
+    std::vector<bericht::Posten> Posten() const;
 
 private:
     simulation::Simulationsauftrag auftrag_;

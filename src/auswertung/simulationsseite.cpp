@@ -85,8 +85,8 @@ Simulationsseite::Simulationsseite(QWidget* eltern)
     fortschrittstakt_->setInterval(Fortschrittstakt);
     connect(fortschrittstakt_, &QTimer::timeout, this, &Simulationsseite::Fortschritt);
     connect(lauf_, &Simulationslauf::Fertig, this, [this](std::shared_ptr<const Simulationsbefund> befund) {
-        Laufanzeige(false);
         Zeigen(std::move(befund));
+        Laufanzeige(false);
         emit Beendet();
     });
     connect(lauf_, &Simulationslauf::Fehlgeschlagen, this, [this](const QString& meldung) {
@@ -185,7 +185,7 @@ bool Simulationsseite::Starten()
     }
     auftrag.Faecherspalten = simulation::Faecherbreite;
     sitzungen_ = auftrag.Sitzungen;
-    EinstellungenSchreiben();
+    coups_ = auftrag.Coups;
     lauf_->Starten(std::move(auftrag), seedGezogen);
     Laufanzeige(true);
     return true;
@@ -219,7 +219,7 @@ void Simulationsseite::Fortschritt()
     const double anteil = static_cast<double>(fertig) / static_cast<double>(sitzungen_);
     fortschritt_->setValue(static_cast<int>(anteil * 1000));
     const QLocale deutsch(QLocale::German, QLocale::Germany);
-    const double coups = static_cast<double>(fertig) * coupsFeld_->text().toDouble();
+    const double coups = static_cast<double>(fertig) * static_cast<double>(coups_);
     QString text = QStringLiteral("%1 von %2 Sitzungen")
                        .arg(deutsch.toString(static_cast<qulonglong>(fertig)),
                             deutsch.toString(static_cast<qulonglong>(sitzungen_)));
@@ -232,10 +232,7 @@ void Simulationsseite::Fortschritt()
 void Simulationsseite::Zeigen(std::shared_ptr<const Simulationsbefund> befund)
 {
     befund_ = std::move(befund);
-    std::vector<bericht::Posten> posten = bericht::Laufposten(befund_->Lauf(), befund_->Ergebnis());
-    for (bericht::Posten& p : bericht::Ergebnisposten(befund_->Lauf(), befund_->Ergebnis()))
-        posten.push_back(std::move(p));
-    bericht_->Setzen(std::move(posten));
+    bericht_->Setzen(befund_->Posten());
     diagramm_->Zeigen(befund_);
     stand_->setText(QStringLiteral("fertig, Seed %1").arg(befund_->Auftrag().Seed));
     nachspielen_->setEnabled(true);

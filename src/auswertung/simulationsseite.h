@@ -63,6 +63,7 @@ private:
     Simulationslauf* lauf_;
     QTimer* fortschrittstakt_;
     std::uint64_t sitzungen_ = 1;  // of the run going
+    std::uint32_t coups_ = 1;      // per session, of the run going
 
     QLineEdit* sitzungenFeld_;
     QLineEdit* coupsFeld_;

@@ -2,6 +2,8 @@
 // figure; its messages for bad files and data errors, which keep the
 // previous result; cancelling; the command line of the program.
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
@@ -17,6 +19,8 @@
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/backtestbefund.h"
 #include "auswertung/backtestseite.h"
+#include "auswertung/berichtsexport.h"
+#include "auswertung/dateiablage.h"
 #include "auswertung/postenmodell.h"
 #include "auswertung/saldodiagrammfeld.h"
 #include "auswertung/zahlenmodell.h"
@@ -241,6 +245,32 @@ private slots:
         QCOMPARE(seite.Diagramm().Befund(), ganz);
     }
 
+    // The exports: the chart as PNG or SVG at the size asked for, the tables
+    // as CSV; a file that cannot be written gets a German reason, and no
+    // file is left behind.
+    void exporte()
+    {
+        Backtestseite seite;
+        QVERIFY(Vorher(seite));
+        const auto malen = [&](QPainter& maler, const QSize& groesse) { seite.Diagramm().Malen(maler, groesse); };
+        QCOMPARE(DiagrammAblegen(ordner_.filePath("bild.png"), QSize(600, 400), malen), QString());
+        QCOMPARE(QImage(ordner_.filePath("bild.png")).size(), QSize(600, 400));
+        QCOMPARE(DiagrammAblegen(ordner_.filePath("bild.svg"), QSize(600, 400), malen), QString());
+        QFile svg(ordner_.filePath("bild.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly) && svg.readAll().contains("<svg"));
+
+        QCOMPARE(DateiAblegen(ordner_.filePath("bericht.csv"), Berichtsinhalt(*seite.Befund())), QString());
+        QFile csv(ordner_.filePath("bericht.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readAll().startsWith("Statistik: Das System\nPosten;Wert;Bemerkung\nCoups;400;\n"));
+
+        const QString fehlt = ordner_.filePath("fehlt/bild.png");
+        QVERIFY(DiagrammAblegen(fehlt, QSize(600, 400), malen).startsWith("Die Datei 'bild.png' kann nicht angelegt"));
+        QVERIFY(!QFile::exists(fehlt));
+        QCOMPARE(DiagrammAblegen(ordner_.filePath("bild.gif"), QSize(600, 400), malen),
+                 "'bild.gif': ein Diagramm wird als .png oder .svg gespeichert.");
+    }
+
     void datenfehlerBehaeltErgebnis_data()
     {
         QTest::addColumn<QString>("eintrag");
@@ -359,6 +389,7 @@ private slots:
         QVERIFY(fenster.Backtest().Befund());
         QCOMPARE(fenster.Backtest().Befund()->Statistik().Ergebnis(),
                  erwartet.at("system").at("ergebnis").get<std::int64_t>());
+        fenster.close();
         QCOMPARE(QSettings().value("dateien/zuletzt").toStringList().value(0), ordner_.filePath("ohne.txt"));
     }
 
