@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <cstddef>
 #include <string>
@@ -21,6 +23,10 @@ struct Backtestvorhaben {
     std::vector<std::string> Vorspann;
     std::size_t Spalten = 0;
     backtest::Coupbereich Bereich;
+    // The chart's picture, drawn with the result where it is computed, at
+    // the size the window shows it (nothing: none).
+    QSize Bildgroesse;
+    qreal Pixelverhaeltnis = 1;
 
     // A part of the permanence (a zoom into the chart), not all of it.
     bool IstAusschnitt() const { return Bereich.Von > 1 || Bereich.Bis != backtest::Coupbereich{}.Bis; }
@@ -38,12 +44,17 @@ public:
     // The balance chart's series and title ("Saldoverlauf: NAME, N Coups").
     const TarvelloSaldoverlauf& Verlauf() const { return daten_; }
     const QString& Titel() const { return titel_; }
+    // The chart drawn at the order's Bildgroesse, on the run's thread, so
+    // that the window only shows it; null when none was asked for.
+    const QImage& Bild() const { return bild_; }
+    void BildMalen();
 
 private:
     Backtestvorhaben vorhaben_;
     backtest::Backtestergebnis ergebnis_;
     TarvelloSaldoverlauf daten_{};
     QString titel_;
+    QImage bild_;
 };
 
 }  // namespace tarvello::auswertung

@@ -42,7 +42,9 @@ void Backtestlauf::Ausfuehren(Backtestvorhaben vorhaben)
     auftrag.Fortschritt = [this](std::int64_t, std::uint64_t bytes) { gelesen_ = bytes; };
     try {
         backtest::Backtestergebnis ergebnis = backtest::Backtest(*vorhaben.Quelle.Text, vorhaben.Format, auftrag);
-        ausgang_.Befund = std::make_shared<const Backtestbefund>(std::move(vorhaben), std::move(ergebnis));
+        auto befund = std::make_shared<Backtestbefund>(std::move(vorhaben), std::move(ergebnis));
+        befund->BildMalen();
+        ausgang_.Befund = std::move(befund);
     } catch (const rahmen::Abgebrochen&) {
     } catch (const rahmen::Werkzeugfehler& fehler) {
         ausgang_.Fehler = QString::fromStdString(fehler.what());

@@ -254,6 +254,8 @@ bool Backtestseite::Auswerten()
     vorhaben.Quelle = *quelle_;
     vorhaben.Format = static_cast<Permanenzformat>(format_->currentData().toInt());
     vorhaben.Spalten = Verlaufsspalten;
+    vorhaben.Bildgroesse = diagramm_->size() * diagramm_->devicePixelRatio();
+    vorhaben.Pixelverhaeltnis = diagramm_->devicePixelRatio();
     lauf_->Starten(std::move(vorhaben));
     Laufanzeige(true);
     return true;
@@ -266,6 +268,8 @@ bool Backtestseite::Ausschnitt(std::int64_t von, std::int64_t bis)
     if (!befund_ || lauf_->Laeuft() || von < 1 || bis < von) return false;
     Backtestvorhaben vorhaben = befund_->Vorhaben();
     vorhaben.Bereich = {von, bis};
+    vorhaben.Bildgroesse = diagramm_->size() * diagramm_->devicePixelRatio();
+    vorhaben.Pixelverhaeltnis = diagramm_->devicePixelRatio();
     lauf_->Starten(std::move(vorhaben));
     Laufanzeige(true);
     return true;

@@ -30,7 +30,10 @@ Saldodiagrammfeld::Saldodiagrammfeld(QWidget* eltern) : QWidget(eltern)
 void Saldodiagrammfeld::Zeigen(std::shared_ptr<const Backtestbefund> befund)
 {
     befund_ = std::move(befund);
-    bild_ = {};
+    // Drawn with the result, at the size shown when the run began.
+    bild_ = befund_ ? befund_->Bild() : QImage();
+    if (!bild_.isNull())
+        flaeche_ = zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
     if (befund_) setAccessibleDescription(befund_->Titel());
     update();
 }
