@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "rahmen/abgebrochen.h"
-#include "rahmen/werkzeugfehler.h"
 
 namespace tarvello::auswertung {
 
@@ -40,17 +38,14 @@ void Backtestlauf::Ausfuehren(Backtestvorhaben vorhaben)
     auftrag.AmBereichsendeAufhoeren = vorhaben.IstAusschnitt();
     auftrag.Abbruch = faden_->Abbruch();
     auftrag.Fortschritt = [this](std::int64_t, std::uint64_t bytes) { gelesen_ = bytes; };
-    try {
-        backtest::Backtestergebnis ergebnis = backtest::Backtest(*vorhaben.Quelle.Text, vorhaben.Format, auftrag);
-        auto befund = std::make_shared<Backtestbefund>(std::move(vorhaben), std::move(ergebnis));
-        befund->BildMalen();
-        ausgang_.Befund = std::move(befund);
-    } catch (const rahmen::Abgebrochen&) {
-    } catch (const rahmen::Werkzeugfehler& fehler) {
-        ausgang_.Fehler = QString::fromStdString(fehler.what());
-    } catch (const std::bad_alloc&) {
-        ausgang_.Fehler = QStringLiteral("Nicht genug Arbeitsspeicher für diese Permanenz.");
-    }
+    ausgang_.Fehler = Fehlermeldung(
+        [&] {
+            backtest::Backtestergebnis ergebnis = backtest::Backtest(*vorhaben.Quelle.Text, vorhaben.Format, auftrag);
+            auto befund = std::make_shared<Backtestbefund>(std::move(vorhaben), std::move(ergebnis));
+            befund->BildMalen();
+            ausgang_.Befund = std::move(befund);
+        },
+        QStringLiteral("Nicht genug Arbeitsspeicher für diese Permanenz."));
 }
 
 void Backtestlauf::Abschliessen()
@@ -58,10 +53,10 @@ void Backtestlauf::Abschliessen()
     Ausgang ausgang = std::move(ausgang_);
     if (ausgang.Befund)
         emit Fertig(std::move(ausgang.Befund));
-    else if (!ausgang.Fehler.isEmpty())
-        emit Fehlgeschlagen(ausgang.Fehler);
-    else
+    else if (ausgang.Fehler.isEmpty())
         emit Abgebrochen();
+    else
+        emit Fehlgeschlagen(ausgang.Fehler);
 }
 
 }  // namespace tarvello::auswertung

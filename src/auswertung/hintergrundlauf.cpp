@@ -1,6 +1,10 @@
 #include "auswertung/hintergrundlauf.h"
 
 #include <QThread>
+#include <new>
+
+#include "rahmen/abgebrochen.h"
+#include "rahmen/werkzeugfehler.h"
 
 namespace tarvello::auswertung {
 
@@ -32,6 +36,19 @@ void Hintergrundlauf::Aufraeumen()
     delete faden_;
     faden_ = nullptr;
     emit Beendet();
+}
+
+QString Fehlermeldung(const std::function<void()>& arbeit, const QString& zuWenigSpeicher)
+{
+    try {
+        arbeit();
+    } catch (const rahmen::Abgebrochen&) {
+    } catch (const rahmen::Werkzeugfehler& fehler) {
+        return QString::fromStdString(fehler.what());
+    } catch (const std::bad_alloc&) {
+        return zuWenigSpeicher;
+    }
+    return {};
 }
 
 }  // namespace tarvello::auswertung

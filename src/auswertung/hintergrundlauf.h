@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <atomic>
 #include <functional>
 
@@ -35,5 +36,10 @@ private:
     QThread* faden_ = nullptr;
     std::atomic<bool> abbruch_{false};
 };
+
+// Runs `arbeit` and turns how it failed into the German message the window
+// shows: the analyses' own message, or `zuWenigSpeicher` when memory ran
+// out; empty when it succeeded or was cancelled.
+QString Fehlermeldung(const std::function<void()>& arbeit, const QString& zuWenigSpeicher);
 
 }  // namespace tarvello::auswertung

@@ -1,7 +1,5 @@
 #include "auswertung/simulationslauf.h"
 
-#include "rahmen/abgebrochen.h"
-#include "rahmen/werkzeugfehler.h"
 
 namespace tarvello::auswertung {
 
@@ -29,15 +27,13 @@ void Simulationslauf::Ausfuehren(simulation::Simulationsauftrag auftrag, bool se
     simulation::Laufziele ziele;
     ziele.Abbruch = faden_->Abbruch();
     ziele.Fortschritt = [this](std::uint64_t fertig) { fertig_ = fertig; };
-    try {
-        simulation::Simulationsergebnis ergebnis = simulation::Simulieren(auftrag, ziele);
-        ausgang_.Befund = std::make_shared<const Simulationsbefund>(std::move(auftrag), seedGezogen, std::move(ergebnis));
-    } catch (const rahmen::Abgebrochen&) {
-    } catch (const rahmen::Werkzeugfehler& fehler) {
-        ausgang_.Fehler = QString::fromStdString(fehler.what());
-    } catch (const std::bad_alloc&) {
-        ausgang_.Fehler = QStringLiteral("Nicht genug Arbeitsspeicher für diese Simulation.");
-    }
+    ausgang_.Fehler = Fehlermeldung(
+        [&] {
+            simulation::Simulationsergebnis ergebnis = simulation::Simulieren(auftrag, ziele);
+            ausgang_.Befund =
+                std::make_shared<const Simulationsbefund>(std::move(auftrag), seedGezogen, std::move(ergebnis));
+        },
+        QStringLiteral("Nicht genug Arbeitsspeicher für diese Simulation."));
 }
 
 void Simulationslauf::Abschliessen()
@@ -45,10 +41,10 @@ void Simulationslauf::Abschliessen()
     Ausgang ausgang = std::move(ausgang_);
     if (ausgang.Befund)
         emit Fertig(std::move(ausgang.Befund));
-    else if (!ausgang.Fehler.isEmpty())
-        emit Fehlgeschlagen(ausgang.Fehler);
-    else
+    else if (ausgang.Fehler.isEmpty())
         emit Abgebrochen();
+    else
+        emit Fehlgeschlagen(ausgang.Fehler);
 }
 
 }  // namespace tarvello::auswertung

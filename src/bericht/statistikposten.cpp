@@ -17,7 +17,6 @@ using rahmen::Ungefaehr;
 
 constexpr std::string_view Fehlt = "–";
 
-std::optional<double> Zahl(std::optional<double> wert) { return wert; }
 std::optional<double> Zahl(std::optional<std::int64_t> wert)
 {
     return wert ? std::optional<double>(static_cast<double>(*wert)) : std::nullopt;

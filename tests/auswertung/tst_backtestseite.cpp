@@ -24,6 +24,7 @@
 #include "auswertung/postenmodell.h"
 #include "auswertung/saldodiagrammfeld.h"
 #include "auswertung/zahlenmodell.h"
+#include "kennwerte.h"
 #include "meldefang.h"
 
 using namespace tarvello::auswertung;
@@ -71,37 +72,6 @@ json ReplayStatistik(const QString& datei)
     const Lauf lauf = Starten(TARVELLO_REPLAY, {"--zahlen", "--statistik", "--json", datei});
     const QList<QByteArray> zeilen = lauf.Aus.trimmed().split('\n');
     return json::parse(zeilen.back().toStdString()).at("statistik");
-}
-
-// Every figure that is not an array, by its path ("system/treffer").
-void Blaetter(const json& wert, const std::string& pfad, std::set<std::string>& ziel)
-{
-    if (wert.is_object()) {
-        for (const auto& [name, inhalt] : wert.items()) Blaetter(inhalt, pfad.empty() ? name : pfad + "/" + name, ziel);
-    } else if (!wert.is_array()) {
-        ziel.insert(pfad);
-    }
-}
-
-// Each figure a table row carries equals the JSON's; returns the paths seen.
-void Vergleichen(const Postenmodell& tabelle, const json& statistik, std::set<std::string>& gesehen)
-{
-    for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
-        const QVariantMap werte = tabelle.index(zeile, 0).data(Postenmodell::Kennwertrolle).toMap();
-        for (auto it = werte.cbegin(); it != werte.cend(); ++it) {
-            const std::string pfad = it.key().toStdString();
-            const json::json_pointer zeiger("/" + pfad);
-            QVERIFY2(statistik.contains(zeiger), pfad.c_str());
-            const json& erwartet = statistik.at(zeiger);
-            gesehen.insert(pfad);
-            if (erwartet.is_null())
-                QVERIFY2(!it.value().isValid(), pfad.c_str());
-            else if (erwartet.is_boolean())
-                QCOMPARE(it.value().toDouble(), erwartet.get<bool>() ? 1.0 : 0.0);
-            else
-                QVERIFY2(it.value().toDouble() == erwartet.get<double>(), pfad.c_str());
-        }
-    }
 }
 
 void SpalteVergleichen(const Zahlenmodell& tabelle, int spalte, const json& erwartet)
@@ -196,12 +166,10 @@ private slots:
         QVERIFY(seite.Befund());
 
         std::set<std::string> gesehen;
-        Vergleichen(seite.Systemtabelle(), erwartet, gesehen);
-        Vergleichen(seite.Permanenztabelle(), erwartet, gesehen);
+        KennwerteVergleichen(seite.Systemtabelle(), erwartet, gesehen);
+        KennwerteVergleichen(seite.Permanenztabelle(), erwartet, gesehen);
         if (QTest::currentTestFailed()) return;
-        std::set<std::string> alle;
-        Blaetter(erwartet, "", alle);
-        QCOMPARE(gesehen, alle);
+        QCOMPARE(gesehen, Kennwertschluessel(erwartet, Felder::Auslassen));
         SpalteVergleichen(seite.Zahlentabelle(), 1, erwartet.at("permanenz").at("anzahl"));
         SpalteVergleichen(seite.Zahlentabelle(), 3, erwartet.at("permanenz").at("coupsSeit"));
         SpalteVergleichen(seite.Zahlentabelle(), 4, erwartet.at("permanenz").at("laengsteAbwesenheit"));

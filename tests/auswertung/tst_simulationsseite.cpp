@@ -19,6 +19,7 @@
 #include "auswertung/postenmodell.h"
 #include "auswertung/simulationsbefund.h"
 #include "auswertung/simulationsseite.h"
+#include "kennwerte.h"
 #include "meldefang.h"
 
 using namespace tarvello::auswertung;
@@ -67,24 +68,6 @@ bool StartenUndWarten(Simulationsseite& seite)
     return seite.Starten() && (beendet.size() > 0 || beendet.wait(120000));
 }
 
-// A name as a step of a JSON pointer: "2/3_gesetz" is "2~13_gesetz".
-std::string Schritt(std::string name)
-{
-    for (std::size_t pos = 0; (pos = name.find('/', pos)) != std::string::npos;) name.replace(pos, 1, "~1");
-    return name;
-}
-
-// Every figure that is not an object, arrays by their index ("ruin_intervall/1").
-void Blaetter(const json& wert, const std::string& pfad, std::set<std::string>& ziel)
-{
-    if (wert.is_structured()) {
-        for (const auto& [name, inhalt] : wert.items())
-            Blaetter(inhalt, pfad.empty() ? Schritt(name) : pfad + "/" + Schritt(name), ziel);
-    } else {
-        ziel.insert(pfad);
-    }
-}
-
 }  // namespace
 
 class TestSimulationsseite : public QObject {
@@ -114,26 +97,9 @@ private slots:
         QVERIFY(seite.Befund()->Ergebnis().Faecher);
 
         std::set<std::string> gesehen;
-        const Postenmodell& tabelle = seite.Berichtstabelle();
-        for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) {
-            const QVariantMap werte = tabelle.index(zeile, 0).data(Postenmodell::Kennwertrolle).toMap();
-            for (auto it = werte.cbegin(); it != werte.cend(); ++it) {
-                const std::string pfad = it.key().toStdString();
-                const json::json_pointer zeiger("/" + pfad);
-                QVERIFY2(erwartet.contains(zeiger), pfad.c_str());
-                const json& wert = erwartet.at(zeiger);
-                gesehen.insert(pfad);
-                if (wert.is_null())
-                    QVERIFY2(!it.value().isValid(), pfad.c_str());
-                else if (wert.is_boolean())
-                    QCOMPARE(it.value().toDouble(), wert.get<bool>() ? 1.0 : 0.0);
-                else
-                    QVERIFY2(it.value().toDouble() == wert.get<double>(), pfad.c_str());
-            }
-        }
-        std::set<std::string> alle;
-        Blaetter(erwartet, "", alle);
-        QCOMPARE(gesehen, alle);
+        KennwerteVergleichen(seite.Berichtstabelle(), erwartet, gesehen);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(gesehen, Kennwertschluessel(erwartet, Felder::JedesElement));
     }
 
     // "Sitzung nachspielen" plays the session on the Backtest page, which
