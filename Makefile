@@ -42,7 +42,7 @@ WINDOWS_TEST_PACKAGES := wine64 xvfb xdotool fonts-liberation2 imagemagick
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all build deps run test package install screenshot bench fuzz soak backtest-beispiel sim-beispiel clean \
+.PHONY: all build deps run test package install screenshot screenshot-auswertung bench fuzz soak backtest-beispiel sim-beispiel clean \
         windows windows-paket windows-test windows-screenshot
 
 all: build
@@ -94,6 +94,13 @@ screenshot: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target bildschirmfoto
 	$(BUILD)/bin/bildschirmfoto docs/screenshot.png
+
+# docs/auswertung-*.png: both pages of tarvello-auswertung with pinned data
+# (a generated casino's list, a fixed seed), offscreen.
+screenshot-auswertung: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target auswertungsfoto
+	$(BUILD)/bin/auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png
 
 bench: deps build
 	QT_QPA_PLATFORM=offscreen bash bench/run-all.sh $(BUILD)

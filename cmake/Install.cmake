@@ -32,20 +32,31 @@ function(tarvello_install_module target)
     set_property(GLOBAL APPEND PROPERTY TARVELLO_MODULES ${target})
 endfunction()
 
-# Renders the icon as a square PNG of `size` pixels into the current build
-# folder, at build time; `out_var` receives the file's path.
-function(tarvello_icon_png size out_var)
+# The evaluation window (tarvello-auswertung) has a menu entry and an icon of
+# its own, named below Tarvello's application ID.
+set(TARVELLO_AUSWERTUNG_ID ${TARVELLO_APP_ID}.Auswertung)
+set(TARVELLO_AUSWERTUNG_SVG ${PROJECT_SOURCE_DIR}/packaging/${TARVELLO_AUSWERTUNG_ID}.svg)
+
+# Renders the icon `svg` named `id` as a square PNG of `size` pixels into the
+# current build folder, at build time; `out_var` receives the file's path.
+function(tarvello_symbol_png svg id size out_var)
     find_program(TARVELLO_RSVG_CONVERT rsvg-convert)
     if(NOT TARVELLO_RSVG_CONVERT)
         message(FATAL_ERROR "rsvg-convert renders the icon: install librsvg2-bin (make deps does)")
     endif()
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/apps)
-    set(png ${dir}/${TARVELLO_APP_ID}.png)
+    set(png ${dir}/${id}.png)
     add_custom_command(OUTPUT ${png}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-        COMMAND ${TARVELLO_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${TARVELLO_ICON_SVG}
-        DEPENDS ${TARVELLO_ICON_SVG}
-        COMMENT "Rendering the icon at ${size} pixels"
+        COMMAND ${TARVELLO_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${svg}
+        DEPENDS ${svg}
+        COMMENT "Rendering the icon ${id} at ${size} pixels"
         VERBATIM)
+    set(${out_var} ${png} PARENT_SCOPE)
+endfunction()
+
+# Tarvello's icon at `size` pixels.
+function(tarvello_icon_png size out_var)
+    tarvello_symbol_png(${TARVELLO_ICON_SVG} ${TARVELLO_APP_ID} ${size} png)
     set(${out_var} ${png} PARENT_SCOPE)
 endfunction()

@@ -35,7 +35,7 @@ folder(bericht           shared  engine rahmen permanenzdatei backtest simulatio
 folder(zeichnung         chart)
 folder(diagramm          chart   zeichnung)
 folder(replay            program engine rahmen permanenzdatei backtest bericht zeichnung diagramm)
-folder(sim               program engine rahmen permanenzdatei simulation bericht zeichnung diagramm)
+folder(sim               program engine rahmen permanenzdatei backtest simulation bericht zeichnung diagramm)
 folder(beispielpermanenz program zufall)
 folder(ui                window  engine)
 folder(auswertung        window  engine rahmen permanenzdatei zufall backtest simulation bericht zeichnung)

@@ -26,7 +26,8 @@ constexpr std::int64_t Meldetakt = 4096;
 // the bytes read so far.
 class Zeilenquelle {
 public:
-    explicit Zeilenquelle(int fd) : leser_(fd) {}
+    template <typename Eingabe>
+    explicit Zeilenquelle(Eingabe eingabe) : leser_(eingabe) {}
 
     // The next line, checked: the engine only ever sees valid UTF-8.
     bool Naechste(std::string_view& text, std::int64_t& zeile)
@@ -46,7 +47,8 @@ private:
 
 class Zahlenquelle {
 public:
-    explicit Zahlenquelle(int fd) : leser_(fd) {}
+    template <typename Eingabe>
+    explicit Zahlenquelle(Eingabe eingabe) : leser_(eingabe) {}
 
     bool Naechste(std::string_view& text, std::int64_t& zeile)
     {
@@ -98,6 +100,11 @@ void Auswerten(Backtestergebnis& e, std::string_view text, const Ergebnis& ergeb
     if (e.Verlauf) e.Verlauf->Coup(coup);
 }
 
+bool BereichZuEnde(const Backtestauftrag& auftrag, const Bilanz& summen)
+{
+    return auftrag.AmBereichsendeAufhoeren && summen.Coups >= auftrag.Verlaufsbereich.Bis;
+}
+
 void Melden(const Backtestauftrag& auftrag, std::int64_t eintraege, std::uint64_t bytes)
 {
     if (auftrag.Abbruch && auftrag.Abbruch->load(std::memory_order_relaxed)) throw rahmen::Abgebrochen();
@@ -118,22 +125,27 @@ Backtestergebnis Spielen(Quelle& eingabe, const Backtestauftrag& auftrag, Zeilen
 {
     Backtestergebnis e;
     if (auftrag.Statistik) e.Statistikdaten.emplace();
-    if (auftrag.Verlaufsspalten > 0) e.Verlauf.emplace(auftrag.Verlaufsspalten);
+    if (auftrag.Verlaufsspalten > 0) e.Verlauf.emplace(auftrag.Verlaufsspalten, auftrag.Verlaufsbereich);
     Sitzung sitzung;
     sitzung.FormActivate(auftrag.Heute);
     const Spiel& spiel = sitzung.Zustand();
     if (e.Verlauf) e.Verlauf->Beginn(spiel.Stand.Endsaldo);
     if (ziel) ziel->Beginn(spiel);
 
-    std::string_view text;
-    std::int64_t zeile = 0;
-    std::int64_t eintraege = 0;
-    while (eingabe.Naechste(text, zeile)) {
+    const auto spielen = [&](std::string_view text, std::int64_t zeile) {
         const Ergebnis& ergebnis = ZeileSpielen(sitzung, text);
         e.Summen.Zaehlen(ergebnis);
         if (ziel) ziel->Zeile(zeile, text, ergebnis, spiel);
         Auswerten(e, text, ergebnis, spiel, zeile);
         if (!ergebnis.Angenommen) Ablehnung(e, eingabe, text);
+    };
+    for (const std::string& zeile : auftrag.Vorspann) spielen(zeile, 0);
+
+    std::string_view text;
+    std::int64_t zeile = 0;
+    std::int64_t eintraege = 0;
+    while (!BereichZuEnde(auftrag, e.Summen) && eingabe.Naechste(text, zeile)) {
+        spielen(text, zeile);
         if (++eintraege % Meldetakt == 0) Melden(auftrag, eintraege, eingabe.Bytes());
     }
     e.Endsaldo = spiel.Stand.Endsaldo;
@@ -150,15 +162,33 @@ const Ergebnis& ZeileSpielen(Sitzung& sitzung, std::string_view zeile)
     return sitzung.Bestaetigen(zeile);
 }
 
+namespace {
+
+// Either reader over either input.
+template <typename Eingabe>
+Backtestergebnis Lesen(Eingabe eingabe, permanenzdatei::Permanenzformat format, const Backtestauftrag& auftrag,
+                       Zeilenziel* ziel)
+{
+    if (format == permanenzdatei::Permanenzformat::Liste) {
+        Zahlenquelle quelle(eingabe);
+        return Spielen(quelle, auftrag, ziel);
+    }
+    Zeilenquelle quelle(eingabe);
+    return Spielen(quelle, auftrag, ziel);
+}
+
+}  // namespace
+
 Backtestergebnis Backtest(int fd, permanenzdatei::Permanenzformat format, const Backtestauftrag& auftrag,
                           Zeilenziel* ziel)
 {
-    if (format == permanenzdatei::Permanenzformat::Liste) {
-        Zahlenquelle quelle(fd);
-        return Spielen(quelle, auftrag, ziel);
-    }
-    Zeilenquelle quelle(fd);
-    return Spielen(quelle, auftrag, ziel);
+    return Lesen(fd, format, auftrag, ziel);
+}
+
+Backtestergebnis Backtest(std::string_view text, permanenzdatei::Permanenzformat format,
+                          const Backtestauftrag& auftrag, Zeilenziel* ziel)
+{
+    return Lesen(text, format, auftrag, ziel);
 }
 
 }  // namespace tarvello::backtest

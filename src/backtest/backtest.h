@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backtest/bilanz.h"
 #include "backtest/saldoverlauf.h"
@@ -22,8 +23,16 @@ class Zeilenziel;
 // and stops it.
 struct Backtestauftrag {
     std::string Heute;                 // the date the window would show; the game does not depend on it
+    // Lines played before the permanence's first, in the spelling of a
+    // permanence file (a window's start balance and game selection as
+    // directives, see Vorspannzeilen); a target gets them as line 0.
+    std::vector<std::string> Vorspann;
     bool Statistik = false;            // the statistics of the system and of the permanence
     std::size_t Verlaufsspalten = 0;   // the balance chart's series in that many columns; 0: none
+    Coupbereich Verlaufsbereich;       // the coups the series covers
+    // Stops after the last coup of Verlaufsbereich: a zoomed chart needs
+    // nothing beyond it. The totals then end there too.
+    bool AmBereichsendeAufhoeren = false;
     // Called every few thousand entries and at the end, on the calling
     // thread: the entries played and the bytes read so far.
     std::function<void(std::int64_t eintraege, std::uint64_t bytes)> Fortschritt;
@@ -57,5 +66,8 @@ const Ergebnis& ZeileSpielen(Sitzung& sitzung, std::string_view zeile);
 // caller stopped it.
 Backtestergebnis Backtest(int fd, permanenzdatei::Permanenzformat format, const Backtestauftrag& auftrag,
                           Zeilenziel* ziel = nullptr);
+// The same for a permanence held in memory.
+Backtestergebnis Backtest(std::string_view text, permanenzdatei::Permanenzformat format,
+                          const Backtestauftrag& auftrag, Zeilenziel* ziel = nullptr);
 
 }  // namespace tarvello::backtest

@@ -6,18 +6,24 @@
 
 namespace tarvello::backtest {
 
-Saldoverlauf::Saldoverlauf(std::size_t spalten) : spalten_(std::max<std::size_t>(2, spalten + spalten % 2)) {}
+Saldoverlauf::Saldoverlauf(std::size_t spalten, Coupbereich bereich)
+    : spalten_(std::max<std::size_t>(2, spalten + spalten % 2)), bereich_(bereich)
+{
+    bereich_.Von = std::max<std::int64_t>(1, bereich_.Von);
+}
 
 void Saldoverlauf::Coup(const Coupwerte& coup)
 {
+    ++gespielt_;
+    eingesetzt_ += coup.Einsatz;
+    if (!bereich_.Enthaelt(gespielt_)) return;
     // Before the first coup the balance stood at this coup's balance less
     // its win plus its stake, whatever start balance was set before it.
     if (coups_ == 0) startsaldo_ = coup.Saldo - coup.Gewinn + coup.Einsatz;
     ++coups_;
-    eingesetzt_ += coup.Einsatz;
 
     TarvelloSaldospalte neu{};
-    neu.ErsterCoup = neu.LetzterCoup = coups_;
+    neu.ErsterCoup = neu.LetzterCoup = gespielt_;
     neu.SaldoErster = neu.SaldoLetzter = neu.SaldoMin = neu.SaldoMax = coup.Saldo;
     neu.Erwartung = static_cast<double>(coup.Anfangssaldo) - static_cast<double>(eingesetzt_) / 37.0;
     neu.Anfangssaldo = coup.Anfangssaldo;
@@ -50,7 +56,7 @@ void Saldoverlauf::Zusammenlegen()
 
 TarvelloSaldoverlauf Saldoverlauf::AlsDaten() const
 {
-    return {spalten_.data(), belegt_, coups_, startsaldo_};
+    return {spalten_.data(), belegt_, coups_, startsaldo_, VorCoups()};
 }
 
 }  // namespace tarvello::backtest

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,15 @@ namespace tarvello::backtest {
 
 struct Coupwerte;
 
+// A stretch of the coups of a permanence, counted from 1, both ends
+// included: what a zoomed balance chart shows.
+struct Coupbereich {
+    std::int64_t Von = 1;
+    std::int64_t Bis = std::numeric_limits<std::int64_t>::max();
+
+    bool Enthaelt(std::int64_t coup) const { return coup >= Von && coup <= Bis; }
+};
+
 // The series of the balance chart, collected while the permanence is played:
 // a fixed number of columns, each the minimum, maximum, first and last
 // balance of a run of coups, with the restarts per rule, the start balance
@@ -19,11 +29,13 @@ struct Coupwerte;
 // holds twice as many coups. So memory stays flat and the length of the
 // input need not be known (standard input), and between half and all of the
 // columns are in use at the end. The chart module draws them per pixel
-// column, so a million coups are never a million-point line.
+// column, so a million coups are never a million-point line. Only the coups
+// of a range may be collected (a zoom into the chart); every coup is still
+// fed, as the house's expectation adds up the stakes from the first one.
 class Saldoverlauf {
 public:
     // `spalten` is rounded up to an even number, at least 2.
-    explicit Saldoverlauf(std::size_t spalten);
+    explicit Saldoverlauf(std::size_t spalten, Coupbereich bereich = {});
 
     // The balance before anything is played; the first coup corrects it
     // when a start balance was set before it.
@@ -31,10 +43,13 @@ public:
     void Coup(const Coupwerte& coup);
 
     std::span<const TarvelloSaldospalte> Spalten() const { return {spalten_.data(), belegt_}; }
+    // Coups in the columns.
     std::int64_t Coups() const { return coups_; }
     std::int64_t CoupsJeSpalte() const { return jeSpalte_; }
-    // The balance before the first coup.
+    // The balance before the first coup of the columns.
     std::int64_t Startsaldo() const { return startsaldo_; }
+    // Coups played before the first column.
+    std::int64_t VorCoups() const { return bereich_.Von - 1; }
 
     // The series as the chart module takes it; valid while this lives.
     TarvelloSaldoverlauf AlsDaten() const;
@@ -43,6 +58,8 @@ private:
     void Zusammenlegen();
 
     std::vector<TarvelloSaldospalte> spalten_;
+    Coupbereich bereich_;
+    std::int64_t gespielt_ = 0;  // coups fed, those before the range included
     std::size_t belegt_ = 0;
     std::int64_t jeSpalte_ = 1;
     std::int64_t coups_ = 0;

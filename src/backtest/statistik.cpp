@@ -116,6 +116,12 @@ std::optional<double> Statistik::AbstandZurBank() const
     return (*rendite - Bankerwartung) / *fehler;
 }
 
+std::optional<double> Statistik::Anteil(int zahl) const
+{
+    if (coups_ == 0) return std::nullopt;
+    return static_cast<double>(Anzahl(zahl)) / static_cast<double>(coups_);
+}
+
 std::optional<std::int64_t> Statistik::CoupsSeit(int zahl) const
 {
     const ProZahl& z = zahlen_[static_cast<std::size_t>(zahl)];

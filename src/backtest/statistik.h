@@ -77,6 +77,8 @@ public:
     // --- the permanence
     std::int64_t Anzahl(int zahl) const { return zahlen_[static_cast<std::size_t>(zahl)].Anzahl; }
     double ErwarteteAnzahl() const { return static_cast<double>(coups_) / AnzahlZahlen; }
+    // The number's share of the coups; nothing before the first coup.
+    std::optional<double> Anteil(int zahl) const;
     // Coups since the number last fell (0: in the last coup); nothing when
     // it never fell.
     std::optional<std::int64_t> CoupsSeit(int zahl) const;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "bericht/jsonobjekt.h"
+#include "bericht/simulationsposten.h"
 #include "rahmen/ausgabe.h"
 #include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
@@ -22,6 +23,13 @@ using simulation::Kennzahlen;
 
 constexpr std::array<std::string_view, 3> Regelnamen{"Neustartgrenze", "Verlustgrenze", "Gewinnstop"};
 constexpr std::array<std::string_view, 3> Regelnummern{"32", "33", "34"};
+
+// A whole number as a table's figure.
+template <typename Ganz>
+std::optional<double> Zahl(Ganz wert)
+{
+    return static_cast<double>(wert);
+}
 
 // The figures of the report stand in one column after their labels.
 constexpr std::size_t Beschriftungsbreite = 32;
@@ -106,33 +114,81 @@ Laufbeschreibung Laufbeschreibung::Aus(const simulation::Simulationsauftrag& auf
 
 void BerichtSchreiben(Ausgabe& aus, const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
 {
-    const simulation::Simulationssummen& a = ergebnis.Summen;
-    const Kennzahlen& k = ergebnis.Zahlen;
     aus.Text("Tarvello-Simulation");
     aus.Zeilenende();
-    Zeile(aus, "Sitzungen", Ganzzahl(lauf.Sitzungen) + " zu je " + Ganzzahl(lauf.Coups) +
-                                " Coups (" + Ganzzahl(a.Coups) + " Coups)");
-    Zeile(aus, "Spiele", Spielnamen(lauf.Spiele));
-    Zeile(aus, "Anfangssaldo", Ganzzahl(a.Anfangssaldo) + " Stücke");
-    Zeile(aus, "Seed", std::to_string(lauf.Seed) + (lauf.SeedGezogen ? " (gezogen; wiederholen mit --seed " +
-                                                                           std::to_string(lauf.Seed) + ")"
-                                                                     : ""));
+    for (const Posten& p : Laufposten(lauf, ergebnis)) Zeile(aus, p.Name, p.Wert);
     aus.Zeilenende();
-    Zeile(aus, "Ergebnis je Sitzung", Dezimal(k.MittleresErgebnis, 2) + " Stücke (Standardfehler " +
-                                          DezimalOder(k.ErgebnisFehler, 2) + ")");
-    Zeile(aus, "Endsaldo, Perzentile", Perzentiltext(k));
-    Zeile(aus, "Sitzungen im Plus", Prozent(k.AnteilVorne, 1));
-    Zeile(aus, "Sitzungen ausgeglichen", Prozent(k.AnteilGleich, 1));
-    Zeile(aus, "Sitzungen im Minus", Prozent(k.AnteilHinten, 1));
-    Zeile(aus, "Eingesetzt, gewonnen", Ganzzahl(a.Einsatz) + " und " + Ganzzahl(a.Gewinn) + " Stücke");
-    Zeile(aus, "Ertrag je gesetztem Stück", Ertragstext(k));
-    Zeile(aus, "Tiefster Fall vom Höchststand", "im Mittel " + Dezimal(k.MittlererFall, 1) +
-                                                    " Stücke, am tiefsten " + Ganzzahl(a.SchlimmsterFall) +
-                                                    " Stücke");
-    Zeile(aus, "Neustarts je Sitzung", Neustarttext(k));
-    Zeile(aus, "Ruin (Saldo ≤ " + Ganzzahl(lauf.Ruin) + ")",
-          Prozent(k.AnteilRuiniert, 2) + " der Sitzungen (95-%-Intervall nach Wilson " +
-              Prozent(k.RuinIntervall.Unten, 2) + " bis " + Prozent(k.RuinIntervall.Oben, 2) + ")");
+    for (const Posten& p : Ergebnisposten(lauf, ergebnis)) Zeile(aus, p.Name, p.Wert);
+}
+
+std::vector<Posten> Laufposten(const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
+{
+    const simulation::Simulationssummen& a = ergebnis.Summen;
+    return {
+        {"Sitzungen",
+         Ganzzahl(lauf.Sitzungen) + " zu je " + Ganzzahl(lauf.Coups) + " Coups (" + Ganzzahl(a.Coups) + " Coups)",
+         {},
+         {{"sitzungen", Zahl(lauf.Sitzungen)}, {"coups_je_sitzung", Zahl(lauf.Coups)}, {"coups", Zahl(a.Coups)}}},
+        {"Spiele", Spielnamen(lauf.Spiele), {},
+         {{"2~13_gesetz", lauf.Spiele.ZweiDrittelGesetz ? 1 : 0}, {"favoritenspiel", lauf.Spiele.Favoritenspiel ? 1 : 0}}},
+        {"Anfangssaldo", Ganzzahl(a.Anfangssaldo) + " Stücke", {}, {{"anfangssaldo", Zahl(a.Anfangssaldo)}}},
+        {"Seed",
+         std::to_string(lauf.Seed) +
+             (lauf.SeedGezogen ? " (gezogen; wiederholen mit --seed " + std::to_string(lauf.Seed) + ")" : ""),
+         {},
+         {{"seed", Zahl(lauf.Seed)}}},
+    };
+}
+
+std::vector<Posten> Ergebnisposten(const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
+{
+    const simulation::Simulationssummen& a = ergebnis.Summen;
+    const Kennzahlen& k = ergebnis.Zahlen;
+    std::vector<Kennwert> perzentile;
+    for (std::size_t i = 0; i < k.Perzentile.size(); ++i)
+        perzentile.push_back({"endsaldo_perzentile/" + std::to_string(Kennzahlen::Perzentilstufen[i]),
+                              Zahl(k.Perzentile[i])});
+    // The return's spread only where there is a return and it is defined.
+    const auto ertrag = [&](std::optional<double> wert) { return k.Ertrag ? wert : std::nullopt; };
+    const auto intervallende = [&](double simulation::Intervall::*ende) {
+        return k.Ertrag && k.ErtragIntervall ? std::optional<double>((*k.ErtragIntervall).*ende) : std::nullopt;
+    };
+    std::vector<Kennwert> neustarts;
+    for (std::size_t regel = 0; regel < Regelnummern.size(); ++regel)
+        neustarts.push_back({"neustarts_je_sitzung/" + std::string(Regelnummern[regel]), k.NeustartsJeSitzung[regel]});
+    return {
+        {"Ergebnis je Sitzung",
+         Dezimal(k.MittleresErgebnis, 2) + " Stücke (Standardfehler " + DezimalOder(k.ErgebnisFehler, 2) + ")",
+         {},
+         {{"ergebnis_mittel", k.MittleresErgebnis}, {"ergebnis_standardfehler", k.ErgebnisFehler}}},
+        {"Endsaldo, Perzentile", Perzentiltext(k), {}, std::move(perzentile)},
+        {"Sitzungen im Plus", Prozent(k.AnteilVorne, 1), {}, {{"anteil_vorne", k.AnteilVorne}}},
+        {"Sitzungen ausgeglichen", Prozent(k.AnteilGleich, 1), {}, {{"anteil_gleich", k.AnteilGleich}}},
+        {"Sitzungen im Minus", Prozent(k.AnteilHinten, 1), {}, {{"anteil_hinten", k.AnteilHinten}}},
+        {"Eingesetzt, gewonnen", Ganzzahl(a.Einsatz) + " und " + Ganzzahl(a.Gewinn) + " Stücke", {},
+         {{"einsatz", Zahl(a.Einsatz)}, {"gewinn", Zahl(a.Gewinn)}}},
+        {"Ertrag je gesetztem Stück", Ertragstext(k), {},
+         {{"ertrag_je_stueck", k.Ertrag},
+          {"ertrag_standardfehler", ertrag(k.ErtragFehler)},
+          {"ertrag_intervall/0", intervallende(&simulation::Intervall::Unten)},
+          {"ertrag_intervall/1", intervallende(&simulation::Intervall::Oben)},
+          {"hausvorteil", Kennzahlen::Hausvorteil}}},
+        {"Tiefster Fall vom Höchststand",
+         "im Mittel " + Dezimal(k.MittlererFall, 1) + " Stücke, am tiefsten " + Ganzzahl(a.SchlimmsterFall) +
+             " Stücke",
+         {},
+         {{"tiefster_fall_mittel", k.MittlererFall}, {"tiefster_fall_max", Zahl(a.SchlimmsterFall)}}},
+        {"Neustarts je Sitzung", Neustarttext(k), {}, std::move(neustarts)},
+        {"Ruin (Saldo ≤ " + Ganzzahl(lauf.Ruin) + ")",
+         Prozent(k.AnteilRuiniert, 2) + " der Sitzungen (95-%-Intervall nach Wilson " +
+             Prozent(k.RuinIntervall.Unten, 2) + " bis " + Prozent(k.RuinIntervall.Oben, 2) + ")",
+         {},
+         {{"ruin_grenze", Zahl(lauf.Ruin)},
+          {"ruiniert", Zahl(a.Ruiniert)},
+          {"ruin_anteil", k.AnteilRuiniert},
+          {"ruin_intervall/0", k.RuinIntervall.Unten},
+          {"ruin_intervall/1", k.RuinIntervall.Oben}}},
+    };
 }
 
 void SitzungAlsJson(std::string& ziel, const simulation::Sitzungsbilanz& s)

@@ -1,12 +1,14 @@
 #include "bericht/statistikbericht.h"
 
-#include <cmath>
+#include <array>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "backtest/statistik.h"
 #include "bericht/jsonobjekt.h"
+#include "bericht/statistikposten.h"
 #include "rahmen/ausgabe.h"
 #include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
@@ -16,15 +18,10 @@ namespace {
 
 using backtest::Statistik;
 using rahmen::Ausgabe;
-using rahmen::Dezimal;
-using rahmen::Ganzzahl;
-using rahmen::Prozent;
-using rahmen::Ungefaehr;
 
 constexpr std::size_t BreiteName = 38;
 constexpr std::size_t BreiteWert = 12;
 constexpr std::string_view Abstand = "   ";
-constexpr std::string_view Fehlt = "–";
 
 // Columns of the table per number.
 constexpr std::size_t BreiteZahl = 6;
@@ -41,135 +38,47 @@ void Rechts(Ausgabe& aus, std::string_view text, std::size_t breite)
 }
 
 // One line of a block: "  name ……… value   remark".
-void Posten(Ausgabe& aus, std::string_view name, std::string_view wert, std::string_view bemerkung = {})
+void Zeile(Ausgabe& aus, const Posten& posten)
 {
     aus.Text("  ");
-    aus.Text(name);
-    const std::size_t laenge = rahmen::Zeichenzahl(name);
+    aus.Text(posten.Name);
+    const std::size_t laenge = rahmen::Zeichenzahl(posten.Name);
     if (laenge < BreiteName) aus.Leerzeichen(BreiteName - laenge);
-    Rechts(aus, wert, BreiteWert);
-    if (!bemerkung.empty()) {
+    Rechts(aus, posten.Wert, BreiteWert);
+    if (!posten.Bemerkung.empty()) {
         aus.Text(Abstand);
-        aus.Text(bemerkung);
+        aus.Text(posten.Bemerkung);
     }
     aus.Zeilenende();
 }
 
-std::string ProzentOder(std::optional<double> anteil)
+void Block(Ausgabe& aus, std::string_view titel, const std::vector<Posten>& posten)
 {
-    return anteil ? Prozent(*anteil, 2) : std::string(Fehlt);
-}
-
-std::string Trefferbemerkung(const Statistik& s)
-{
-    if (!s.Trefferquote()) return {};
-    return Prozent(*s.Trefferquote(), 2) + " der Coups mit Einsatz; fairer Kessel bei diesen Einsätzen: " +
-           Prozent(*s.FaireTrefferquote(), 2);
-}
-
-std::string Abstandsbemerkung(const Statistik& s)
-{
-    const auto abstand = s.AbstandZurBank();
-    if (!abstand) return {};
-    return "die Rendite liegt " + Dezimal(std::fabs(*abstand), 2) + " Standardfehler " +
-           (*abstand >= 0 ? "darüber" : "darunter");
-}
-
-std::string Fallbemerkung(const Statistik::Fall& fall)
-{
-    if (fall.Tiefe == 0) return {};
-    const auto nach = [](std::int64_t coup) {
-        return coup == 0 ? std::string("am Anfang") : "nach Coup " + Ganzzahl(coup);
-    };
-    return "von " + Ganzzahl(fall.Hoch) + " " + nach(fall.HochCoup) + " auf " + Ganzzahl(fall.Tief) + " " +
-           nach(fall.TiefCoup);
-}
-
-void SystemAlsText(const Statistik& s, Ausgabe& aus)
-{
-    aus.Text("Statistik: Das System");
+    aus.Text(titel);
     aus.Zeilenende();
-    Posten(aus, "Coups", Ganzzahl(s.Coups()));
-    Posten(aus, "abgelehnte Eingaben", Ganzzahl(s.AbgelehnteEingaben()));
-    Posten(aus, "Coups mit Einsatz", Ganzzahl(s.CoupsMitEinsatz()));
-    Posten(aus, "Treffer (Gewinn 36)", Ganzzahl(s.Treffer()), Trefferbemerkung(s));
-    Posten(aus, "Einsatz", Ganzzahl(s.Einsatz()));
-    Posten(aus, "Gewinn", Ganzzahl(s.Gewinn()));
-    Posten(aus, "Ergebnis (Gewinn - Einsatz)", Ganzzahl(s.Ergebnis()));
-    const auto fehler = s.Standardfehler();
-    Posten(aus, "Rendite je Stück Einsatz", ProzentOder(s.Rendite()),
-           fehler ? "Standardfehler " + Prozent(*fehler, 2) : std::string());
-    Posten(aus, "Erwartung der Bank (-1/37)", Prozent(Statistik::Bankerwartung, 2), Abstandsbemerkung(s));
-    Posten(aus, "Neustarts 32 Neustartgrenze", Ganzzahl(s.Neustarts().Neustartgrenze));
-    Posten(aus, "Neustarts 33 Verlustgrenze", Ganzzahl(s.Neustarts().Verlustgrenze));
-    Posten(aus, "Neustarts 34 Gewinnstop", Ganzzahl(s.Neustarts().Gewinnstop));
-    Posten(aus, "tiefster Fall des Ergebnisses", Ganzzahl(s.TiefsterFall().Tiefe), Fallbemerkung(s.TiefsterFall()));
-    const std::int64_t serie = s.LaengsteSerieOhneTreffer();
-    Posten(aus, "längste Serie ohne Treffer", Ganzzahl(serie),
-           serie > 0 ? "Coups mit Einsatz, ab Coup " + Ganzzahl(s.LaengsteSerieOhneTrefferAb()) : std::string());
-}
-
-void ChiQuadratAlsText(const Statistik& s, Ausgabe& aus)
-{
-    const auto chiQuadrat = s.ChiQuadrat();
-    std::string bemerkung;
-    if (!chiQuadrat)
-        bemerkung = "keine Zahlen";
-    else if (!s.ChiQuadratAussagekraeftig())
-        bemerkung = "nicht aussagekräftig: unter " + std::to_string(Statistik::MindestzahlChiQuadrat) +
-                    " Zahlen ist die erwartete Anzahl je Zahl kleiner als 5";
-    else
-        bemerkung = "36 Freiheitsgrade, p = " + Dezimal(*s.PWert(), 4);
-    Posten(aus, "Chi-Quadrat gegen einen fairen Kessel", chiQuadrat ? Dezimal(*chiQuadrat, 2) : std::string(Fehlt),
-           bemerkung);
-}
-
-void WiederholungAlsText(const Statistik& s, Ausgabe& aus)
-{
-    const Statistik::Wiederholung& w = s.LaengsteWiederholung();
-    if (w.Laenge == 0) {
-        Posten(aus, "längste Wiederholung einer Zahl", std::string(Fehlt));
-        return;
-    }
-    Posten(aus, "längste Wiederholung einer Zahl", Ganzzahl(w.Laenge),
-           "die " + std::to_string(w.Zahl) + " ab Zeile " + std::to_string(w.Zeile) + "; fairer Kessel: im Mittel " +
-               Ungefaehr(Statistik::ErwarteteWiederholungen(w.Laenge, s.Coups())) + " Serien von " +
-               std::to_string(w.Laenge) + " oder mehr in " + Ganzzahl(s.Coups()) + " Coups");
-    if (s.WiederholungVerdaechtig()) {
-        aus.Text("  wahrscheinlich ein Erfassungsfehler: Zeile " + std::to_string(w.Zeile) + " prüfen");
-        aus.Zeilenende();
-    }
+    for (const Posten& p : posten) Zeile(aus, p);
 }
 
 void ZahlenAlsText(const Statistik& s, Ausgabe& aus)
 {
-    Rechts(aus, "Zahl", BreiteZahl);
-    Rechts(aus, "Anzahl", BreiteAnzahl);
-    Rechts(aus, "Anteil", BreiteAnteil);
-    Rechts(aus, "Coups seit", BreiteSeit);
-    Rechts(aus, "längste Abwesenheit", BreiteAbwesenheit);
+    constexpr std::array<std::size_t, Zahlenspalten.size()> breiten{BreiteZahl, BreiteAnzahl, BreiteAnteil,
+                                                                    BreiteSeit, BreiteAbwesenheit};
+    for (std::size_t spalte = 0; spalte < Zahlenspalten.size(); ++spalte)
+        Rechts(aus, Zahlenspalten[spalte], breiten[spalte]);
     aus.Zeilenende();
-    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
-        Rechts(aus, std::to_string(zahl), BreiteZahl);
-        Rechts(aus, Ganzzahl(s.Anzahl(zahl)), BreiteAnzahl);
-        const std::string anteil =
-            s.Coups() > 0 ? Prozent(static_cast<double>(s.Anzahl(zahl)) / static_cast<double>(s.Coups()), 2)
-                          : std::string(Fehlt);
-        Rechts(aus, anteil, BreiteAnteil);
-        const auto seit = s.CoupsSeit(zahl);
-        Rechts(aus, seit ? Ganzzahl(*seit) : std::string("nie"), BreiteSeit);
-        Rechts(aus, Ganzzahl(s.LaengsteAbwesenheit(zahl)), BreiteAbwesenheit);
+    for (const Zahlenzeile& zeile : Zahlentafel(s)) {
+        for (std::size_t spalte = 0; spalte < zeile.size(); ++spalte) Rechts(aus, zeile[spalte].Text, breiten[spalte]);
         aus.Zeilenende();
     }
 }
 
 void PermanenzAlsText(const Statistik& s, Ausgabe& aus)
 {
-    aus.Text("Statistik: Die Permanenz");
-    aus.Zeilenende();
-    Posten(aus, "Zahlen", Ganzzahl(s.Coups()), "erwartet je Zahl " + Dezimal(s.ErwarteteAnzahl(), 1));
-    ChiQuadratAlsText(s, aus);
-    WiederholungAlsText(s, aus);
+    Block(aus, "Statistik: Die Permanenz", PermanenzPosten(s));
+    if (const auto warnung = Erfassungswarnung(s)) {
+        aus.Text("  " + *warnung);
+        aus.Zeilenende();
+    }
     aus.Zeilenende();
     ZahlenAlsText(s, aus);
 }
@@ -259,7 +168,7 @@ void PermanenzAlsJson(const Statistik& s, std::string& ziel)
 void StatistikAlsText(const Statistik& statistik, Ausgabe& aus)
 {
     aus.Zeilenende();
-    SystemAlsText(statistik, aus);
+    Block(aus, "Statistik: Das System", SystemPosten(statistik));
     aus.Zeilenende();
     PermanenzAlsText(statistik, aus);
 }

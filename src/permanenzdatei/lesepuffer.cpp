@@ -1,5 +1,6 @@
 #include "permanenzdatei/lesepuffer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -17,9 +18,12 @@ constexpr std::size_t Anfangsgroesse = std::size_t{64} << 10;
 
 Lesepuffer::Lesepuffer(int fd) : fd_(fd), puffer_(Anfangsgroesse) {}
 
+Lesepuffer::Lesepuffer(std::string_view text) : text_(text), puffer_(Anfangsgroesse) {}
+
 // One read behind the bytes held; false at the end of the input.
 bool Lesepuffer::Lesen()
 {
+    if (fd_ < 0) return AusDemText();
     for (;;) {
         const ssize_t n = ::read(fd_, puffer_.data() + ende_, puffer_.size() - ende_);
         if (n > 0) {
@@ -34,6 +38,21 @@ bool Lesepuffer::Lesen()
         if (errno != EINTR)
             throw rahmen::Werkzeugfehler("Die Eingabe kann nicht gelesen werden: " + rahmen::Systemfehlertext(errno));
     }
+}
+
+// A block of the text in memory, as a read would deliver it.
+bool Lesepuffer::AusDemText()
+{
+    if (text_.empty()) {
+        dateiende_ = true;
+        return false;
+    }
+    const std::size_t n = std::min(text_.size(), puffer_.size() - ende_);
+    std::memcpy(puffer_.data() + ende_, text_.data(), n);
+    text_.remove_prefix(n);
+    ende_ += n;
+    gelesen_ += n;
+    return true;
 }
 
 std::size_t Lesepuffer::BomUeberspringen()

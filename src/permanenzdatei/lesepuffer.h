@@ -11,7 +11,9 @@ namespace tarvello::permanenzdatei {
 // buffer under both readers of permanences. A UTF-8 byte order mark at the
 // very start is taken away before the reader sees anything; a read that a
 // signal interrupts is tried again; a failed read is a Werkzeugfehler with
-// its reason in German.
+// its reason in German. A text already in memory (a window reads its files
+// with its toolkit, a simulated session is made in memory) goes through the
+// same buffer, block by block, so that both readers see it alike.
 class Lesepuffer {
 public:
     // The UTF-8 byte order mark.
@@ -19,6 +21,8 @@ public:
 
     // Does not take ownership of the descriptor.
     explicit Lesepuffer(int fd);
+    // The bytes of `text`, which must outlive the buffer.
+    explicit Lesepuffer(std::string_view text);
 
     // The bytes read so far lie in [Daten(), Daten() + Ende()).
     const char* Daten() const { return puffer_.data(); }
@@ -40,8 +44,10 @@ public:
 
 private:
     bool Lesen();
+    bool AusDemText();
 
-    int fd_;
+    int fd_ = -1;
+    std::string_view text_;  // what is left of a text in memory (fd_ < 0)
     std::vector<char> puffer_;
     std::size_t ende_ = 0;
     std::uint64_t gelesen_ = 0;

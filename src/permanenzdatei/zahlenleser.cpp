@@ -81,6 +81,8 @@ bool IstBuchstabe(int erstes, int zweites)
 
 Zahlenleser::Zahlenleser(int fd) : puffer_(fd) {}
 
+Zahlenleser::Zahlenleser(std::string_view text) : puffer_(text) {}
+
 bool Zahlenleser::Naechster(Permanenzeintrag& eintrag)
 {
     if (!angefangen_) {

@@ -44,6 +44,8 @@ public:
 
     // Does not take ownership of the descriptor.
     explicit Zahlenleser(int fd);
+    // Reads `text`, which must outlive the reader.
+    explicit Zahlenleser(std::string_view text);
 
     // The next entry, its text valid until the next call; false at the end
     // of the input. Throws Werkzeugfehler for a data error ("Zeile 12,

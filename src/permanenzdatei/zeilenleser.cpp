@@ -9,6 +9,8 @@ namespace tarvello::permanenzdatei {
 
 Zeilenleser::Zeilenleser(int fd) : puffer_(fd) {}
 
+Zeilenleser::Zeilenleser(std::string_view text) : puffer_(text) {}
+
 bool Zeilenleser::NaechsteZeile(std::string_view& zeile)
 {
     if (!angefangen_) {

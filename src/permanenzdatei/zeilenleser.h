@@ -23,6 +23,8 @@ public:
 
     // Does not take ownership of the descriptor.
     explicit Zeilenleser(int fd);
+    // Reads `text`, which must outlive the reader.
+    explicit Zeilenleser(std::string_view text);
 
     // The next line without its line end, valid until the next call; false
     // at the end of the input. Throws Werkzeugfehler when reading fails or a

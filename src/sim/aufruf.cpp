@@ -1,65 +1,22 @@
 #include "sim/aufruf.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 #include <string>
 #include <string_view>
 #include <thread>
 
-#include "sitzung/sitzung.h"
+#include "backtest/vorspann.h"
+#include "rahmen/ganzzahlwert.h"
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
+#include "simulation/simulation.h"
 
 namespace tarvello::sim {
 namespace {
 
 using rahmen::Werkzeugfehler;
 using rahmen::Zeigbar;
-
-// A whole decimal number within [kleinste, groesste]; nothing else may
-// stand in the text, not even blanks.
-template <typename Zahl>
-Zahl Ganzzahl(std::string_view option, std::string_view text, Zahl kleinste, Zahl groesste)
-{
-    Zahl wert{};
-    const char* ende = text.data() + text.size();
-    const auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
-    if (text.empty() || text.front() == '+' || fehler != std::errc{} || stelle != ende || wert < kleinste ||
-        wert > groesste)
-        throw Werkzeugfehler(std::string(option) + ": '" + Zeigbar(text) + "' ist keine ganze Zahl von " +
-                             std::to_string(kleinste) + " bis " + std::to_string(groesste));
-    return wert;
-}
-
-// "2/3", "favoriten", both separated by a comma, or "keine".
-Spielauswahl Spielliste(std::string_view text)
-{
-    const Werkzeugfehler fehler("--spiele: '" + Zeigbar(text) +
-                                "' ist keine Spielauswahl (2/3, favoriten, 2/3,favoriten oder keine)");
-    Spielauswahl auswahl{.ZweiDrittelGesetz = false, .Favoritenspiel = false};
-    if (text == "keine") return auswahl;
-    while (true) {
-        const std::size_t komma = text.find(',');
-        const std::string_view spiel = text.substr(0, komma);
-        bool& gewaehlt = spiel == "2/3" ? auswahl.ZweiDrittelGesetz : auswahl.Favoritenspiel;
-        if ((spiel != "2/3" && spiel != "favoriten") || gewaehlt) throw fehler;
-        gewaehlt = true;
-        if (komma == std::string_view::npos) return auswahl;
-        text.remove_prefix(komma + 1);
-    }
-}
-
-// The start balance as the dialog takes it: the same check, the same message.
-std::string Anfangssaldo(std::string_view text)
-{
-    Sitzung probe;
-    probe.FormActivate("");
-    probe.Form2Edit1(text);
-    const Ergebnis& ergebnis = probe.Form2Button1Click();
-    if (!ergebnis.Angenommen) throw Werkzeugfehler("--anfangssaldo: " + Zeigbar(ergebnis.Meldung));
-    return std::string(text);
-}
 
 std::string DateiendungKlein(std::string_view datei)
 {
@@ -129,19 +86,20 @@ void Option(Aufruf& aufruf, Argumentleser& leser)
 {
     const std::string_view name = leser.Name();
     if (name == "--sitzungen") {
-        aufruf.Sitzungen = Ganzzahl<std::uint64_t>(name, leser.Wert(), 1, HoechstensSitzungen);
+        aufruf.Sitzungen = rahmen::GanzzahlLesen<std::uint64_t>(name, leser.Wert(), 1, simulation::HoechstensSitzungen);
     } else if (name == "--coups") {
-        aufruf.Coups = Ganzzahl<std::uint32_t>(name, leser.Wert(), 1, HoechstensCoups);
+        aufruf.Coups = rahmen::GanzzahlLesen<std::uint32_t>(name, leser.Wert(), 1, simulation::HoechstensCoups);
     } else if (name == "--seed") {
-        aufruf.Seed = Ganzzahl<std::uint64_t>(name, leser.Wert(), 0, UINT64_MAX);
+        aufruf.Seed = rahmen::GanzzahlLesen<std::uint64_t>(name, leser.Wert(), 0, UINT64_MAX);
     } else if (name == "--threads") {
-        aufruf.Threads = Ganzzahl<unsigned>(name, leser.Wert(), 1, HoechstensThreads);
+        aufruf.Threads = rahmen::GanzzahlLesen<unsigned>(name, leser.Wert(), 1, simulation::HoechstensThreads);
     } else if (name == "--anfangssaldo") {
-        aufruf.Anfangssaldo = Anfangssaldo(leser.Wert());
+        aufruf.Anfangssaldo = leser.Wert();
+        backtest::AnfangssaldoPruefen(name, *aufruf.Anfangssaldo);
     } else if (name == "--spiele") {
-        aufruf.Spiele = Spielliste(leser.Wert());
+        aufruf.Spiele = backtest::SpielauswahlLesen(name, leser.Wert());
     } else if (name == "--ruin") {
-        aufruf.Ruin = Ganzzahl<std::int32_t>(name, leser.Wert(), INT32_MIN, INT32_MAX);
+        aufruf.Ruin = rahmen::GanzzahlLesen<std::int32_t>(name, leser.Wert(), INT32_MIN, INT32_MAX);
     } else if (name == "--diagramm") {
         aufruf.Diagramm = Diagrammdatei(leser.Wert());
     } else if (name == "--permanenzen") {

@@ -32,11 +32,4 @@ struct Aufruf {
     static Aufruf Lesen(std::span<const char* const> argumente);
 };
 
-// Bounds of the numeric options.
-inline constexpr std::uint64_t HoechstensSitzungen = 1'000'000'000'000;
-// Keeps every balance a session can reach inside the engine's 32-bit range,
-// whatever the start balance.
-inline constexpr std::uint32_t HoechstensCoups = 10'000'000;
-inline constexpr unsigned HoechstensThreads = 1024;
-
 }  // namespace tarvello::sim

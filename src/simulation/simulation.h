@@ -19,6 +19,13 @@ namespace tarvello::simulation {
 
 class Sitzungsziel;
 
+// Bounds of what a simulation is asked for, the same for every program.
+inline constexpr std::uint64_t HoechstensSitzungen = 1'000'000'000'000;
+// Keeps every balance a session can reach inside the engine's 32-bit range,
+// whatever the start balance.
+inline constexpr std::uint32_t HoechstensCoups = 10'000'000;
+inline constexpr unsigned HoechstensThreads = 1024;
+
 // Columns of the fan chart: enough for a smooth fan at any width it is
 // drawn in.
 inline constexpr std::uint32_t Faecherbreite = 250;

@@ -2,26 +2,10 @@
 
 #include <algorithm>
 
-#include "core/spielauswahl.h"
+#include "backtest/vorspann.h"
 #include "simulation/simulation.h"
 
 namespace tarvello::simulation {
-namespace {
-
-std::vector<std::string> VorspannZeilen(const Simulationsauftrag& auftrag)
-{
-    std::vector<std::string> zeilen;
-    if (auftrag.Anfangssaldo) zeilen.push_back("!Anfangssaldo " + *auftrag.Anfangssaldo);
-    const Spielauswahl standard;
-    if (auftrag.Spiele.Favoritenspiel != standard.Favoritenspiel)
-        zeilen.push_back(auftrag.Spiele.Favoritenspiel ? "!Favoritenspiel an" : "!Favoritenspiel aus");
-    if (auftrag.Spiele.ZweiDrittelGesetz != standard.ZweiDrittelGesetz)
-        zeilen.push_back(auftrag.Spiele.ZweiDrittelGesetz ? "!2/3 Gesetz an" : "!2/3 Gesetz aus");
-    return zeilen;
-}
-
-}  // namespace
-
 std::vector<std::uint32_t> Faecherspalten(std::uint32_t coups, std::uint32_t hoechstens)
 {
     const std::uint32_t anzahl = std::min(coups, hoechstens);
@@ -39,7 +23,7 @@ Simulationsplan Simulationsplan::Aus(const Simulationsauftrag& auftrag, bool per
     plan.Sitzungen = auftrag.Sitzungen;
     plan.Coups = auftrag.Coups;
     plan.Ruin = auftrag.Ruin;
-    plan.Vorspann = VorspannZeilen(auftrag);
+    plan.Vorspann = backtest::Vorspannzeilen(auftrag.Anfangssaldo, auftrag.Spiele);
     if (auftrag.Faecherspalten > 0) plan.Spalten = Faecherspalten(auftrag.Coups, auftrag.Faecherspalten);
     plan.Permanenzen = permanenzen;
     return plan;

@@ -34,6 +34,8 @@ public:
     // Of the session just played, when the plan asks for permanences: the
     // session as a permanence file (the Vorspann, then one spin per line).
     std::string_view Permanenztext() const { return permanenz_; }
+    // Its spins alone, one per line, without the Vorspann.
+    std::string_view Zahlentext() const { return std::string_view(permanenz_).substr(vorspanntext_.size()); }
 
 private:
     void Spalte(std::size_t spalte, std::int32_t saldo, std::int64_t einsatz);

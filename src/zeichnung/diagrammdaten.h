@@ -44,12 +44,13 @@ static inline void TarvelloSaldospalteAnhaengen(TarvelloSaldospalte* spalte, con
     for (int regel = 0; regel < TARVELLO_NEUSTARTREGELN; ++regel) spalte->Neustarts[regel] += danach->Neustarts[regel];
 }
 
-/* The balance of one permanence over its coups. */
+/* The balance of one permanence over its coups, or over a part of them. */
 typedef struct TarvelloSaldoverlauf {
     const TarvelloSaldospalte* Spalten; /* in the order of the coups, without gaps */
     size_t AnzahlSpalten;
-    int64_t Coups;     /* coups in all columns */
-    int64_t Startsaldo; /* the balance before the first coup */
+    int64_t Coups;      /* coups in all columns */
+    int64_t Startsaldo; /* the balance before the first coup of the columns */
+    int64_t VorCoups;   /* coups played before the first column: 0 for a whole permanence, more for a part */
 } TarvelloSaldoverlauf;
 
 /* The percentiles of the fan chart, in this order everywhere below. */

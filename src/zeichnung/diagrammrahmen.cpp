@@ -58,15 +58,24 @@ int Diagrammrahmen::Legendenzeilen(double breite) const
 
 // The balance axis is the balances' range with a little air above and
 // below, so that no curve runs along the frame.
+// The data with a small margin and round ticks. A low plot has room for few
+// ticks, whose round steps can widen the axis far beyond the data: then the
+// axis keeps to the data and the margin, with the round ticks inside it.
 Skala Diagrammrahmen::Saldoskala(double tief, double hoch, int hoechstens) const
 {
     const double rand = std::max(1.0, (hoch - tief) * 0.04);
-    return Skala::Runde(tief - rand, hoch + rand, hoechstens);
+    Skala skala = Skala::Runde(tief - rand, hoch + rand, std::max(2, hoechstens));
+    const double daten = hoch - tief + 2 * rand;
+    if (skala.Bis - skala.Von <= 1.5 * daten) return skala;
+    skala.Von = tief - rand;
+    skala.Bis = hoch + rand;
+    std::erase_if(skala.Teilstriche, [&](double strich) { return strich < skala.Von || strich > skala.Bis; });
+    return skala;
 }
 
 // Room on the left for the axis title and the widest balance number, on
 // the right for half the last coup number, which is centred on its tick.
-void Diagrammrahmen::Einteilen(double tief, double hoch, int64_t coups, double freiUnten)
+void Diagrammrahmen::Einteilen(double tief, double hoch, int64_t coups, double freiUnten, int64_t vorCoups)
 {
     const QFontMetricsF masse(schrift_);
     const double rand = grund_;
@@ -78,18 +87,30 @@ void Diagrammrahmen::Einteilen(double tief, double hoch, int64_t coups, double f
         labelbreite = std::max(labelbreite, masse.horizontalAdvance(Zahlbeschriftung(strich)));
 
     coups_ = static_cast<double>(std::max<int64_t>(1, coups));
-    const double xLabel = masse.horizontalAdvance(Zahlbeschriftung(coups_));
+    vor_ = static_cast<double>(vorCoups);
+    const double xLabel = masse.horizontalAdvance(Zahlbeschriftung(vor_ + coups_));
     const double links = rand + masse.height() + 6 + labelbreite + 8;
     const double rechts = breite_ - rand - xLabel / 2;
     flaeche_ = QRectF(links, oben, std::max(10.0, rechts - links), std::max(10.0, unten - oben));
     coupzahlen_ = flaeche_.bottom() + 4;
 
-    // The coup axis runs from 0 to the last coup exactly; its ticks stay at
-    // round steps inside it.
-    x_ = Skala::Runde(0, coups_, static_cast<int>(flaeche_.width() / (xLabel + 40)));
-    x_.Von = 0;
-    x_.Bis = coups_;
-    std::erase_if(x_.Teilstriche, [&](double strich) { return strich > coups_ + 0.5; });
+    // The coup axis runs from its first coup (0 for a whole permanence) to
+    // the last exactly; its ticks stay at round steps inside it.
+    x_ = Skala::Runde(vor_, vor_ + coups_, static_cast<int>(flaeche_.width() / (xLabel + 40)));
+    x_.Von = vor_;
+    x_.Bis = vor_ + coups_;
+    std::erase_if(x_.Teilstriche,
+                  [&](double strich) { return strich > vor_ + coups_ + 0.5 || strich < vor_ - 0.5; });
+}
+
+// The title's font, smaller (down to the text size) where the title would
+// not fit the width: a narrow picture shows the file's name whole.
+QFont Diagrammrahmen::Titelschrift() const
+{
+    QFont schrift = titelschrift_;
+    while (QFontMetricsF(schrift).horizontalAdvance(titel_) > titelfeld_.width() && schrift.pixelSize() > grund_)
+        schrift.setPixelSize(schrift.pixelSize() - 1);
+    return schrift;
 }
 
 void Diagrammrahmen::HintergrundUndTitel(QPainter& maler) const
@@ -98,9 +119,9 @@ void Diagrammrahmen::HintergrundUndTitel(QPainter& maler) const
     maler.setRenderHint(QPainter::Antialiasing, true);
     maler.setRenderHint(QPainter::TextAntialiasing, true);
     maler.setPen(Textfarbe);
-    maler.setFont(titelschrift_);
+    maler.setFont(Titelschrift());
     maler.drawText(titelfeld_, Qt::AlignHCenter | Qt::AlignTop,
-                   QFontMetricsF(titelschrift_).elidedText(titel_, Qt::ElideMiddle, titelfeld_.width()));
+                   QFontMetricsF(Titelschrift()).elidedText(titel_, Qt::ElideRight, titelfeld_.width()));
 }
 
 // The entries flow left to right and wrap into as many rows as the
@@ -202,11 +223,21 @@ void Diagrammrahmen::Achsentitel(QPainter& maler) const
     maler.setPen(Textfarbe);
     maler.drawText(QRectF(flaeche_.left(), coupzahlen_ + zeile + 4, flaeche_.width(), zeile),
                    Qt::AlignHCenter | Qt::AlignTop, "Coup");
+    // A low plot has no room for the whole title: then the shorter one, or
+    // none, rather than a cut word.
+    const QFontMetricsF masse(maler.font());
+    QString saldo;
+    for (const char* text : {"Saldo (Stück)", "Saldo"})
+        if (masse.horizontalAdvance(QString::fromUtf8(text)) <= flaeche_.height()) {
+            saldo = QString::fromUtf8(text);
+            break;
+        }
+    if (saldo.isEmpty()) return;
     maler.save();
     maler.translate(grund_, flaeche_.center().y());
     maler.rotate(-90);
     maler.drawText(QRectF(-flaeche_.height() / 2, 0, flaeche_.height(), zeile), Qt::AlignHCenter | Qt::AlignTop,
-                   "Saldo (Stück)");
+                   saldo);
     maler.restore();
 }
 

@@ -50,8 +50,9 @@ public:
     Diagrammrahmen(const QSize& groesse, QString titel, std::vector<Legendenposten> legende);
 
     // Lays out the plot for balances from `tief` to `hoch` over `coups`
-    // coups, keeping `freiUnten` pixels free below it for the chart.
-    void Einteilen(double tief, double hoch, int64_t coups, double freiUnten);
+    // coups, keeping `freiUnten` pixels free below it for the chart. The
+    // coup axis starts after `vorCoups` coups (a part of a permanence).
+    void Einteilen(double tief, double hoch, int64_t coups, double freiUnten, int64_t vorCoups = 0);
     // The coup numbers go from `oben` down, when the chart has drawn
     // something of its own below the plot.
     void CoupzahlenAb(double oben) { coupzahlen_ = oben; }
@@ -61,7 +62,7 @@ public:
     double Zeilenhoehe() const { return zeile_; }  // of a line in Schrift()
     const QRectF& Flaeche() const { return flaeche_; }
     double Coups() const { return coups_; }
-    double Xpos(double coup) const { return flaeche_.left() + coup / coups_ * flaeche_.width(); }
+    double Xpos(double coup) const { return flaeche_.left() + (coup - vor_) / coups_ * flaeche_.width(); }
     double Ypos(double saldo) const { return flaeche_.bottom() - y_.Anteil(saldo) * flaeche_.height(); }
 
     void HintergrundUndTitel(QPainter& maler) const;
@@ -70,6 +71,7 @@ public:
     void Rahmen(QPainter& maler) const;
 
 private:
+    QFont Titelschrift() const;
     int Legendenzeilen(double breite) const;
     double Postenbreite(const Legendenposten& posten) const;
     void Symbol(QPainter& maler, const Legendenposten& posten, double x, double y) const;
@@ -87,6 +89,7 @@ private:
     double coupzahlen_ = 0;  // top of the coup numbers
     Skala x_, y_;
     double coups_ = 1;
+    double vor_ = 0;  // coups before the axis starts
 };
 
 }  // namespace tarvello::zeichnung

@@ -68,6 +68,13 @@ void Saldodiagramm::Zeichnen(QPainter& maler, const QSize& groesse) const
     Kurven(maler, rahmen, spalten);
 }
 
+QRectF Saldodiagramm::Flaeche(const QSize& groesse) const
+{
+    Diagrammrahmen rahmen(groesse, titel_, AlleLegendenposten());
+    Einteilen(rahmen);
+    return rahmen.Flaeche();
+}
+
 // The balance, start balance and expectation all lie in the balance axis;
 // the lanes go between the plot and the coup numbers.
 Saldodiagramm::Bahnen Saldodiagramm::Einteilen(Diagrammrahmen& rahmen) const
@@ -79,7 +86,8 @@ Saldodiagramm::Bahnen Saldodiagramm::Einteilen(Diagrammrahmen& rahmen) const
         hoch = std::max({hoch, static_cast<double>(s.SaldoMax), s.Erwartung, static_cast<double>(s.Anfangssaldo)});
     }
     const Bahnmasse masse = BahnmasseFuer(rahmen);
-    rahmen.Einteilen(tief, hoch, verlauf_.Coups, TARVELLO_NEUSTARTREGELN * (masse.Hoehe + masse.Abstand) + masse.Luecke);
+    rahmen.Einteilen(tief, hoch, verlauf_.Coups, TARVELLO_NEUSTARTREGELN * (masse.Hoehe + masse.Abstand) + masse.Luecke,
+                     verlauf_.VorCoups);
 
     const QRectF& f = rahmen.Flaeche();
     Bahnen bahnen;
@@ -119,22 +127,24 @@ std::vector<Saldodiagramm::Pixelspalte> Saldodiagramm::Verdichten(const QRectF& 
 {
     std::vector<Pixelspalte> pixel;
     const double coups = static_cast<double>(std::max<int64_t>(1, verlauf_.Coups));
+    const double vor = static_cast<double>(verlauf_.VorCoups);  // a zoom's columns start after these
     const auto breite = static_cast<long long>(std::ceil(flaeche.width()));
     long long letzte = -1;
     double vonCoup = 0;
     for (size_t i = 0; i < verlauf_.AnzahlSpalten; ++i) {
         const TarvelloSaldospalte& s = verlauf_.Spalten[i];
-        const double mitte = (static_cast<double>(s.ErsterCoup) + static_cast<double>(s.LetzterCoup)) / 2;
+        const double mitte = (static_cast<double>(s.ErsterCoup) + static_cast<double>(s.LetzterCoup)) / 2 - vor;
         const long long index =
             std::clamp(static_cast<long long>(std::floor(mitte / coups * flaeche.width())), 0LL, breite - 1);
         if (index != letzte) {
             pixel.push_back({0, s});
-            vonCoup = static_cast<double>(s.ErsterCoup);
+            vonCoup = static_cast<double>(s.ErsterCoup) - vor;
             letzte = index;
         } else {
             TarvelloSaldospalteAnhaengen(&pixel.back().Werte, &s);
         }
-        pixel.back().X = flaeche.left() + (vonCoup + static_cast<double>(s.LetzterCoup)) / 2 / coups * flaeche.width();
+        pixel.back().X =
+            flaeche.left() + (vonCoup + static_cast<double>(s.LetzterCoup) - vor) / 2 / coups * flaeche.width();
     }
     return pixel;
 }

@@ -24,6 +24,9 @@ public:
     Saldodiagramm(const TarvelloSaldoverlauf& verlauf, QString titel);
 
     void Zeichnen(QPainter& maler, const QSize& groesse) const;
+    // Where the plot lies in a picture of `groesse`: for a window that tells
+    // the coups under the mouse.
+    QRectF Flaeche(const QSize& groesse) const;
 
 private:
     // The columns of the series that fall into one pixel column, merged,

@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <utility>
 #include <vector>
 
+#include "zeichnung/diagrammrahmen.h"
 #include "zeichnung/faecherdiagramm.h"
 #include "zeichnung/saldodiagramm.h"
 
@@ -45,7 +47,7 @@ TEST(DiagrammZeichnung, BeideDiagrammeAufJedenMalerInJederGroesse)
         s.Erwartung = 1000 - (i + 1) / 37.0;
         s.Anfangssaldo = 1000;
     }
-    const TarvelloSaldoverlauf verlauf{spalten.data(), spalten.size(), 100, 1000};
+    const TarvelloSaldoverlauf verlauf{spalten.data(), spalten.size(), 100, 1000, 0};
     const Saldodiagramm saldo(verlauf, "Saldo");
 
     // A fan that opens around the start balance.
@@ -65,3 +67,29 @@ TEST(DiagrammZeichnung, BeideDiagrammeAufJedenMalerInJederGroesse)
 }
 
 }  // namespace
+
+namespace {
+
+// How much of the plot's height the balances from `tief` to `hoch` fill in a
+// frame of `groesse`.
+double Fuellung(const QSize& groesse, double tief, double hoch)
+{
+    Diagrammrahmen rahmen(groesse, "Saldoverlauf: tisch1.txt, 12.345 Coups", {});
+    rahmen.Einteilen(tief, hoch, 12345, 0);
+    return (rahmen.Ypos(tief) - rahmen.Ypos(hoch)) / rahmen.Flaeche().height();
+}
+
+}  // namespace
+
+// At any size the balance axis spans the data with a small margin: a low
+// plot, with room for two ticks, once ran from +50.000 to -50.000 for data
+// between 1.339 and -19.504.
+TEST(DiagrammZeichnung, SaldoachseUmfasstDieDatenInJederGroesse)
+{
+    for (const QSize groesse : {QSize(300, 200), QSize(400, 260), QSize(1200, 600)})
+        for (const auto& [tief, hoch] : {std::pair{-19504.0, 1339.0}, {980.0, 1103.0}, {-250.0, 4000.0}}) {
+            const double fuellung = Fuellung(groesse, tief, hoch);
+            EXPECT_GE(fuellung, 0.66) << groesse.width() << "x" << groesse.height() << " " << tief << ".." << hoch;
+            EXPECT_LE(fuellung, 1.0);
+        }
+}

@@ -50,11 +50,14 @@ erwartete_dateien() {
     for name in $MODULE; do
         echo "$MODULDIR/$name"
     done
-    echo "share/applications/$APP_ID.desktop"
     echo "share/metainfo/$APP_ID.metainfo.xml"
-    echo "share/icons/hicolor/scalable/apps/$APP_ID.svg"
-    for name in $SYMBOLGROESSEN; do
-        echo "share/icons/hicolor/${name}x$name/apps/$APP_ID.png"
+    local id
+    for id in "$APP_ID" "$AUSWERTUNG_ID"; do
+        echo "share/applications/$id.desktop"
+        echo "share/icons/hicolor/scalable/apps/$id.svg"
+        for name in $SYMBOLGROESSEN; do
+            echo "share/icons/hicolor/${name}x$name/apps/$id.png"
+        done
     done
     echo "share/doc/tarvello/copyright"
     echo "share/doc/tarvello/changelog.gz"
@@ -106,10 +109,16 @@ lintian_pruefen() {
 }
 
 menueeintrag() {
-    local eintrag="$PACKAGING/$APP_ID.desktop" ausgabe
-    ausgabe=$(desktop-file-validate "$eintrag" 2>&1) || true
-    [[ -z $ausgabe ]] || fehler "desktop-file-validate: $ausgabe"
-    grep -qx "Icon=$APP_ID" "$eintrag" || fehler "the menu entry does not show the icon $APP_ID"
+    local id eintrag ausgabe
+    for id in "$APP_ID" "$AUSWERTUNG_ID"; do
+        eintrag="$PACKAGING/$id.desktop"
+        ausgabe=$(desktop-file-validate "$eintrag" 2>&1) || true
+        [[ -z $ausgabe ]] || fehler "desktop-file-validate $id: $ausgabe"
+        grep -qx "Icon=$id" "$eintrag" || fehler "the menu entry $id does not show the icon $id"
+    done
+    eintrag="$PACKAGING/$AUSWERTUNG_ID.desktop"
+    grep -qx "Exec=tarvello-auswertung %f" "$eintrag" || fehler "$AUSWERTUNG_ID does not open the file given"
+    grep -qx "MimeType=text/plain;" "$eintrag" || fehler "$AUSWERTUNG_ID is not offered for text files"
     appstreamcli validate --no-net "$PACKAGING/$APP_ID.metainfo.xml" || fehler "appstreamcli validate failed"
 }
 

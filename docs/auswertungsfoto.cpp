@@ -1,0 +1,98 @@
+// Makes the README's pictures of tarvello-auswertung: the Backtest page
+// after a casino's list of 20,000 spins and the Simulation page after 2,000
+// sessions with a fixed seed, grabbed on the offscreen platform. The data
+// are pinned, so the pictures are the same on any machine with the same
+// fonts.
+//
+//     auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+
+#include "auswertung/auswertungsfenster.h"
+#include "auswertung/backtestseite.h"
+#include "auswertung/simulationsseite.h"
+
+using namespace tarvello::auswertung;
+
+namespace {
+
+// A casino's list from a fixed generator, eight numbers to a line.
+std::string Liste(int zahlen)
+{
+    std::string text = "# Tisch 3, Beispiel\n";
+    std::uint32_t x = 2026;
+    for (int i = 0; i < zahlen; ++i) {
+        x = x * 1103515245u + 12345u;
+        text += std::to_string((x >> 16) % 37) + (i % 8 == 7 ? "\n" : ", ");
+    }
+    return text + "\n";
+}
+
+void Pruefen(bool bedingung, const char* was)
+{
+    if (!bedingung) qFatal("Das Bild zeigt nicht %s.", was);
+}
+
+void Feld(QWidget& seite, const char* name, const char* wert)
+{
+    for (QLineEdit* feld : seite.findChildren<QLineEdit*>())
+        if (feld->accessibleName() == QString::fromUtf8(name)) feld->setText(QString::fromUtf8(wert));
+}
+
+void Speichern(QWidget& fenster, const char* datei)
+{
+    Pruefen(fenster.grab().save(QString::fromLocal8Bit(datei), "PNG"), "sich speichern");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fputs("Aufruf: auswertungsfoto BACKTEST.png SIMULATION.png\n", stderr);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QApplication app(argc, argv);
+    // Settings of their own: neither the user's values nor left behind.
+    QTemporaryDir ordner;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner.path());
+    const QString datei = QDir(ordner.path()).filePath(QStringLiteral("tisch3.txt"));
+    QFile liste(datei);
+    Pruefen(liste.open(QIODevice::WriteOnly) && liste.write(QByteArray::fromStdString(Liste(20000))) > 0,
+            "die Permanenz");
+    liste.close();
+
+    Auswertungsfenster fenster;
+    fenster.resize(1100, 900);
+    fenster.show();
+    Feld(fenster.Backtest(), "Anfangssaldo", "300");
+    QSignalSpy backtest(&fenster.Backtest(), &Backtestseite::Beendet);
+    Pruefen(fenster.OeffnenUndAuswerten(datei) && (backtest.size() > 0 || backtest.wait(60000)) &&
+                fenster.Backtest().Befund(),
+            "den Backtest");
+    Speichern(fenster, argv[1]);
+
+    fenster.Seiten().setCurrentWidget(&fenster.Simulation());
+    for (const auto& [name, wert] : {std::pair{"Sitzungen", "2000"}, {"Coups", "1000"}, {"Seed", "2026"},
+                                     {"Threads", "2"}, {"Anfangssaldo", "300"}, {"Ruin", "0"}})
+        Feld(fenster.Simulation(), name, wert);
+    QSignalSpy simulation(&fenster.Simulation(), &Simulationsseite::Beendet);
+    Pruefen(fenster.Simulation().Starten() && simulation.wait(120000) && fenster.Simulation().Befund(),
+            "die Simulation");
+    Speichern(fenster, argv[2]);
+    return 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "auswertung/permanenzquelle.h"
+#include "core/spielauswahl.h"
+
+class QMenu;
+class QTabWidget;
+
+namespace tarvello::auswertung {
+
+class Backtestseite;
+class Simulationsseite;
+
+// The main window of tarvello-auswertung: one page per kind of analysis in
+// tabs (Backtest, Simulation; a comparison joins as a further tab), the
+// file menu with the recent files and the exports, drag and drop of a
+// permanence, and its size, page and last folder kept between runs.
+class Auswertungsfenster : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Auswertungsfenster(QWidget* eltern = nullptr);
+    ~Auswertungsfenster() override;
+
+    // The files of the command line: one is opened on the Backtest page and
+    // evaluated at once; more than one get a message and none is opened.
+    void Starten(const QStringList& dateien);
+    // Opens a permanence on the Backtest page and evaluates it.
+    bool OeffnenUndAuswerten(const QString& pfad);
+
+    Backtestseite& Backtest() const { return *backtest_; }
+    Simulationsseite& Simulation() const { return *simulation_; }
+    QTabWidget& Seiten() const { return *seiten_; }
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+
+private:
+    void Menues();
+    void Nachspielen(const Permanenzquelle& quelle, const QString& anfangssaldo, const Spielauswahl& spiele);
+    void OeffnenFragen();
+    void ZuletztZeigen();
+    void Merken(const QString& pfad);
+    void DiagrammSpeichern();
+    void BerichtSpeichern();
+    void EinstellungenLesen();
+    void EinstellungenSchreiben() const;
+
+    QTabWidget* seiten_;
+    Backtestseite* backtest_;
+    Simulationsseite* simulation_;
+    QMenu* zuletzt_ = nullptr;
+    QString ordner_;            // the last folder a file was opened from
+    QStringList zuletztListe_;  // the recent files, newest first
+};
+
+}  // namespace tarvello::auswertung

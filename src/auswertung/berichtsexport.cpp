@@ -1,0 +1,91 @@
+#include "auswertung/berichtsexport.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "auswertung/backtestbefund.h"
+#include "auswertung/dateiablage.h"
+#include "auswertung/simulationsbefund.h"
+#include "bericht/statistikposten.h"
+
+namespace tarvello::auswertung {
+namespace {
+
+// A CSV field: quoted when it holds the separator, a quote or a line end.
+std::string Feld(const std::string& text)
+{
+    if (text.find_first_of(";\"\n") == std::string::npos) return text;
+    std::string feld = "\"";
+    for (const char c : text) {
+        if (c == '"') feld += '"';
+        feld += c;
+    }
+    return feld + '"';
+}
+
+void Block(std::string& csv, const char* titel, const std::vector<bericht::Posten>& posten)
+{
+    csv += std::string(titel) + "\nPosten;Wert;Bemerkung\n";
+    for (const bericht::Posten& p : posten) csv += Feld(p.Name) + ';' + Feld(p.Wert) + ';' + Feld(p.Bemerkung) + '\n';
+    csv += '\n';
+}
+
+}  // namespace
+
+QByteArray Berichtsinhalt(const Backtestbefund& befund)
+{
+    const backtest::Statistik& s = befund.Statistik();
+    std::string csv;
+    Block(csv, "Statistik: Das System", bericht::SystemPosten(s));
+    Block(csv, "Statistik: Die Permanenz", bericht::PermanenzPosten(s));
+    for (std::size_t spalte = 0; spalte < bericht::Zahlenspalten.size(); ++spalte)
+        csv += std::string(spalte ? ";" : "") + std::string(bericht::Zahlenspalten[spalte]);
+    csv += '\n';
+    for (const bericht::Zahlenzeile& zeile : bericht::Zahlentafel(s)) {
+        for (std::size_t spalte = 0; spalte < zeile.size(); ++spalte)
+            csv += (spalte ? ";" : "") + Feld(zeile[spalte].Text);
+        csv += '\n';
+    }
+    return QByteArray::fromStdString(csv);
+}
+
+QByteArray Berichtsinhalt(const Simulationsbefund& befund)
+{
+    std::string csv;
+    Block(csv, "Tarvello-Simulation", befund.Posten());
+    return QByteArray::fromStdString(csv);
+}
+
+QString DiagrammAblegen(const QString& pfad, const QSize& groesse,
+                        const std::function<void(QPainter&, const QSize&)>& malen)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    if (QFileInfo(pfad).suffix().toLower() == QStringLiteral("svg")) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&puffer);
+        svg.setSize(groesse);
+        svg.setViewBox(QRect(QPoint(0, 0), groesse));
+        svg.setTitle(QStringLiteral("Saldoverlauf"));
+        QPainter maler(&svg);
+        malen(maler, groesse);
+    } else if (QFileInfo(pfad).suffix().toLower() == QStringLiteral("png")) {
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter maler(&bild);
+            maler.setRenderHint(QPainter::Antialiasing);
+            malen(maler, groesse);
+        }
+        bild.save(&puffer, "PNG");
+    } else {
+        return QStringLiteral("'%1': ein Diagramm wird als .png oder .svg gespeichert.")
+            .arg(QFileInfo(pfad).fileName());
+    }
+    return DateiAblegen(pfad, puffer.data());
+}
+
+}  // namespace tarvello::auswertung

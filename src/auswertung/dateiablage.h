@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tarvello::auswertung {
+
+// Writes `inhalt` as the file `pfad`, whole or not at all: an existing file
+// stays as it was when anything fails. Returns the German reason of a
+// failure, empty on success. Every export of the window goes through here.
+QString DateiAblegen(const QString& pfad, const QByteArray& inhalt);
+
+}  // namespace tarvello::auswertung

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractItemModel;
+class QComboBox;
+class QTableView;
+
+namespace tarvello::auswertung {
+
+// The pieces both pages build alike.
+
+// The game selection: its items show the games in words and carry the
+// spelling of tarvello-sim's --spiele ("2/3", "favoriten", …) as data.
+QComboBox* Spielefeld();
+
+// A read-only table over `modell` for a report, with its accessible name;
+// Tab leaves it, the arrow keys move inside.
+QTableView* Tabellenansicht(QAbstractItemModel* modell, const QString& name);
+
+}  // namespace tarvello::auswertung

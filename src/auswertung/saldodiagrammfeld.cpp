@@ -1,0 +1,163 @@
+#include "auswertung/saldodiagrammfeld.h"
+
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "auswertung/backtestbefund.h"
+#include "zeichnung/saldodiagramm.h"
+
+namespace tarvello::auswertung {
+namespace {
+
+constexpr int Mindestzug = 6;  // pixels a drag must cover to choose a range
+
+QString Zahl(std::int64_t wert) { return QLocale(QLocale::German).toString(static_cast<qlonglong>(wert)); }
+
+}  // namespace
+
+Saldodiagrammfeld::Saldodiagrammfeld(QWidget* eltern) : QWidget(eltern)
+{
+    setMinimumSize(320, 200);
+    setMouseTracking(true);
+    setAccessibleName(QStringLiteral("Saldoverlauf"));
+    setAccessibleDescription(QStringLiteral("Diagramm des Saldos über die Coups"));
+    setToolTip(QStringLiteral("Ziehen wählt einen Bereich von Coups, Doppelklick zeigt wieder alle."));
+}
+
+void Saldodiagrammfeld::Zeigen(std::shared_ptr<const Backtestbefund> befund)
+{
+    befund_ = std::move(befund);
+    // Drawn with the result, at the size shown when the run began.
+    bild_ = befund_ ? befund_->Bild() : QImage();
+    if (!bild_.isNull())
+        flaeche_ = zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
+    if (befund_) setAccessibleDescription(befund_->Titel());
+    update();
+}
+
+void Saldodiagrammfeld::Malen(QPainter& maler, const QSize& groesse) const
+{
+    if (!befund_) return;
+    zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Zeichnen(maler, groesse);
+}
+
+QRectF Saldodiagrammfeld::Flaeche() const
+{
+    if (!befund_) return {};
+    if (!bild_.isNull() && bild_.size() == size() * devicePixelRatio()) return flaeche_;
+    return zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
+}
+
+std::int64_t Saldodiagrammfeld::CoupBei(int x) const
+{
+    if (!befund_) return 0;
+    const TarvelloSaldoverlauf& v = befund_->Verlauf();
+    const QRectF f = Flaeche();
+    const double anteil = std::clamp((x - f.left()) / f.width(), 0.0, 1.0);
+    return v.VorCoups + std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(anteil * static_cast<double>(v.Coups))));
+}
+
+// The column of the series that holds the coup: what the chart drew there.
+QString Saldodiagrammfeld::Ablesung(int x) const
+{
+    if (!befund_ || befund_->Verlauf().AnzahlSpalten == 0) return {};
+    const QRectF f = Flaeche();
+    if (x < f.left() || x > f.right()) return {};
+    const TarvelloSaldoverlauf& v = befund_->Verlauf();
+    const std::int64_t coup = CoupBei(x);
+    const TarvelloSaldospalte* ende = v.Spalten + v.AnzahlSpalten;
+    const TarvelloSaldospalte* s = std::lower_bound(
+        v.Spalten, ende, coup, [](const TarvelloSaldospalte& spalte, std::int64_t c) { return spalte.LetzterCoup < c; });
+    if (s == ende) s = ende - 1;
+    const QString coups = s->ErsterCoup == s->LetzterCoup
+                              ? QStringLiteral("Coup %1").arg(Zahl(s->ErsterCoup))
+                              : QStringLiteral("Coups %1 bis %2").arg(Zahl(s->ErsterCoup), Zahl(s->LetzterCoup));
+    const QString saldo = s->SaldoMin == s->SaldoMax
+                              ? Zahl(s->SaldoMin)
+                              : QStringLiteral("%1 bis %2").arg(Zahl(s->SaldoMin), Zahl(s->SaldoMax));
+    return QStringLiteral("%1: Saldo %2, Erwartung der Bank %3")
+        .arg(coups, saldo, QLocale(QLocale::German).toString(s->Erwartung, 'f', 1));
+}
+
+void Saldodiagrammfeld::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    if (!befund_) {
+        maler.fillRect(rect(), palette().base());
+        maler.setPen(palette().color(QPalette::PlaceholderText));
+        maler.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                       QStringLiteral("Noch keine Auswertung.\nDatei → „Öffnen…“ wählt eine Permanenz, "
+                                      "„Auswerten“ spielt sie durch."));
+        return;
+    }
+    if (bild_.size() != size() * devicePixelRatio()) {
+        bild_ = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
+        bild_.setDevicePixelRatio(devicePixelRatio());
+        QPainter bildmaler(&bild_);
+        Malen(bildmaler, size());
+        flaeche_ = zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
+    }
+    maler.drawImage(0, 0, bild_);
+    Hinweise(maler);
+}
+
+// The range being dragged, the line under the mouse and its readout.
+void Saldodiagrammfeld::Hinweise(QPainter& maler) const
+{
+    const QRectF f = Flaeche();
+    if (ziehen_ >= 0 && maus_ >= 0) {
+        const double links = std::clamp<double>(std::min(ziehen_, maus_), f.left(), f.right());
+        const double rechts = std::clamp<double>(std::max(ziehen_, maus_), f.left(), f.right());
+        maler.fillRect(QRectF(links, f.top(), rechts - links, f.height()), QColor(31, 78, 156, 40));
+    }
+    const QString text = maus_ >= 0 ? Ablesung(maus_) : QString();
+    if (text.isEmpty()) return;
+    maler.setPen(QPen(QColor(90, 90, 90), 1, Qt::DotLine));
+    maler.drawLine(QPointF(maus_ + 0.5, f.top()), QPointF(maus_ + 0.5, f.bottom()));
+    const QFontMetrics masse(font());
+    QRectF kasten(f.left() + 6, f.top() + 6, masse.horizontalAdvance(text) + 12, masse.height() + 6);
+    maler.fillRect(kasten, QColor(255, 255, 255, 230));
+    maler.setPen(QColor(35, 35, 35));
+    maler.drawRect(kasten);
+    maler.drawText(kasten, Qt::AlignCenter, text);
+}
+
+void Saldodiagrammfeld::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    maus_ = static_cast<int>(ereignis->position().x());
+    update();
+}
+
+void Saldodiagrammfeld::mousePressEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() == Qt::LeftButton && befund_) ziehen_ = static_cast<int>(ereignis->position().x());
+}
+
+void Saldodiagrammfeld::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    const int von = ziehen_;
+    ziehen_ = -1;
+    update();
+    const int bis = static_cast<int>(ereignis->position().x());
+    if (von < 0 || std::abs(bis - von) < Mindestzug) return;
+    const std::int64_t erster = CoupBei(std::min(von, bis));
+    const std::int64_t letzter = CoupBei(std::max(von, bis));
+    if (letzter > erster) emit BereichGewaehlt(erster, letzter);
+}
+
+void Saldodiagrammfeld::mouseDoubleClickEvent(QMouseEvent*)
+{
+    ziehen_ = -1;
+    emit GanzerVerlaufGewuenscht();
+}
+
+void Saldodiagrammfeld::leaveEvent(QEvent*)
+{
+    maus_ = -1;
+    update();
+}
+
+}  // namespace tarvello::auswertung

@@ -1,0 +1,26 @@
+#include "auswertung/simulationsbefund.h"
+
+#include "bericht/diagrammtitel.h"
+#include "bericht/simulationsposten.h"
+
+namespace tarvello::auswertung {
+
+Simulationsbefund::Simulationsbefund(simulation::Simulationsauftrag auftrag, bool seedGezogen,
+                                     simulation::Simulationsergebnis ergebnis)
+    : auftrag_(std::move(auftrag)),
+      lauf_(bericht::Laufbeschreibung::Aus(auftrag_, seedGezogen)),
+      ergebnis_(std::move(ergebnis))
+{
+    // The series points into the result's columns, which live here now.
+    if (ergebnis_.Faecher) daten_ = ergebnis_.Faecher->AlsDaten();
+    titel_ = QString::fromStdString(bericht::Faechertitel(lauf_));
+}
+
+std::vector<bericht::Posten> Simulationsbefund::Posten() const
+{
+    std::vector<bericht::Posten> posten = bericht::Laufposten(lauf_, ergebnis_);
+    for (bericht::Posten& p : bericht::Ergebnisposten(lauf_, ergebnis_)) posten.push_back(std::move(p));
+    return posten;
+}
+
+}  // namespace tarvello::auswertung

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "bericht/posten.h"
+
+namespace tarvello::simulation {
+struct Simulationsergebnis;
+}
+
+namespace tarvello::bericht {
+
+struct Laufbeschreibung;
+
+// The lines of the simulation report, as the text report writes them and a
+// window shows them; each carries its figures by their keys in the JSON
+// line {"zusammenfassung": {...}} (an interval's ends as "/0" and "/1").
+
+// What was played: sessions and coups, games, start balance, seed.
+std::vector<Posten> Laufposten(const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis);
+// What came of it: result per session, percentiles, shares, return per
+// piece staked, falls, restarts, ruin.
+std::vector<Posten> Ergebnisposten(const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis);
+
+}  // namespace tarvello::bericht
