@@ -9,17 +9,17 @@ namespace {
 constexpr std::int32_t Auszahlung = 36;  // a straight-up hit returns 36 pieces for one
 }
 
-void Button15Click(Spiel& spiel, Coupbericht&)
+void Button15Click(Spiel& spiel, Coup&)
 {
     spiel.Stand.Gewinn = 0;
 }
 
-void Button29Click(Spiel& spiel, Coupbericht&)
+void Button29Click(Spiel& spiel, Coup&)
 {
     spiel.Stand.EndsaldoOhneGewinn = spiel.Stand.Endsaldo;
 }
 
-void Button24Click(Spiel& spiel, Coupbericht&)
+void Button24Click(Spiel& spiel, Coup&)
 {
     Spielstand& stand = spiel.Stand;
     // Entry n of the snapshot is n when n was bet, else Leer, so the number
@@ -31,20 +31,20 @@ void Button24Click(Spiel& spiel, Coupbericht&)
     spiel.Anzeige.Label39 = stand.Gewinn;
 }
 
-void Button19Click(Spiel& spiel, Coupbericht&)
+void Button19Click(Spiel& spiel, Coup&)
 {
     Spielstand& stand = spiel.Stand;
     stand.Gesamteinsatz = Differenz(Summe(stand.Gesamteinsatz, stand.EinsatzCoup), stand.Gewinn);
 }
 
-void Button20Click(Spiel& spiel, Coupbericht&)
+void Button20Click(Spiel& spiel, Coup&)
 {
     Spielstand& stand = spiel.Stand;
     stand.Endsaldo = Differenz(stand.Anfangssaldo, stand.Gesamteinsatz);
     spiel.Anzeige.Label36 = stand.Endsaldo;
 }
 
-void Button30Click(Spiel& spiel, Coupbericht&)
+void Button30Click(Spiel& spiel, Coup&)
 {
     spiel.Stand.EndsaldoInclGewinn = spiel.Stand.Endsaldo;
 }

@@ -6,7 +6,7 @@
 
 namespace tarvello {
 
-void Button27Click(Spiel& spiel, Coupbericht&)
+void Button27Click(Spiel& spiel, Coup&)
 {
     const Spielstand& stand = spiel.Stand;
 

@@ -34,13 +34,13 @@ bool MarktEineZelle(const Zahltext& zeile)
 
 }  // namespace
 
-void Button6Click(Spiel& spiel, Coupbericht&)
+void Button6Click(Spiel& spiel, Coup&)
 {
     const Spielstand& stand = spiel.Stand;
     const int zeilen = Zeilen(stand);
     for (int zeile = 0; zeile < zeilen; ++zeile) {
         const std::int32_t wert = stand.Permanenz[SlotDerZeile[zeile]];
-        if (wert < Leer) spiel.Anzeige.Satzanzeige[zeile] = wert;
+        if (wert < Leer) spiel.Anzeige.Satzanzeige.Schreiben(zeile, wert);
     }
 
     for (const Zahltext& zeile : spiel.Anzeige.Satzanzeige)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace tarvello {
@@ -20,6 +21,12 @@ void FormActivate(Spiel& spiel, std::string_view heute);
 // any step runs, so a rejected entry changes nothing. The steps note in
 // `bericht` which rules restarted.
 void Button1Click(Spiel& spiel, Coupbericht& bericht);
+
+// The decimal digits of `zahl` typed into Edit1, replacing what stood
+// there, and then "OK": the same in every respect as setting Edit1 to
+// IntToStr(zahl) and calling Button1Click, without making the text for a
+// number of the wheel.
+void ZahlBestaetigen(Spiel& spiel, std::int32_t zahl, Coupbericht& bericht);
 
 // "Falscheingabe": has no function yet and says so.
 void Button4Click(Spiel& spiel);

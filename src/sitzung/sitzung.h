@@ -45,6 +45,10 @@ public:
     // The text typed into the input field, replacing what stood there, then
     // "OK": one line of a permanence.
     const Ergebnis& Bestaetigen(std::string_view text);
+    // The same as Bestaetigen(IntToStr(zahl)), for a caller that has the
+    // number rather than its text (the simulator): no text is made for a
+    // number of the wheel.
+    const Ergebnis& ZahlBestaetigen(std::int32_t zahl);
     // "Falscheingabe", and a click on the bare board.
     void Button4Click();
     void Panel4Click();
@@ -62,6 +66,8 @@ public:
 private:
     template <typename Befehl>
     const Ergebnis& Ausfuehren(Befehl befehl);
+    template <typename Befehl>
+    const Ergebnis& Bestaetigung(Befehl befehl);
 
     Spiel spiel_;
     Ergebnis ergebnis_;

@@ -1,8 +1,11 @@
 #include "support/invarianten.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace tarvello::invarianten {
 namespace {
@@ -110,6 +113,16 @@ void EndsaldoPruefen(const Spielstand& stand, Liste& verletzt)
                            Text(erwartet));
 }
 
+// The parts of the game that are sequences of numbers or cells: the arrays
+// and the engine's compact records that make their elements when read.
+template <class T>
+struct IstArray : std::false_type {};
+template <class T, std::size_t N>
+struct IstArray<std::array<T, N>> : std::true_type {};
+
+template <class T>
+concept Elementweise = IstArray<T>::value || std::same_as<decltype(std::declval<const T&>().begin()), Werteiterator<T>>;
+
 // Collects the names of the parts that differ.
 class Vergleich {
 public:
@@ -119,12 +132,13 @@ public:
         if (!(vorher == nachher)) unterschiede_.push_back(name);
     }
 
-    // One entry per array, with the indices that differ: "Stand.Permanenz[0, 1, 5]".
-    template <class T, std::size_t N>
-    void Feld(const std::string& name, const std::array<T, N>& vorher, const std::array<T, N>& nachher)
+    // One entry per sequence, with the indices that differ: "Stand.Permanenz[0, 1, 5]".
+    template <class Folge>
+        requires Elementweise<Folge>
+    void Feld(const std::string& name, const Folge& vorher, const Folge& nachher)
     {
         std::string indizes;
-        for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t i = 0; i < vorher.size(); ++i)
             if (!(vorher[i] == nachher[i])) indizes += (indizes.empty() ? "" : ", ") + std::to_string(i);
         if (!indizes.empty()) unterschiede_.push_back(name + "[" + indizes + "]");
     }

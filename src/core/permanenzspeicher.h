@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/werteiterator.h"
+
+namespace tarvello {
+
+// An empty history slot, and a number that is not bet in the snapshot.
+// 37 is the first value above the wheel's numbers 0 to 36.
+inline constexpr std::int32_t Leer = 37;
+
+inline constexpr int AnzahlZahlen = 37;  // 0 to 36
+inline constexpr int AnzahlPermanenzplaetze = 51;
+
+// The spin history: slots 0 to 50, newest first, zero when the program
+// starts. Every coup moves it on by one slot. Rather than copying 50 slots
+// each time, the slots are a window into a longer buffer and moving on
+// lowers the window's start by one; only when the start reaches the front
+// of the buffer are the slots copied back to its end, once in 77 coups.
+// That took the shift from about 30 instructions a coup to 4 (callgrind).
+// Unlike a ring, the window stays one piece of memory, so that the readers
+// (the history column, the signals, the favourites game) read plain slots.
+class Permanenzspeicher {
+public:
+    constexpr std::int32_t operator[](std::size_t slot) const { return puffer_[anfang_ + slot]; }
+    static constexpr std::size_t size() { return AnzahlPermanenzplaetze; }
+    constexpr Werteiterator<Permanenzspeicher> begin() const { return {*this, 0}; }
+    constexpr Werteiterator<Permanenzspeicher> end() const { return {*this, size()}; }
+    // Slots 0 to 50, one after the other.
+    constexpr const std::int32_t* Slots() const { return &puffer_[anfang_]; }
+
+    void Setzen(std::size_t slot, std::int32_t wert) { puffer_[anfang_ + slot] = wert; }
+
+    // Moves every slot on by one: the newest spin then sits in slot 0 and
+    // again in slot 1, and slot 50 drops out.
+    void Schieben()
+    {
+        if (anfang_ == 0) AnsEndeKopieren();
+        --anfang_;
+        puffer_[anfang_] = puffer_[anfang_ + 1];
+    }
+
+    // Every slot, slot 0 included, becomes Leer.
+    void Leeren();
+
+    // Equal when every slot is, wherever the window stands.
+    bool operator==(const Permanenzspeicher& andere) const;
+
+private:
+    static constexpr std::size_t Puffergroesse = 128;
+
+    // Slots 0 to 49 to the end of the buffer, one place short of it, so
+    // that the shift that follows puts slot 0 at the start of the last 51.
+    void AnsEndeKopieren();
+
+    std::array<std::int32_t, Puffergroesse> puffer_{};
+    std::size_t anfang_ = Puffergroesse - AnzahlPermanenzplaetze;
+};
+
+}  // namespace tarvello
