@@ -7,6 +7,8 @@ namespace tarvello {
 void Permanenzspeicher::Leeren()
 {
     std::fill_n(&puffer_[anfang_], size(), Leer);
+    anzahl_.fill(0);
+    zweimal_ = 0;
 }
 
 bool Permanenzspeicher::operator==(const Permanenzspeicher& andere) const

@@ -39,6 +39,22 @@ void CoupSpielen(Spiel& spiel, std::int32_t zahl, Coupbericht& bericht)
     SchritteAusfuehren(spiel, coup, std::make_index_sequence<Pipeline.size()>{});
 }
 
+// Typing a wheel number into Edit1 and pressing OK, for a caller that has
+// its value: the steps read the number, not the field, and the last of them
+// empties the field, so the typed text is written (by `text()`) only when a
+// step fails on the way and leaves it in the field. That saves copying the
+// text into the field every coup (about 45 instructions).
+template <typename Text>
+void GetipptSpielen(Spiel& spiel, std::int32_t zahl, const Text& text, Coupbericht& bericht)
+{
+    try {
+        CoupSpielen(spiel, zahl, bericht);
+    } catch (const Eingabefehler&) {
+        spiel.Anzeige.Edit1 = text();
+        throw;
+    }
+}
+
 }  // namespace
 
 void FormActivate(Spiel& spiel, std::string_view heute)
@@ -66,21 +82,24 @@ void Button1Click(Spiel& spiel, Coupbericht& bericht)
     CoupSpielen(spiel, EingabePruefen(spiel.Anzeige.Edit1), bericht);
 }
 
-void ZahlBestaetigen(Spiel& spiel, std::int32_t zahl, Coupbericht& bericht)
+void Bestaetigen(Spiel& spiel, std::string_view text, Coupbericht& bericht)
 {
-    if (zahl < 0 || zahl > 36) {
-        spiel.Anzeige.Edit1 = IntToStr(zahl);
-        Button1Click(spiel, bericht);
+    if (const auto zahl = KurzeZahl(text); zahl && *zahl <= 36) {
+        GetipptSpielen(spiel, *zahl, [text] { return std::string(text); }, bericht);
         return;
     }
-    // The steps read the number, not the field, and the last of them empties
-    // the field: only a step that fails on the way leaves the typed text.
-    try {
-        CoupSpielen(spiel, zahl, bericht);
-    } catch (const Eingabefehler&) {
-        spiel.Anzeige.Edit1 = IntToStr(zahl);
-        throw;
+    spiel.Anzeige.Edit1 = text;
+    Button1Click(spiel, bericht);
+}
+
+void ZahlBestaetigen(Spiel& spiel, std::int32_t zahl, Coupbericht& bericht)
+{
+    if (zahl >= 0 && zahl <= 36) {
+        GetipptSpielen(spiel, zahl, [zahl] { return IntToStr(zahl); }, bericht);
+        return;
     }
+    spiel.Anzeige.Edit1 = IntToStr(zahl);
+    Button1Click(spiel, bericht);
 }
 
 void Button4Click(Spiel& spiel)

@@ -22,10 +22,12 @@ void FormActivate(Spiel& spiel, std::string_view heute);
 // `bericht` which rules restarted.
 void Button1Click(Spiel& spiel, Coupbericht& bericht);
 
-// The decimal digits of `zahl` typed into Edit1, replacing what stood
-// there, and then "OK": the same in every respect as setting Edit1 to
-// IntToStr(zahl) and calling Button1Click, without making the text for a
-// number of the wheel.
+// `text` typed into Edit1, replacing what stood there, and then "OK": the
+// same in every respect as setting Edit1 and calling Button1Click.
+void Bestaetigen(Spiel& spiel, std::string_view text, Coupbericht& bericht);
+
+// The same for the decimal digits of `zahl`, as if typed: no text is made
+// for a number of the wheel.
 void ZahlBestaetigen(Spiel& spiel, std::int32_t zahl, Coupbericht& bericht);
 
 // "Falscheingabe": has no function yet and says so.

@@ -66,8 +66,7 @@ const Ergebnis& Sitzung::Button1Click()
 
 const Ergebnis& Sitzung::Bestaetigen(std::string_view text)
 {
-    Edit1(text);
-    return Button1Click();
+    return Bestaetigung([&] { tarvello::Bestaetigen(spiel_, text, ergebnis_.Neustarts); });
 }
 
 const Ergebnis& Sitzung::ZahlBestaetigen(std::int32_t zahl)

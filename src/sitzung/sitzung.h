@@ -17,6 +17,8 @@ struct Ergebnis {
     std::int32_t Einsatz = 0;   // the stake that coup settled
     std::int32_t Gewinn = 0;    // what it won: 0 or 36
     Coupbericht Neustarts;      // the rules that restarted the progression
+
+    bool operator==(const Ergebnis&) const = default;
 };
 
 // The one front door to a game. The window, the replay tool and the
