@@ -35,51 +35,43 @@ std::vector<std::string> Zahltexte()
     return texte;
 }
 
-tarvello::Sitzung GestarteteSitzung(bool beideSpiele)
+// Confirms the numbers of `folge` one after the other, round and round,
+// with `bestaetigen(sitzung, zahl)`. Argument 0: the default selection
+// (two-thirds law); 1: both games.
+template <typename Zahl, typename Bestaetigen>
+void Bestaetigungen(benchmark::State& state, const std::vector<Zahl>& folge, Bestaetigen bestaetigen)
 {
+    const bool beideSpiele = state.range(0) == 1;
     tarvello::Sitzung sitzung;
     sitzung.FormActivate("01.01.26");
     sitzung.CheckBox1Click(beideSpiele);
-    return sitzung;
-}
-
-const char* Spiele(const benchmark::State& state)
-{
-    return state.range(0) == 1 ? "both games" : "two-thirds law";
-}
-
-// Argument 0: the default selection (two-thirds law); 1: both games.
-void BM_Bestaetigung(benchmark::State& state)
-{
-    const std::vector<std::string> folge = Zahltexte();
-    tarvello::Sitzung sitzung = GestarteteSitzung(state.range(0) == 1);
 
     std::size_t naechste = 0;
     for (auto _ : state) {
-        const tarvello::Ergebnis& ergebnis = sitzung.Bestaetigen(folge[naechste]);
+        const tarvello::Ergebnis& ergebnis = bestaetigen(sitzung, folge[naechste]);
         naechste = (naechste + 1) % folge.size();
         benchmark::DoNotOptimize(&ergebnis);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel(Spiele(state));
+    state.SetLabel(beideSpiele ? "both games" : "two-thirds law");
+}
+
+void BM_Bestaetigung(benchmark::State& state)
+{
+    Bestaetigungen(state, Zahltexte(),
+                   [](tarvello::Sitzung& sitzung, const std::string& text) -> const tarvello::Ergebnis& {
+                       return sitzung.Bestaetigen(text);
+                   });
 }
 BENCHMARK(BM_Bestaetigung)->Arg(0)->Arg(1);
 
 void BM_ZahlBestaetigen(benchmark::State& state)
 {
-    const std::vector<std::int32_t> folge = Zahlenfolge();
-    tarvello::Sitzung sitzung = GestarteteSitzung(state.range(0) == 1);
-
-    std::size_t naechste = 0;
-    for (auto _ : state) {
-        const tarvello::Ergebnis& ergebnis = sitzung.ZahlBestaetigen(folge[naechste]);
-        naechste = (naechste + 1) % folge.size();
-        benchmark::DoNotOptimize(&ergebnis);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.SetLabel(Spiele(state));
+    Bestaetigungen(state, Zahlenfolge(),
+                   [](tarvello::Sitzung& sitzung, std::int32_t zahl) -> const tarvello::Ergebnis& {
+                       return sitzung.ZahlBestaetigen(zahl);
+                   });
 }
 BENCHMARK(BM_ZahlBestaetigen)->Arg(0)->Arg(1);
 
