@@ -25,7 +25,7 @@ PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev libboost-math-dev \
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all build deps run test package install screenshot bench fuzz soak backtest-beispiel sim-beispiel clean
+.PHONY: all build deps run test profil package install screenshot bench fuzz soak backtest-beispiel sim-beispiel clean
 
 all: build
 
@@ -55,7 +55,23 @@ test: deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # build/tarvello_<version>_<arch>.deb, for `apt install ./build/tarvello_*.deb`.
-package: deps build
+# Its engine is built with profile-guided optimisation: `profil` builds an
+# instrumented engine in a folder of its own, runs the engine's benchmark
+# workload on it (bench/engine/profiltraining.cpp, always the same) and
+# leaves the profile for the package's build. PGO=0 builds without it.
+PGO ?= 1
+PROFIL := $(abspath $(BUILD))/profil
+
+profil: deps
+	cmake -S . -B $(PROFIL) $(CMAKE_FLAGS) -DTARVELLO_PROFIL_ERZEUGEN=$(PROFIL)/daten \
+	    -DTARVELLO_BUILD_UI=OFF -DTARVELLO_BUILD_TOOLS=OFF -DTARVELLO_BUILD_TESTS=OFF -DTARVELLO_BUILD_FUZZ=OFF
+	cmake --build $(PROFIL) -j $(JOBS) --target profiltraining
+	rm -rf $(PROFIL)/daten
+	$(PROFIL)/bin/profiltraining
+
+package: deps $(if $(filter 1,$(PGO)),profil)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTARVELLO_PROFIL_NUTZEN=$(if $(filter 1,$(PGO)),$(PROFIL)/daten)
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
 # Installs what `make` built (so that `make && sudo make install` builds as

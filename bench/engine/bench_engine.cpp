@@ -11,29 +11,12 @@
 #include <vector>
 
 #include "sitzung/sitzung.h"
+#include "zahlenfolge.h"
 
 namespace {
 
-// A fixed stream of wheel numbers. Random numbers reach every path of a
-// real evening: signals, bets, wins and restarts.
-std::vector<std::int32_t> Zahlenfolge()
-{
-    std::vector<std::int32_t> folge(4096);
-    std::uint32_t zustand = 2026;
-    for (std::int32_t& zahl : folge) {
-        zustand = zustand * 1664525u + 1013904223u;
-        zahl = static_cast<std::int32_t>((zustand >> 8) % 37);
-    }
-    return folge;
-}
-
-// The same numbers as the player types them.
-std::vector<std::string> Zahltexte()
-{
-    std::vector<std::string> texte;
-    for (std::int32_t zahl : Zahlenfolge()) texte.push_back(std::to_string(zahl));
-    return texte;
-}
+using tarvello::bench::Zahlenfolge;
+using tarvello::bench::Zahltexte;
 
 // Confirms the numbers of `folge` one after the other, round and round,
 // with `bestaetigen(sitzung, zahl)`. Argument 0: the default selection
