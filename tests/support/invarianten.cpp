@@ -96,6 +96,24 @@ void SatzzahlenPruefen(const Spiel& spiel, Liste& verletzt)
     }
 }
 
+// The history keeps, as it moves, which numbers stand exactly twice in
+// slots 1 to 24 (the favourites game's bet); counted afresh here.
+void ZwillingePruefen(const Spielstand& stand, Liste& verletzt)
+{
+    std::array<int, AnzahlZahlen> anzahl{};
+    for (std::size_t slot = 1; slot <= 24; ++slot) {
+        const std::int32_t wert = stand.Permanenz[slot];
+        if (wert >= 0 && wert < AnzahlZahlen) ++anzahl[static_cast<std::size_t>(wert)];
+    }
+    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
+        const bool zweimal = (stand.Permanenz.ZweimalImFenster() >> zahl) & 1u;
+        if (zweimal != (anzahl[static_cast<std::size_t>(zahl)] == 2))
+            verletzt.push_back("number " + Text(zahl) + " stands " + Text(anzahl[static_cast<std::size_t>(zahl)]) +
+                               " times in slots 1 to 24, but the history's count says " +
+                               (zweimal ? "twice" : "otherwise"));
+    }
+}
+
 void PermanenzPruefen(const Spielstand& stand, Liste& verletzt)
 {
     if (stand.Permanenz[0] != stand.Permanenz[1])
@@ -196,6 +214,7 @@ Liste JederzeitVerletzt(const Spiel& spiel)
     SignalePruefen(spiel.Stand, verletzt);
     EinsatzPruefen(spiel, verletzt);
     ZwillingszaehlerPruefen(spiel.Stand, verletzt);
+    ZwillingePruefen(spiel.Stand, verletzt);
     // Before the activation step the history is all zero and the column
     // still shows its "--" from the window definition.
     if (spiel.Aktiviert) PermanenzanzeigePruefen(spiel, verletzt);
