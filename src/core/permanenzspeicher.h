@@ -20,15 +20,19 @@ inline constexpr int AnzahlPermanenzplaetze = 51;
 // each time, the slots are a window into a longer buffer and moving on
 // lowers the window's start by one; only when the start reaches the front
 // of the buffer are the slots copied back to its end, once in 77 coups.
-// That took the shift from about 30 instructions a coup to 4 (callgrind).
-// Unlike a ring, the window stays one piece of memory, so that the readers
-// (the history column, the signals) read plain slots.
+// That took the shift from a copy of 200 bytes to a handful of
+// instructions. Unlike a ring, the window stays one piece of memory, so that
+// the readers (the history column, the signals) read plain slots: a ring of
+// 64 with a head index cost 46 instructions and 1.5 ns a confirmation more
+// (bench_engine, callgrind).
 //
 // Next to the slots it keeps how often each number of the wheel stands in
 // slots 1 to 24, the favourites game's window, up to date with every
 // change: a shift adds one spin to the window and drops one. The game then
-// reads its bet instead of counting 24 spins every coup (about 210
-// instructions a coup, now about 20 in the shift).
+// reads its bet instead of counting 24 spins every coup: a confirmation
+// with both games took 373 instructions and 24 ns instead of 561 and 31 ns;
+// the two-thirds law alone pays 18 instructions and about 2 ns for the
+// counting.
 class Permanenzspeicher {
 public:
     constexpr std::int32_t operator[](std::size_t slot) const { return puffer_[anfang_ + slot]; }
