@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/permanenzspeicher.h"
+#include "core/rad.h"
 #include "core/werteiterator.h"
 #include "core/zahltext.h"
 
@@ -21,17 +22,33 @@ struct Permanenzzelle {
     bool operator==(const Permanenzzelle&) const = default;
 };
 
+// The colour of the cell that shows `wert`. It follows the caption: the texts
+// of the red numbers are red, "0" is lime, everything else ("--", the black
+// numbers, negative numbers) is black. The caption is the value's decimal
+// text or "--", so the value decides exactly as the text would.
+constexpr Farbe FarbeDesWerts(std::int32_t wert)
+{
+    if (wert == 0) return Farbe::clLime;
+    return IstRot(wert) ? Farbe::clRed : Farbe::clBlack;
+}
+
 // The history column, Label2 (newest) to Label13: twelve cells that show
 // slots 1 to 12 of the history as they were when it was last drawn. Caption
 // and colour follow from the value alone, so a cell holds the value and
-// makes them where it is read; drawing is a copy of twelve slots (about 110
-// instructions a coup before, a handful now).
+// makes them where it is read, in line, as the JSON log reads all twelve
+// every line; drawing is a copy of twelve slots (about 110 instructions a
+// coup before, a handful now).
 class Permanenzspalte {
 public:
     static constexpr std::size_t Zellen = 12;
 
     // "--" in the window's text colour until the column is first drawn.
-    Permanenzzelle operator[](std::size_t zelle) const;
+    constexpr Permanenzzelle operator[](std::size_t zelle) const
+    {
+        if (!gezeichnet_) return {};
+        const std::int32_t wert = werte_[zelle];
+        return {wert >= Leer ? Zahltext{} : Zahltext(wert), FarbeDesWerts(wert)};
+    }
     static constexpr std::size_t size() { return Zellen; }
     constexpr Werteiterator<Permanenzspalte> begin() const { return {*this, 0}; }
     constexpr Werteiterator<Permanenzspalte> end() const { return {*this, size()}; }

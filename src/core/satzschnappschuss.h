@@ -19,7 +19,12 @@ public:
     constexpr std::int32_t operator[](std::size_t zahl) const
     {
         if (!genommen_) return 0;
-        return ((maske_ >> zahl) & 1u) ? static_cast<std::int32_t>(zahl) : Leer;
+        // Leer, or the number where its bit is set. The JSON log reads all 37
+        // entries every line, and whether a number is bet is as random as the
+        // spins: chosen by arithmetic, as a branch here cost `--json` about
+        // 7 % of its speed in mispredictions.
+        const auto gesetzt = static_cast<std::int32_t>((maske_ >> zahl) & 1u);
+        return Leer + (static_cast<std::int32_t>(zahl) - Leer) * gesetzt;
     }
     static constexpr std::size_t size() { return AnzahlZahlen; }
     constexpr Werteiterator<Satzschnappschuss> begin() const { return {*this, 0}; }
