@@ -25,7 +25,8 @@ void Button24Click(Spiel& spiel, Coup&)
     // Entry n of the snapshot is n when n was bet, else Leer, so the number
     // only needs to be looked up at its own entry.
     const std::int32_t zahl = stand.Permanenz[0];
-    if (zahl >= 0 && zahl < AnzahlZahlen && stand.Satzzahlen[zahl] == zahl) stand.Gewinn = Auszahlung;
+    if (zahl >= 0 && zahl < AnzahlZahlen && stand.Satzzahlen.HaeltSich(static_cast<std::size_t>(zahl)))
+        stand.Gewinn = Auszahlung;
     // Before the first snapshot every entry is 0; the first coup wins nothing.
     if (stand.CoupZaehler < 2) stand.Gewinn = 0;
     spiel.Anzeige.Label39 = stand.Gewinn;

@@ -26,6 +26,10 @@ public:
         const auto gesetzt = static_cast<std::int32_t>((maske_ >> zahl) & 1u);
         return Leer + (static_cast<std::int32_t>(zahl) - Leer) * gesetzt;
     }
+    // Whether entry `zahl` holds `zahl` itself: the number was bet, or,
+    // before the first snapshot, where every entry is 0, it is 0. What the
+    // win needs, without making the entry.
+    constexpr bool HaeltSich(std::size_t zahl) const { return genommen_ ? ((maske_ >> zahl) & 1u) != 0 : zahl == 0; }
     static constexpr std::size_t size() { return AnzahlZahlen; }
     constexpr Werteiterator<Satzschnappschuss> begin() const { return {*this, 0}; }
     constexpr Werteiterator<Satzschnappschuss> end() const { return {*this, size()}; }
