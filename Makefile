@@ -1,7 +1,9 @@
 # Front door of the project. `make` builds, `make run` starts the window,
 # `make test` runs every test headless, `make package` builds the Debian
 # package, `make install` installs into PREFIX. `run`, `test` and `package`
-# first install the Debian packages that are missing.
+# first install the Debian packages that are missing. `make windows`,
+# `make windows-paket` and `make windows-test` build, package and test the
+# Windows programs (see README.md, "Windows").
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
@@ -17,21 +19,38 @@ PREFIX ?= /usr/local
 # machine without one. The package: rsvg-convert renders the icon; CPack
 # needs dpkg-dev and file for the dependencies; its checks run lintian,
 # desktop-file-validate, appstreamcli and man. The benchmarks read peak
-# memory with /usr/bin/time.
+# memory with /usr/bin/time. The engine's tests for Windows: MinGW-w64 (the
+# POSIX-thread variant), GoogleTest's source (googletest) and Wine.
 PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev libboost-math-dev \
             googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev \
             clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth \
-            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db time
+            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db time \
+            g++-mingw-w64-x86-64-posix wine64
+
+# The Windows programs with Qt (`make windows`): Qt for Windows is built once
+# from Debian's qt6-base source with Debian's Qt host tools (qt6-base-dev),
+# with Ninja; xz unpacks the source. rsvg-convert and icoutils make the
+# program's icon, NSIS the setup program. Not in PACKAGES: only these
+# targets need them.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_PACKAGES := cmake qt6-base-dev g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build \
+                    xz-utils librsvg2-bin icoutils nsis
+# `make windows-test` and `make windows-screenshot`: Wine on a virtual
+# display, real keystrokes, Liberation Sans for Arial and MS Sans Serif, and
+# ImageMagick to take the picture.
+WINDOWS_TEST_PACKAGES := wine64 xvfb xdotool fonts-liberation2 imagemagick
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all build deps run test profil package install screenshot bench fuzz soak backtest-beispiel sim-beispiel clean
+.PHONY: all build deps run test profil package install screenshot bench fuzz soak backtest-beispiel sim-beispiel clean \
+        windows windows-paket windows-test windows-screenshot
 
 all: build
 
-deps:
+# Installs those of the Debian packages $(1) that are missing.
+define installieren
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -39,6 +58,10 @@ deps:
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
 	fi
+endef
+
+deps:
+	$(call installieren,$(PACKAGES))
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -119,5 +142,35 @@ sim-beispiel: deps
 	$(BUILD)/bin/tarvello-sim --seed 1 --diagramm docs/simulation.png > docs/simulation.txt
 	cat docs/simulation.txt
 
+# Windows, cross-built here: build-windows/bin/tarvello.exe, linked
+# statically (it needs no DLL beyond Windows' own; checked after the build).
+# The first run on a machine builds Qt for Windows (about half an hour on two
+# cores) into ~/.cache/tarvello/; later runs reuse it.
+windows:
+	$(call installieren,$(WINDOWS_PACKAGES))
+	qt=$$(bash packaging/windows/qt-bauen.sh $(JOBS)) && \
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/MinGW-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
+	    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DTARVELLO_BUILD_TESTS=OFF
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	bash packaging/windows/importe-pruefen.sh $(WINDOWS_BUILD)/bin/*.exe
+
+# build-windows/tarvello-<version>-win64-setup.exe and -win64.zip.
+windows-paket: windows
+	cd $(WINDOWS_BUILD) && cpack
+
+# The window under Wine on a virtual display, typed into and quit through
+# its menu; the setup program installed silently, checked, uninstalled.
+windows-test: windows-paket
+	$(call installieren,$(WINDOWS_TEST_PACKAGES))
+	bash packaging/windows/windows-test.sh $(WINDOWS_BUILD)
+
+# docs/screenshot-windows.png: the window under Wine after a short
+# permanence, Arial and MS Sans Serif mapped to Liberation Sans.
+windows-screenshot: windows
+	$(call installieren,$(WINDOWS_TEST_PACKAGES))
+	bash packaging/windows/bildschirmfoto.sh $(WINDOWS_BUILD)/bin/tarvello.exe docs/screenshot-windows.png
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD)

@@ -20,21 +20,29 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "backtest/backtest.h"
+#include "bericht/jsonprotokoll.h"
+#include "bericht/tabelle.h"
+#include "permanenzdatei/direktive.h"
+#include "permanenzdatei/zahlenleser.h"
+#include "permanenzdatei/zeilenleser.h"
+#include "rahmen/ausgabe.h"
+#include "rahmen/utf8.h"
+#include "rahmen/werkzeugfehler.h"
 #include "support/invarianten.h"
-#include "tools/abspielen.h"
-#include "tools/ausgabe.h"
-#include "tools/direktive.h"
-#include "tools/saldoverlauf.h"
-#include "tools/statistik.h"
-#include "tools/utf8.h"
-#include "tools/werkzeugfehler.h"
-#include "tools/zahlenleser.h"
-#include "tools/zeilenleser.h"
 
 namespace {
 
-using namespace tarvello::replay;
+using namespace tarvello::backtest;
+using namespace tarvello::permanenzdatei;
+using tarvello::bericht::JsonProtokoll;
+using tarvello::bericht::Tabelle;
+using tarvello::rahmen::Ausgabe;
+using tarvello::rahmen::IstGueltigesUtf8;
+using tarvello::rahmen::Werkzeugfehler;
 namespace inv = tarvello::invarianten;
+
+enum class Ausgabeformat { Tabelle, Json };
 
 // The input as a file the reader can read from the start, in memory.
 class Eingabedatei {
@@ -63,13 +71,31 @@ int Nirgendwohin()
     return fd;
 }
 
+// A run as the tool starts it, on a fixed date.
+Backtestauftrag Auftrag()
+{
+    Backtestauftrag auftrag;
+    auftrag.Heute = "01.01.26";
+    return auftrag;
+}
+
+// The table or the state log, as the tool writes them, into nowhere.
+Backtestergebnis Spielen(const Eingabedatei& datei, Permanenzformat permanenzformat, Ausgabeformat format,
+                         const Backtestauftrag& auftrag)
+{
+    Ausgabe ausgabe(Nirgendwohin());
+    Tabelle tabelle(ausgabe);
+    JsonProtokoll protokoll(ausgabe);
+    Zeilenziel* ziel = format == Ausgabeformat::Json ? static_cast<Zeilenziel*>(&protokoll) : &tabelle;
+    Backtestergebnis ergebnis = Backtest(datei.VonVorn(), permanenzformat, auftrag, ziel);
+    ausgabe.Leeren();
+    return ergebnis;
+}
+
 void Abspielen(const Eingabedatei& datei, Ausgabeformat format)
 {
-    Zeilenleser eingabe(datei.VonVorn());
-    Ausgabe ausgabe(Nirgendwohin());
     try {
-        tarvello::replay::Abspielen(eingabe, ausgabe, format, "01.01.26");
-        ausgabe.Leeren();
+        Spielen(datei, Permanenzformat::Getippt, format, Auftrag());
     } catch (const Werkzeugfehler&) {
         // A line that is no UTF-8: the tool stops there with its message.
     }
@@ -113,18 +139,17 @@ void EineZeile(const Werkzeugfehler& fehler)
 
 void ZahlenAbspielen(const Eingabedatei& datei, Ausgabeformat format)
 {
-    Zahlenleser eingabe(datei.VonVorn());
-    Ausgabe ausgabe(Nirgendwohin());
-    Statistik statistik;
-    Saldoverlauf verlauf(6);
+    Backtestauftrag auftrag = Auftrag();
+    auftrag.Statistik = true;
+    auftrag.Verlaufsspalten = 6;
     try {
-        tarvello::replay::Abspielen(eingabe, ausgabe, format, "01.01.26", {&statistik, &verlauf});
-        ausgabe.Leeren();
+        const Backtestergebnis ergebnis = Spielen(datei, Permanenzformat::Liste, format, auftrag);
+        if (ergebnis.Statistikdaten->Coups() != ergebnis.Verlauf->Coups() ||
+            ergebnis.Statistikdaten->Coups() != ergebnis.Summen.Coups)
+            Fehlbefund("statistics, chart and totals count other coups", "");
     } catch (const Werkzeugfehler& fehler) {
         EineZeile(fehler);
-        return;
     }
-    if (statistik.Coups() != verlauf.Coups()) Fehlbefund("statistics and chart count other coups", "");
 }
 
 void ZahlenPruefen(const Eingabedatei& datei)

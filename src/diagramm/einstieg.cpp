@@ -1,11 +1,13 @@
-// The chart module's one entry point (see tarvello_diagramm.h).
+// The chart module's one entry point (see tarvello_diagramm.h): a thin
+// plain-C wrapper around the drawing library (zeichnung/) for the
+// command-line programs, which load it only for a chart.
 //
 // Drawn with QPainter, into a QImage for PNG and a QSvgGenerator for SVG,
-// rather than with Qt Charts: the tools hand over a series already reduced
-// to one column per pixel, which QPainter draws exactly as it is, the same
-// code writes both formats, the module needs only Qt Gui and Qt Svg (no
-// Widgets, no QApplication, no graphics scene), and a second chart kind (the
-// simulator's percentile bands) is a few filled paths more.
+// rather than with Qt Charts: the programs hand over a series already
+// reduced to one column per pixel, which QPainter draws exactly as it is,
+// the same code writes both formats, the module needs only Qt Gui and Qt
+// Svg (no Widgets, no QApplication, no graphics scene), and a second chart
+// kind (the simulator's percentile bands) is a few filled paths more.
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -18,17 +20,16 @@
 #include <memory>
 #include <string>
 
-#include "diagramm/bilddatei.h"
-#include "diagramm/diagrammfehler.h"
-#include "diagramm/faecherdiagramm.h"
-#include "diagramm/saldodiagramm.h"
 #include "diagramm/tarvello_diagramm.h"
+#include "zeichnung/bilddatei.h"
+#include "zeichnung/diagrammfehler.h"
+#include "zeichnung/faecherdiagramm.h"
+#include "zeichnung/saldodiagramm.h"
 
 namespace {
 
-using tarvello::diagramm::Diagrammfehler;
-
-constexpr int32_t KleinsteSeite = 100, GroessteSeite = 20000;
+namespace zeichnung = tarvello::zeichnung;
+using zeichnung::Diagrammfehler;
 
 void Pruefen(const TarvelloDiagramm* d)
 {
@@ -40,11 +41,16 @@ void Pruefen(const TarvelloDiagramm* d)
     if (d->Art != TARVELLO_DIAGRAMM_SALDO && d->Art != TARVELLO_DIAGRAMM_FAECHER)
         throw Diagrammfehler("unbekannte Diagrammart " + std::to_string(d->Art));
     if (!d->Datei || !d->Daten) throw Diagrammfehler("Diagramm ohne Datei oder Daten");
-    if (d->Breite < KleinsteSeite || d->Breite > GroessteSeite || d->Hoehe < KleinsteSeite || d->Hoehe > GroessteSeite)
-        throw Diagrammfehler("Diagrammgröße außerhalb von 100 bis 20000 Pixeln");
+    if (d->Breite < TARVELLO_DIAGRAMM_KLEINSTE_BREITE || d->Breite > TARVELLO_DIAGRAMM_GROESSTE_SEITE ||
+        d->Hoehe < TARVELLO_DIAGRAMM_KLEINSTE_HOEHE || d->Hoehe > TARVELLO_DIAGRAMM_GROESSTE_SEITE)
+        throw Diagrammfehler("Diagrammgröße " + std::to_string(d->Breite) + " × " + std::to_string(d->Hoehe) +
+                             " außerhalb von " + std::to_string(TARVELLO_DIAGRAMM_KLEINSTE_BREITE) + " × " +
+                             std::to_string(TARVELLO_DIAGRAMM_KLEINSTE_HOEHE) + " bis " +
+                             std::to_string(TARVELLO_DIAGRAMM_GROESSTE_SEITE) + " × " +
+                             std::to_string(TARVELLO_DIAGRAMM_GROESSTE_SEITE) + " Pixeln");
 }
 
-// Qt's own warnings (fonts, platform) are no business of the tool's
+// Qt's own warnings (fonts, platform) are no business of the program's
 // standard error.
 void Schweigen(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -100,15 +106,15 @@ extern "C" __attribute__((visibility("default"))) int tarvello_diagramm_zeichnen
         const QSize groesse(diagramm->Breite, diagramm->Hoehe);
         if (diagramm->Art == TARVELLO_DIAGRAMM_FAECHER) {
             const auto& faecher = *static_cast<const TarvelloFaecher*>(diagramm->Daten);
-            const tarvello::diagramm::Faecherdiagramm bild(faecher, titel);
-            tarvello::diagramm::BildSchreiben(diagramm->Datei, groesse, titel,
-                                              [&](QPainter& maler) { bild.Zeichnen(maler, groesse); });
+            const zeichnung::Faecherdiagramm bild(faecher, titel);
+            zeichnung::BildSchreiben(diagramm->Datei, groesse, titel,
+                                     [&](QPainter& maler) { bild.Zeichnen(maler, groesse); });
             return 0;
         }
         const auto& verlauf = *static_cast<const TarvelloSaldoverlauf*>(diagramm->Daten);
-        const tarvello::diagramm::Saldodiagramm saldo(verlauf, titel);
-        tarvello::diagramm::BildSchreiben(diagramm->Datei, groesse, titel,
-                                          [&](QPainter& maler) { saldo.Zeichnen(maler, groesse); });
+        const zeichnung::Saldodiagramm saldo(verlauf, titel);
+        zeichnung::BildSchreiben(diagramm->Datei, groesse, titel,
+                                 [&](QPainter& maler) { saldo.Zeichnen(maler, groesse); });
         return 0;
     } catch (const std::exception& e) {
         Melden(e.what(), fehler, fehlergroesse);

@@ -1,9 +1,10 @@
 /* The interface of the chart module libtarvello-diagramm.so.
  *
- * The command-line tools link no Qt: they collect a chart's series themselves
- * and hand it to this module, which they load with dlopen only when a chart
- * is asked for. Plain C, so that neither side depends on the other's C++
- * build. The module keeps no pointer beyond the call.
+ * The command-line programs link no Qt: they collect a chart's series
+ * themselves (zeichnung/diagrammdaten.h) and hand it to this module, which
+ * they load with dlopen only when a chart is asked for. Plain C, so that
+ * neither side depends on the other's C++ build. The module keeps no
+ * pointer beyond the call.
  *
  * A chart kind is a number in TarvelloDiagramm.Art with a data structure of
  * its own behind TarvelloDiagramm.Daten; a new kind adds both and leaves the
@@ -14,6 +15,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "zeichnung/diagrammdaten.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -21,52 +24,17 @@ extern "C" {
 /* Raised when a structure below changes in a way old callers cannot know. */
 #define TARVELLO_DIAGRAMM_SCHNITTSTELLE 1
 
-/* The chart kinds. */
-#define TARVELLO_DIAGRAMM_SALDO 1   /* tarvello-replay: the balance of one permanence */
-#define TARVELLO_DIAGRAMM_FAECHER 2 /* tarvello-sim: the balance across many sessions */
+/* The chart kinds and their data. */
+#define TARVELLO_DIAGRAMM_SALDO 1   /* TarvelloSaldoverlauf: the balance of one permanence (tarvello-replay) */
+#define TARVELLO_DIAGRAMM_FAECHER 2 /* TarvelloFaecher: the balance across many sessions (tarvello-sim) */
 
-/* The rules that restart the progression, in this order everywhere below. */
-#define TARVELLO_NEUSTARTREGELN 3 /* 32 Neustartgrenze, 33 Verlustgrenze, 34 Gewinnstop */
-
-/* One column of the balance chart: a run of consecutive coups. */
-typedef struct TarvelloSaldospalte {
-    int64_t ErsterCoup; /* numbered from 1 */
-    int64_t LetzterCoup;
-    int64_t SaldoErster; /* the balance after the first coup of the column */
-    int64_t SaldoLetzter;
-    int64_t SaldoMin;
-    int64_t SaldoMax;
-    double Erwartung;     /* the house's expectation after the last coup: start balance - stake so far / 37 */
-    int64_t Anfangssaldo; /* the start balance in force after the last coup */
-    int64_t Neustarts[TARVELLO_NEUSTARTREGELN]; /* restarts in the column, per rule */
-} TarvelloSaldospalte;
-
-/* TarvelloDiagramm.Daten for TARVELLO_DIAGRAMM_SALDO. */
-typedef struct TarvelloSaldoverlauf {
-    const TarvelloSaldospalte* Spalten; /* in the order of the coups, without gaps */
-    size_t AnzahlSpalten;
-    int64_t Coups;     /* coups in all columns */
-    int64_t Startsaldo; /* the balance before the first coup */
-} TarvelloSaldoverlauf;
-
-/* The percentiles of the fan chart, in this order everywhere below. */
-#define TARVELLO_FAECHERSTUFEN 5 /* 5, 25, 50, 75 and 95 % */
-
-/* One column of the fan chart: the balances of all sessions after one coup. */
-typedef struct TarvelloFaecherspalte {
-    int64_t Coup;                              /* after this many coups; 0 is the start */
-    double Perzentile[TARVELLO_FAECHERSTUFEN]; /* of the sessions' balances there */
-    double Erwartung; /* the house's expectation: start balance - mean stake so far / 37 */
-} TarvelloFaecherspalte;
-
-/* TarvelloDiagramm.Daten for TARVELLO_DIAGRAMM_FAECHER. */
-typedef struct TarvelloFaecher {
-    const TarvelloFaecherspalte* Spalten; /* ascending coups, the first at coup 0 */
-    size_t AnzahlSpalten;
-    int64_t Coups; /* per session: the last column's coup */
-    int64_t Sitzungen;
-    int64_t Anfangssaldo;
-} TarvelloFaecher;
+/* The picture's size in pixels: what the programs draw unless told
+ * otherwise, and the bounds of what they and the module accept. */
+#define TARVELLO_DIAGRAMM_BREITE 1200
+#define TARVELLO_DIAGRAMM_HOEHE 600
+#define TARVELLO_DIAGRAMM_KLEINSTE_BREITE 300
+#define TARVELLO_DIAGRAMM_KLEINSTE_HOEHE 200
+#define TARVELLO_DIAGRAMM_GROESSTE_SEITE 10000
 
 typedef struct TarvelloDiagramm {
     uint32_t Schnittstelle; /* TARVELLO_DIAGRAMM_SCHNITTSTELLE */

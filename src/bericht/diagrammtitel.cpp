@@ -1,0 +1,23 @@
+#include "bericht/diagrammtitel.h"
+
+#include "bericht/simulationsbericht.h"
+#include "rahmen/zahlformat.h"
+#include "rahmen/zeigbar.h"
+
+namespace tarvello::bericht {
+
+using rahmen::Ganzzahl;
+
+std::string Saldotitel(std::string_view name, std::int64_t coups)
+{
+    return "Saldoverlauf: " + rahmen::Zeigbar(name) + ", " + Ganzzahl(coups) + (coups == 1 ? " Coup" : " Coups");
+}
+
+std::string Faechertitel(const Laufbeschreibung& lauf)
+{
+    return "Saldo über " + Ganzzahl(lauf.Sitzungen) + (lauf.Sitzungen == 1 ? " Sitzung" : " Sitzungen") +
+           " zu je " + Ganzzahl(lauf.Coups) + (lauf.Coups == 1 ? " Coup" : " Coups") + " (" +
+           Spielnamen(lauf.Spiele) + ", Seed " + std::to_string(lauf.Seed) + ")";
+}
+
+}  // namespace tarvello::bericht

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvello::bericht {
+
+struct Laufbeschreibung;
+
+// The balance chart's title: what was played and how long
+// ("Saldoverlauf: permanenz.txt, 1.500 Coups").
+std::string Saldotitel(std::string_view name, std::int64_t coups);
+
+// The fan chart's title: how many sessions of how many coups, which games,
+// which seed.
+std::string Faechertitel(const Laufbeschreibung& lauf);
+
+}  // namespace tarvello::bericht

@@ -1,0 +1,72 @@
+#include "bericht/jsonobjekt.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "rahmen/zahlformat.h"
+
+namespace tarvello::bericht {
+
+std::string& JsonObjekt::Schluessel(std::string_view name)
+{
+    if (ziel_.back() != '{') ziel_ += ',';
+    ziel_ += '"';
+    ziel_ += name;
+    return ziel_ += "\":";
+}
+
+void JsonObjekt::Ganzzahl(std::string_view name, rahmen::Int128 wert)
+{
+    Schluessel(name) += rahmen::Ziffernfolge(wert);
+}
+
+void JsonObjekt::Ganzzahl(std::string_view name, std::optional<std::int64_t> wert)
+{
+    Schluessel(name) += wert ? rahmen::Ziffernfolge(*wert) : "null";
+}
+
+void JsonObjekt::Kommazahl(std::string_view name, double wert)
+{
+    KommazahlAnhaengen(Schluessel(name), wert);
+}
+
+void JsonObjekt::Kommazahl(std::string_view name, std::optional<double> wert)
+{
+    if (wert)
+        Kommazahl(name, *wert);
+    else
+        Null(name);
+}
+
+void JsonObjekt::Wahrheit(std::string_view name, bool wert)
+{
+    Schluessel(name) += wert ? "true" : "false";
+}
+
+void JsonObjekt::Null(std::string_view name)
+{
+    Schluessel(name) += "null";
+}
+
+void JsonObjekt::Paar(std::string_view name, double unten, double oben)
+{
+    std::string& ziel = Schluessel(name) += '[';
+    KommazahlAnhaengen(ziel, unten);
+    ziel += ',';
+    KommazahlAnhaengen(ziel, oben);
+    ziel += ']';
+}
+
+void JsonObjekt::KommazahlAnhaengen(std::string& ziel, double wert)
+{
+    if (!std::isfinite(wert)) {
+        ziel += "null";
+        return;
+    }
+    char text[32];
+    const auto [ende, fehler] = std::to_chars(text, text + sizeof text, wert);
+    (void)fehler;  // 32 characters hold every double
+    ziel.append(text, ende);
+}
+
+}  // namespace tarvello::bericht

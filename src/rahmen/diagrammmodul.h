@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "diagramm/tarvello_diagramm.h"
+
+namespace tarvello::rahmen {
+
+// The chart module libtarvello-diagramm.so, loaded with dlopen only when a
+// chart is asked for: the command-line programs link no Qt, so that a plain
+// replay or simulation does not pay Qt's start-up time and memory.
+//
+// The module is looked for next to the program, in ../lib/ from the
+// program's folder (the build tree keeps the programs in bin/ and the
+// module in lib/), and where the install rules put it: TARVELLO_MODULORDNER
+// from the program's folder, ../lib/tarvello/plugins/ for /usr/bin.
+class Diagrammmodul {
+public:
+    // Throws Werkzeugfehler when the module is missing or cannot be loaded.
+    static Diagrammmodul Laden();
+
+    // Draws the chart. Throws Werkzeugfehler with the module's message when
+    // it fails.
+    void Zeichnen(const TarvelloDiagramm& diagramm) const;
+
+private:
+    explicit Diagrammmodul(TarvelloDiagrammZeichnen zeichnen) : zeichnen_(zeichnen) {}
+
+    // The module stays loaded until the program ends: Qt does not take
+    // being unloaded well.
+    TarvelloDiagrammZeichnen zeichnen_;
+};
+
+}  // namespace tarvello::rahmen

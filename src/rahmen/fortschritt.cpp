@@ -1,0 +1,55 @@
+#include "rahmen/fortschritt.h"
+
+#include <string>
+#include <unistd.h>
+
+#include "rahmen/zahlformat.h"
+
+namespace tarvello::rahmen {
+namespace {
+
+constexpr auto Verzoegerung = std::chrono::seconds(1);
+constexpr auto Abstand = std::chrono::milliseconds(250);
+
+void Schreiben(int fd, const std::string& text)
+{
+    // A progress line that cannot be written is no reason to stop the run.
+    [[maybe_unused]] const ssize_t n = ::write(fd, text.data(), text.size());
+}
+
+std::string Restzeit(double sekunden)
+{
+    if (sekunden < 60) return std::to_string(static_cast<int>(sekunden + 0.5)) + " s";
+    const auto minuten = static_cast<long long>(sekunden / 60 + 0.5);
+    if (minuten < 60) return std::to_string(minuten) + " min";
+    return std::to_string(minuten / 60) + " h " + std::to_string(minuten % 60) + " min";
+}
+
+}  // namespace
+
+Fortschritt::Fortschritt(bool an, std::uint64_t sitzungen, std::uint32_t coups, int fd)
+    : an_(an), sitzungen_(sitzungen), coups_(coups), fd_(fd)
+{
+}
+
+void Fortschritt::Melden(std::uint64_t fertig)
+{
+    const Uhr::time_point jetzt = Uhr::now();
+    if (!an_ || jetzt - start_ < Verzoegerung || jetzt - zuletzt_ < Abstand || fertig == 0) return;
+    zuletzt_ = jetzt;
+    const double sekunden = std::chrono::duration<double>(jetzt - start_).count();
+    const double coupsJeSekunde = static_cast<double>(fertig) * coups_ / sekunden;
+    const double rest = sekunden * static_cast<double>(sitzungen_ - fertig) / static_cast<double>(fertig);
+    Schreiben(fd_, "\r" + Ganzzahl(fertig) + " von " + Ganzzahl(sitzungen_) + " Sitzungen, " +
+                       Dezimal(coupsJeSekunde / 1e6, 1) + " Mio. Coups/s, noch etwa " + Restzeit(rest) +
+                       "\033[K");
+    gezeigt_ = true;
+}
+
+void Fortschritt::Beenden()
+{
+    if (gezeigt_) Schreiben(fd_, "\r\033[K");
+    gezeigt_ = false;
+}
+
+}  // namespace tarvello::rahmen

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace tarvello::rahmen {
+
+class Ausgabe;
+
+// Printable ASCII only: such a text takes one column per byte and needs no
+// decoding.
+inline bool IstSchlichtesAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7E) return false;
+    return true;
+}
+
+// What a terminal gets in place of a character of an entry, so that the
+// entry cannot move the cursor or reorder the line: control characters as
+// the symbols of the Unicode block "Control Pictures" (␀ … ␟, ␡), the C1
+// controls and other invisible or reordering characters (soft hyphen,
+// zero-width characters, direction marks and overrides, the byte order
+// mark) as the replacement character �. Every other character stays.
+char32_t Sichtbar(char32_t zeichen);
+
+// Writes UTF-8 text into a table cell of a terminal, `breite` columns wide:
+// every character as Sichtbar() shows it, a text that is too wide cut and
+// ended with "…", and with `auffuellen` blanks to fill the cell to its
+// width. The text must be valid UTF-8.
+void Zelle(Ausgabe& aus, std::string_view text, std::size_t breite, bool auffuellen);
+
+// The columns a terminal gives a code point, as the C library knows them
+// under C.UTF-8: 0 for combining marks, 2 for the wide characters of East
+// Asian scripts and for emoji, 1 for the rest and for a character it does
+// not know. Terminals do not all agree either.
+std::size_t Spaltenbreite(char32_t zeichen);
+
+}  // namespace tarvello::rahmen

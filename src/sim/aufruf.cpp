@@ -1,0 +1,171 @@
+#include "sim/aufruf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <thread>
+
+#include "sitzung/sitzung.h"
+#include "rahmen/werkzeugfehler.h"
+#include "rahmen/zeigbar.h"
+
+namespace tarvello::sim {
+namespace {
+
+using rahmen::Werkzeugfehler;
+using rahmen::Zeigbar;
+
+// A whole decimal number within [kleinste, groesste]; nothing else may
+// stand in the text, not even blanks.
+template <typename Zahl>
+Zahl Ganzzahl(std::string_view option, std::string_view text, Zahl kleinste, Zahl groesste)
+{
+    Zahl wert{};
+    const char* ende = text.data() + text.size();
+    const auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
+    if (text.empty() || text.front() == '+' || fehler != std::errc{} || stelle != ende || wert < kleinste ||
+        wert > groesste)
+        throw Werkzeugfehler(std::string(option) + ": '" + Zeigbar(text) + "' ist keine ganze Zahl von " +
+                             std::to_string(kleinste) + " bis " + std::to_string(groesste));
+    return wert;
+}
+
+// "2/3", "favoriten", both separated by a comma, or "keine".
+Spielauswahl Spielliste(std::string_view text)
+{
+    const Werkzeugfehler fehler("--spiele: '" + Zeigbar(text) +
+                                "' ist keine Spielauswahl (2/3, favoriten, 2/3,favoriten oder keine)");
+    Spielauswahl auswahl{.ZweiDrittelGesetz = false, .Favoritenspiel = false};
+    if (text == "keine") return auswahl;
+    while (true) {
+        const std::size_t komma = text.find(',');
+        const std::string_view spiel = text.substr(0, komma);
+        bool& gewaehlt = spiel == "2/3" ? auswahl.ZweiDrittelGesetz : auswahl.Favoritenspiel;
+        if ((spiel != "2/3" && spiel != "favoriten") || gewaehlt) throw fehler;
+        gewaehlt = true;
+        if (komma == std::string_view::npos) return auswahl;
+        text.remove_prefix(komma + 1);
+    }
+}
+
+// The start balance as the dialog takes it: the same check, the same message.
+std::string Anfangssaldo(std::string_view text)
+{
+    Sitzung probe;
+    probe.FormActivate("");
+    probe.Form2Edit1(text);
+    const Ergebnis& ergebnis = probe.Form2Button1Click();
+    if (!ergebnis.Angenommen) throw Werkzeugfehler("--anfangssaldo: " + Zeigbar(ergebnis.Meldung));
+    return std::string(text);
+}
+
+std::string DateiendungKlein(std::string_view datei)
+{
+    const std::size_t punkt = datei.rfind('.');
+    std::string endung(punkt == std::string_view::npos ? std::string_view() : datei.substr(punkt));
+    for (char& c : endung)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return endung;
+}
+
+std::string Diagrammdatei(std::string_view datei)
+{
+    const std::string endung = DateiendungKlein(datei);
+    if (endung != ".png" && endung != ".svg")
+        throw Werkzeugfehler("--diagramm: '" + Zeigbar(datei) + "' endet weder auf .png noch auf .svg");
+    return std::string(datei);
+}
+
+std::string Verzeichnis(std::string_view pfad)
+{
+    if (pfad.empty()) throw Werkzeugfehler("--permanenzen: leerer Verzeichnisname");
+    return std::string(pfad);
+}
+
+// The arguments one after the other, with the value of an option either
+// glued on with "=" or as the next argument.
+class Argumentleser {
+public:
+    explicit Argumentleser(std::span<const char* const> argumente) : argumente_(argumente) {}
+
+    bool Weiter()
+    {
+        if (naechstes_ >= argumente_.size()) return false;
+        const std::string_view arg = argumente_[naechstes_++];
+        const std::size_t gleich = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+        name_ = arg.substr(0, gleich);
+        hatAngehaengt_ = gleich != std::string_view::npos;
+        angehaengt_ = hatAngehaengt_ ? arg.substr(gleich + 1) : std::string_view();
+        return true;
+    }
+
+    std::string_view Name() const { return name_; }
+
+    std::string_view Wert()
+    {
+        if (hatAngehaengt_) return angehaengt_;
+        if (naechstes_ >= argumente_.size())
+            throw Werkzeugfehler("Option '" + Zeigbar(name_) + "' braucht einen Wert");
+        return argumente_[naechstes_++];
+    }
+
+    // An option without value must not have one glued on.
+    void KeinWert() const
+    {
+        if (hatAngehaengt_) throw Werkzeugfehler("Option '" + Zeigbar(name_) + "' nimmt keinen Wert");
+    }
+
+private:
+    std::span<const char* const> argumente_;
+    std::size_t naechstes_ = 0;
+    std::string_view name_;
+    bool hatAngehaengt_ = false;
+    std::string_view angehaengt_;  // the value after "=", when there is one
+};
+
+void Option(Aufruf& aufruf, Argumentleser& leser)
+{
+    const std::string_view name = leser.Name();
+    if (name == "--sitzungen") {
+        aufruf.Sitzungen = Ganzzahl<std::uint64_t>(name, leser.Wert(), 1, HoechstensSitzungen);
+    } else if (name == "--coups") {
+        aufruf.Coups = Ganzzahl<std::uint32_t>(name, leser.Wert(), 1, HoechstensCoups);
+    } else if (name == "--seed") {
+        aufruf.Seed = Ganzzahl<std::uint64_t>(name, leser.Wert(), 0, UINT64_MAX);
+    } else if (name == "--threads") {
+        aufruf.Threads = Ganzzahl<unsigned>(name, leser.Wert(), 1, HoechstensThreads);
+    } else if (name == "--anfangssaldo") {
+        aufruf.Anfangssaldo = Anfangssaldo(leser.Wert());
+    } else if (name == "--spiele") {
+        aufruf.Spiele = Spielliste(leser.Wert());
+    } else if (name == "--ruin") {
+        aufruf.Ruin = Ganzzahl<std::int32_t>(name, leser.Wert(), INT32_MIN, INT32_MAX);
+    } else if (name == "--diagramm") {
+        aufruf.Diagramm = Diagrammdatei(leser.Wert());
+    } else if (name == "--permanenzen") {
+        aufruf.Permanenzen = Verzeichnis(leser.Wert());
+    } else if (name == "--json") {
+        leser.KeinWert();
+        aufruf.Json = true;
+    } else if (name == "--help" || name == "-h") {
+        leser.KeinWert();
+        aufruf.Hilfe = true;
+    } else if (name.starts_with("-")) {
+        throw Werkzeugfehler("unbekannte Option '" + Zeigbar(name) + "'");
+    } else {
+        throw Werkzeugfehler("unerwartetes Argument '" + Zeigbar(name) + "'");
+    }
+}
+
+}  // namespace
+
+Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
+{
+    Aufruf aufruf;
+    Argumentleser leser(argumente);
+    while (leser.Weiter()) Option(aufruf, leser);
+    if (aufruf.Threads == 0) aufruf.Threads = std::max(1u, std::thread::hardware_concurrency());
+    return aufruf;
+}
+
+}  // namespace tarvello::sim

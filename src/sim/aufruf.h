@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/spielauswahl.h"
+
+namespace tarvello::sim {
+
+// The command line of tarvello-sim. Every option takes its value either as
+// the next argument or after "=" ("--coups 500", "--coups=500").
+struct Aufruf {
+    std::uint64_t Sitzungen = 10000;
+    std::uint32_t Coups = 1000;                 // per session
+    std::optional<std::uint64_t> Seed;           // none: drawn from the system
+    unsigned Threads = 0;                        // 0: one per core
+    std::optional<std::string> Anfangssaldo;     // the dialog's text, as given
+    Spielauswahl Spiele;                         // the defaults unless --spiele
+    std::int32_t Ruin = 0;                       // ruined at or below this balance
+    bool Json = false;
+    std::optional<std::string> Diagramm;         // a .png or .svg file
+    std::optional<std::string> Permanenzen;      // a directory
+    bool Hilfe = false;
+
+    // Reads the arguments after the program's name. Throws
+    // rahmen::Werkzeugfehler with the one line for standard error: an
+    // unknown option, a missing or bad value, a start balance that the
+    // start-balance dialog refuses (with that dialog's message).
+    static Aufruf Lesen(std::span<const char* const> argumente);
+};
+
+// Bounds of the numeric options.
+inline constexpr std::uint64_t HoechstensSitzungen = 1'000'000'000'000;
+// Keeps every balance a session can reach inside the engine's 32-bit range,
+// whatever the start balance.
+inline constexpr std::uint32_t HoechstensCoups = 10'000'000;
+inline constexpr unsigned HoechstensThreads = 1024;
+
+}  // namespace tarvello::sim

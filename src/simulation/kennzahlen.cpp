@@ -1,0 +1,88 @@
+#include "simulation/kennzahlen.h"
+
+#include <algorithm>
+#include <boost/math/distributions/normal.hpp>
+#include <cmath>
+
+namespace tarvello::simulation {
+namespace {
+
+using Lang = long double;
+
+Lang L(Int128 wert) { return static_cast<Lang>(wert); }
+
+// The standard error of the mean of n values from their sum and their sum
+// of squares.
+double Standardfehler(Int128 summe, Int128 quadrate, std::uint64_t n)
+{
+    if (n < 2) return 0;
+    const Lang mittel = L(summe) / n;
+    const Lang varianz = std::max<Lang>((L(quadrate) - mittel * L(summe)) / (n - 1), 0);
+    return static_cast<double>(std::sqrt(varianz / n));
+}
+
+// Return per piece staked, a ratio of two sums over sessions: its standard
+// error by the delta method, from the spread of (result - ratio * stake)
+// over the sessions, which are independent of each other.
+double Ertragsfehler(const Simulationssummen& a, Lang ertrag)
+{
+    const std::uint64_t n = a.Sitzungen;
+    if (n < 2) return 0;
+    const Lang rest = L(a.ErgebnisQuadrate) - 2 * ertrag * L(a.EinsatzMalErgebnis) + ertrag * ertrag * L(a.EinsatzQuadrate);
+    const Lang mittlererEinsatz = L(a.Einsatz) / n;
+    return static_cast<double>(std::sqrt(std::max<Lang>(rest, 0) / (Lang(n) * (n - 1))) / mittlererEinsatz);
+}
+
+double Anteil(std::uint64_t teil, std::uint64_t ganzes)
+{
+    return ganzes == 0 ? 0 : static_cast<double>(static_cast<Lang>(teil) / ganzes);
+}
+
+}  // namespace
+
+double Normalquantil95()
+{
+    static const double z = boost::math::quantile(boost::math::normal_distribution<double>(), 0.975);
+    return z;
+}
+
+Intervall Wilson(std::uint64_t treffer, std::uint64_t anzahl)
+{
+    if (anzahl == 0) return {0, 1};
+    const double z = Normalquantil95();
+    const double n = static_cast<double>(anzahl);
+    const double p = static_cast<double>(treffer) / n;
+    const double nenner = 1 + z * z / n;
+    const double mitte = (p + z * z / (2 * n)) / nenner;
+    const double weite = z / nenner * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
+    return {std::max(0.0, mitte - weite), std::min(1.0, mitte + weite)};
+}
+
+Kennzahlen Kennzahlen::Aus(const Simulationssummen& a)
+{
+    Kennzahlen k;
+    const std::uint64_t n = a.Sitzungen;
+    if (n == 0) return k;
+    k.MittleresErgebnis = static_cast<double>(L(a.Ergebnis) / n);
+    k.ErgebnisFehler = Standardfehler(a.Ergebnis, a.ErgebnisQuadrate, n);
+    for (std::size_t i = 0; i < Perzentilstufen.size(); ++i) k.Perzentile[i] = Perzentil(a.Endsalden, Perzentilstufen[i]);
+    k.AnteilVorne = Anteil(a.Vorne, n);
+    k.AnteilGleich = Anteil(a.Gleich, n);
+    k.AnteilHinten = Anteil(a.Hinten, n);
+    if (a.Einsatz > 0) {
+        const Lang ertrag = L(a.Ergebnis) / L(a.Einsatz);
+        k.Ertrag = static_cast<double>(ertrag);
+        k.ErtragFehler = Ertragsfehler(a, ertrag);
+        const double weite = Normalquantil95() * k.ErtragFehler;
+        k.ErtragIntervall = {*k.Ertrag - weite, *k.Ertrag + weite};
+    }
+    k.MittlererFall = static_cast<double>(L(a.TiefsterFall) / n);
+    const auto neustarts = a.Neustarts.Werte();
+    for (std::size_t regel = 0; regel < neustarts.size(); ++regel)
+        k.NeustartsJeSitzung[regel] = static_cast<double>(L(neustarts[regel]) / n);
+    k.AnteilRuiniert = Anteil(a.Ruiniert, n);
+    k.RuinIntervall = Wilson(a.Ruiniert, n);
+    return k;
+}
+
+}  // namespace tarvello::simulation

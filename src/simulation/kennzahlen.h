@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "simulation/simulationssummen.h"
+
+namespace tarvello::simulation {
+
+// An estimate with its 95 % interval.
+struct Intervall {
+    double Unten = 0;
+    double Oben = 0;
+};
+
+// The figures of the report, worked out from the integer totals.
+struct Kennzahlen {
+    static constexpr std::array<unsigned, 5> Perzentilstufen{5, 25, 50, 75, 95};
+    static constexpr double Hausvorteil = -1.0 / 37.0;  // expected return per piece staked
+
+    double MittleresErgebnis = 0;    // pieces per session
+    double ErgebnisFehler = 0;       // its standard error
+    std::array<std::int32_t, 5> Perzentile{};  // of the final balance
+    double AnteilVorne = 0, AnteilGleich = 0, AnteilHinten = 0;
+    // Return per piece staked (won minus staked, over staked) with its
+    // standard error and interval; none without any stake.
+    std::optional<double> Ertrag;
+    double ErtragFehler = 0;
+    Intervall ErtragIntervall;
+    double MittlererFall = 0;
+    std::array<double, 3> NeustartsJeSitzung{};  // rules 32, 33, 34
+    double AnteilRuiniert = 0;
+    Intervall RuinIntervall;  // Wilson
+
+    static Kennzahlen Aus(const Simulationssummen& summen);
+};
+
+// The two-sided 95 % quantile of the normal distribution, about 1.96.
+double Normalquantil95();
+
+// The Wilson score interval at 95 % for `treffer` of `anzahl` trials.
+Intervall Wilson(std::uint64_t treffer, std::uint64_t anzahl);
+
+}  // namespace tarvello::simulation

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/spielauswahl.h"
+#include "simulation/faecherbild.h"
+#include "simulation/kennzahlen.h"
+#include "simulation/simulationssummen.h"
+
+namespace tarvello::permanenzdatei {
+class Permanenzablage;
+}
+
+namespace tarvello::simulation {
+
+class Sitzungsziel;
+
+// Columns of the fan chart: enough for a smooth fan at any width it is
+// drawn in.
+inline constexpr std::uint32_t Faecherbreite = 250;
+
+// What a simulation plays: many sessions, each a fresh game as the user
+// plays it, with the spins of a fair wheel drawn from the seed.
+struct Simulationsauftrag {
+    std::uint64_t Sitzungen = 10000;
+    std::uint32_t Coups = 1000;                // per session
+    std::uint64_t Seed = 0;
+    unsigned Threads = 1;
+    std::optional<std::string> Anfangssaldo;   // the start-balance dialog's text; none: the dialog is not used
+    Spielauswahl Spiele;                       // the game selection's check boxes
+    std::int32_t Ruin = 0;                     // a session is ruined at or below this balance
+    std::uint32_t Faecherspalten = 0;          // the fan chart's columns (Faecherbreite); 0: no fan
+    std::string Heute;                         // the date the window would show; the game does not depend on it
+};
+
+// Where a run sends what it produces besides its result, and how its
+// caller follows and stops it; each may be absent.
+struct Laufziele {
+    Sitzungsziel* Sitzungen = nullptr;                            // one line per session, in session order
+    const permanenzdatei::Permanenzablage* Ablage = nullptr;      // one permanence file per session
+    // Called on the calling thread about ten times a second with the
+    // sessions done so far, and once at the end with all of them.
+    std::function<void(std::uint64_t fertig)> Fortschritt;
+    // Looked at every few thousand coups: once it is set, the run stops
+    // and throws rahmen::Abgebrochen.
+    const std::atomic<bool>* Abbruch = nullptr;
+};
+
+struct Simulationsergebnis {
+    Simulationssummen Summen;
+    Kennzahlen Zahlen;                  // the figures of the report, from the totals
+    std::optional<Faecherbild> Faecher; // when the order asks for its columns
+};
+
+// Plays all sessions on the order's threads. Sessions are handed out in
+// blocks through a counter; each thread adds up its own integer totals,
+// summed at the end, so the result does not depend on the number of
+// threads. The session lines go out in session order: a thread does not run
+// more than a fixed window of blocks ahead of the writer, which is the
+// calling thread. Throws the first failure of any thread
+// (rahmen::Werkzeugfehler when a file or the output cannot be written, or
+// rahmen::Abgebrochen) after all threads have stopped.
+Simulationsergebnis Simulieren(const Simulationsauftrag& auftrag, const Laufziele& ziele = {});
+
+}  // namespace tarvello::simulation

@@ -1,0 +1,48 @@
+#include "simulation/simulationsplan.h"
+
+#include <algorithm>
+
+#include "core/spielauswahl.h"
+#include "simulation/simulation.h"
+
+namespace tarvello::simulation {
+namespace {
+
+std::vector<std::string> VorspannZeilen(const Simulationsauftrag& auftrag)
+{
+    std::vector<std::string> zeilen;
+    if (auftrag.Anfangssaldo) zeilen.push_back("!Anfangssaldo " + *auftrag.Anfangssaldo);
+    const Spielauswahl standard;
+    if (auftrag.Spiele.Favoritenspiel != standard.Favoritenspiel)
+        zeilen.push_back(auftrag.Spiele.Favoritenspiel ? "!Favoritenspiel an" : "!Favoritenspiel aus");
+    if (auftrag.Spiele.ZweiDrittelGesetz != standard.ZweiDrittelGesetz)
+        zeilen.push_back(auftrag.Spiele.ZweiDrittelGesetz ? "!2/3 Gesetz an" : "!2/3 Gesetz aus");
+    return zeilen;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> Faecherspalten(std::uint32_t coups, std::uint32_t hoechstens)
+{
+    const std::uint32_t anzahl = std::min(coups, hoechstens);
+    std::vector<std::uint32_t> spalten;
+    spalten.reserve(anzahl + 1);
+    for (std::uint32_t j = 0; j <= anzahl; ++j)
+        spalten.push_back(static_cast<std::uint32_t>(std::uint64_t{coups} * j / anzahl));
+    return spalten;
+}
+
+Simulationsplan Simulationsplan::Aus(const Simulationsauftrag& auftrag, bool permanenzen)
+{
+    Simulationsplan plan;
+    plan.Seed = auftrag.Seed;
+    plan.Sitzungen = auftrag.Sitzungen;
+    plan.Coups = auftrag.Coups;
+    plan.Ruin = auftrag.Ruin;
+    plan.Vorspann = VorspannZeilen(auftrag);
+    if (auftrag.Faecherspalten > 0) plan.Spalten = Faecherspalten(auftrag.Coups, auftrag.Faecherspalten);
+    plan.Permanenzen = permanenzen;
+    return plan;
+}
+
+}  // namespace tarvello::simulation

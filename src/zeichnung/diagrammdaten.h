@@ -1,0 +1,78 @@
+/* The series the charts draw, as plain C structures: the contract between
+ * the analyses that collect them (backtest::Saldoverlauf,
+ * simulation::Faecherbild), which use no Qt, and the drawing that shows
+ * them. Nothing here needs C++ or Qt, so the command-line programs include
+ * it without linking the drawing, and the chart module takes it through
+ * its plain-C entry point (diagramm/tarvello_diagramm.h). */
+#ifndef TARVELLO_DIAGRAMMDATEN_H
+#define TARVELLO_DIAGRAMMDATEN_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The rules that restart the progression, in this order everywhere below. */
+#define TARVELLO_NEUSTARTREGELN 3 /* 32 Neustartgrenze, 33 Verlustgrenze, 34 Gewinnstop */
+
+/* One column of the balance chart: a run of consecutive coups. */
+typedef struct TarvelloSaldospalte {
+    int64_t ErsterCoup; /* numbered from 1 */
+    int64_t LetzterCoup;
+    int64_t SaldoErster; /* the balance after the first coup of the column */
+    int64_t SaldoLetzter;
+    int64_t SaldoMin;
+    int64_t SaldoMax;
+    double Erwartung;     /* the house's expectation after the last coup: start balance - stake so far / 37 */
+    int64_t Anfangssaldo; /* the start balance in force after the last coup */
+    int64_t Neustarts[TARVELLO_NEUSTARTREGELN]; /* restarts in the column, per rule */
+} TarvelloSaldospalte;
+
+/* Appends `danach`, the column of the coups right after those of `spalte`,
+ * to `spalte`: the one rule for merging columns, where the series is
+ * collected and where a chart fits it to its pixels. */
+static inline void TarvelloSaldospalteAnhaengen(TarvelloSaldospalte* spalte, const TarvelloSaldospalte* danach)
+{
+    spalte->LetzterCoup = danach->LetzterCoup;
+    spalte->SaldoLetzter = danach->SaldoLetzter;
+    if (danach->SaldoMin < spalte->SaldoMin) spalte->SaldoMin = danach->SaldoMin;
+    if (danach->SaldoMax > spalte->SaldoMax) spalte->SaldoMax = danach->SaldoMax;
+    spalte->Erwartung = danach->Erwartung;
+    spalte->Anfangssaldo = danach->Anfangssaldo;
+    for (int regel = 0; regel < TARVELLO_NEUSTARTREGELN; ++regel) spalte->Neustarts[regel] += danach->Neustarts[regel];
+}
+
+/* The balance of one permanence over its coups. */
+typedef struct TarvelloSaldoverlauf {
+    const TarvelloSaldospalte* Spalten; /* in the order of the coups, without gaps */
+    size_t AnzahlSpalten;
+    int64_t Coups;     /* coups in all columns */
+    int64_t Startsaldo; /* the balance before the first coup */
+} TarvelloSaldoverlauf;
+
+/* The percentiles of the fan chart, in this order everywhere below. */
+#define TARVELLO_FAECHERSTUFEN 5 /* 5, 25, 50, 75 and 95 % */
+
+/* One column of the fan chart: the balances of all sessions after one coup. */
+typedef struct TarvelloFaecherspalte {
+    int64_t Coup;                              /* after this many coups; 0 is the start */
+    double Perzentile[TARVELLO_FAECHERSTUFEN]; /* of the sessions' balances there */
+    double Erwartung; /* the house's expectation: start balance - mean stake so far / 37 */
+} TarvelloFaecherspalte;
+
+/* The balance of many sessions over their coups. */
+typedef struct TarvelloFaecher {
+    const TarvelloFaecherspalte* Spalten; /* ascending coups, the first at coup 0 */
+    size_t AnzahlSpalten;
+    int64_t Coups; /* per session: the last column's coup */
+    int64_t Sitzungen;
+    int64_t Anfangssaldo;
+} TarvelloFaecher;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,164 @@
+// The simulation as a window calls it, and the pieces of its statistics
+// where a slip would go unseen in a report: percentiles of counted values,
+// the fan chart's classes below zero and across threads, the Wilson
+// interval, the progress and the cancel of a run.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <vector>
+
+#include "rahmen/abgebrochen.h"
+#include "simulation/faecher.h"
+#include "simulation/simulation.h"
+#include "simulation/simulationsplan.h"
+
+namespace {
+
+using namespace tarvello::simulation;
+
+TEST(SimulationPerzentil, NaechsterRangUeberGezaehlteWerte)
+{
+    // 1 once, 2 twice, 7 once, -3 six times: ten values, sorted
+    // -3 -3 -3 -3 -3 -3 1 2 2 7.
+    const std::map<std::int32_t, std::uint64_t> anzahlen{{-3, 6}, {1, 1}, {2, 2}, {7, 1}};
+    const std::vector<std::pair<unsigned, std::int32_t>> faelle = {
+        {5, -3}, {60, -3}, {61, 1}, {70, 1}, {75, 2}, {90, 2}, {91, 7}, {95, 7}, {100, 7}};
+    for (const auto& [prozent, wert] : faelle) EXPECT_EQ(Perzentil(anzahlen, prozent), wert) << prozent << " %";
+}
+
+// Balances per column, one session after the other.
+void Zaehlen(Faecher& faecher, const std::vector<std::int32_t>& salden)
+{
+    for (const std::int32_t saldo : salden) {
+        const std::vector<std::int32_t> spalte{saldo};
+        const std::vector<std::int64_t> einsatz{10};
+        faecher.Zaehlen(spalte, einsatz);
+    }
+}
+
+TEST(SimulationFaecher, KlassenRundenAuchUnterNullAb)
+{
+    // Width 10: -1 lies in the class -10..-1, whose middle is -5.5; 0 and 9
+    // lie in 0..9, middle 4.5.
+    Faecher faecher(1, 10);
+    Zaehlen(faecher, {-1, -1, 0, 9, 25});
+    EXPECT_DOUBLE_EQ(faecher.Perzentil(0, 40), -5.5);
+    EXPECT_DOUBLE_EQ(faecher.Perzentil(0, 41), 4.5);
+    EXPECT_DOUBLE_EQ(faecher.Perzentil(0, 80), 4.5);
+    EXPECT_DOUBLE_EQ(faecher.Perzentil(0, 100), 24.5);
+    EXPECT_DOUBLE_EQ(faecher.MittlererEinsatz(0), 10);
+}
+
+TEST(SimulationFaecher, ThreadsZusammengezaehltWieEinerAllein)
+{
+    const std::vector<std::int32_t> erste{1000, 998, 1003, 870}, zweite{1200, -40, 999, 999, 1001};
+    Faecher allein(1, 1), a(1, 1), b(1, 1);
+    Zaehlen(allein, erste);
+    Zaehlen(allein, zweite);
+    Zaehlen(a, erste);
+    Zaehlen(b, zweite);
+    a.Dazu(b);
+    ASSERT_EQ(a.Sitzungen(), 9u);
+    for (const unsigned prozent : {5u, 25u, 50u, 75u, 95u, 100u})
+        EXPECT_DOUBLE_EQ(a.Perzentil(0, prozent), allein.Perzentil(0, prozent)) << prozent << " %";
+    // Width 1: the classes are the values themselves.
+    EXPECT_DOUBLE_EQ(a.Perzentil(0, 5), -40);
+    EXPECT_DOUBLE_EQ(a.Perzentil(0, 50), 999);
+    EXPECT_DOUBLE_EQ(a.Perzentil(0, 95), 1200);
+}
+
+// The fan's columns come from histograms that the threads fill on their
+// own; at the last coup, with classes one piece wide, they must give the
+// report's exact percentiles of the final balance, and at coup 0 the start.
+TEST(SimulationFaecher, LetzteSpalteIstDieVerteilungDerEndsalden)
+{
+    Simulationsauftrag auftrag;
+    auftrag.Seed = 11;
+    auftrag.Sitzungen = 500;
+    auftrag.Coups = 300;
+    auftrag.Threads = 2;
+    auftrag.Anfangssaldo = "250";
+    auftrag.Spiele.Favoritenspiel = true;
+    auftrag.Faecherspalten = 7;
+    ASSERT_EQ(Simulationsplan::Aus(auftrag, false).Spalten,
+              (std::vector<std::uint32_t>{0, 42, 85, 128, 171, 214, 257, 300}));
+    const Simulationsergebnis lauf = Simulieren(auftrag);
+    ASSERT_TRUE(lauf.Faecher);
+    const Faecherbild& bild = *lauf.Faecher;
+
+    ASSERT_EQ(bild.Spalten.size(), 8u);
+    EXPECT_EQ(bild.Anfangssaldo, 250);
+    EXPECT_EQ(bild.Klassenbreite, 1);
+    for (const double wert : bild.Spalten.front().Perzentile) EXPECT_EQ(wert, 250);
+    EXPECT_EQ(bild.Spalten.front().Erwartung, 250);
+    const TarvelloFaecherspalte& letzte = bild.Spalten.back();
+    EXPECT_EQ(letzte.Coup, 300);
+    for (std::size_t p = 0; p < Kennzahlen::Perzentilstufen.size(); ++p)
+        EXPECT_EQ(letzte.Perzentile[p], Perzentil(lauf.Summen.Endsalden, Kennzahlen::Perzentilstufen[p]))
+            << Kennzahlen::Perzentilstufen[p] << " %";
+    EXPECT_DOUBLE_EQ(letzte.Erwartung, 250 - static_cast<double>(lauf.Summen.Einsatz) / 500 / 37);
+    for (std::size_t i = 1; i < bild.Spalten.size(); ++i)
+        EXPECT_LT(bild.Spalten[i].Erwartung, bild.Spalten[i - 1].Erwartung) << "the house takes its share at every column";
+}
+
+TEST(SimulationFaecher, KlassenbreiteWaechstMitDerWurzelDerCoups)
+{
+    EXPECT_EQ(Klassenbreite(1), 1);
+    EXPECT_EQ(Klassenbreite(4096), 1);
+    EXPECT_EQ(Klassenbreite(4097), 2);
+    EXPECT_EQ(Klassenbreite(10'000'000), 50);
+}
+
+TEST(SimulationKennzahlen, WilsonIntervall)
+{
+    struct Fall {
+        std::uint64_t treffer, anzahl;
+        double unten, oben;
+    };
+    // Reference values of the Wilson score interval at 95 %.
+    for (const Fall& fall : {Fall{0, 10, 0.0, 0.27753}, Fall{5, 10, 0.23659, 0.76341},
+                             Fall{10, 10, 0.72247, 1.0}, Fall{1, 1000, 0.00017655, 0.0056426}}) {
+        const Intervall intervall = Wilson(fall.treffer, fall.anzahl);
+        EXPECT_NEAR(intervall.Unten, fall.unten, 5e-6) << fall.treffer << " von " << fall.anzahl;
+        EXPECT_NEAR(intervall.Oben, fall.oben, 5e-6) << fall.treffer << " von " << fall.anzahl;
+    }
+}
+
+// A window follows the run and may stop it: the progress comes on the
+// calling thread, the last report with every session, and a cancel ends
+// the run without a result, between sessions and within a long one.
+TEST(SimulationLauf, FortschrittUndAbbruch)
+{
+    Simulationsauftrag auftrag;
+    auftrag.Seed = 5;
+    auftrag.Sitzungen = 64;
+    auftrag.Coups = 2000;
+    auftrag.Threads = 2;
+    std::uint64_t zuletzt = 0;
+    Laufziele ziele;
+    ziele.Fortschritt = [&](std::uint64_t fertig) { zuletzt = std::max(zuletzt, fertig); };
+    const Simulationsergebnis ganz = Simulieren(auftrag, ziele);
+    EXPECT_EQ(ganz.Summen.Sitzungen, 64u);
+    EXPECT_EQ(zuletzt, 64u);
+    EXPECT_FALSE(ganz.Faecher);
+
+    // Set before the run: no session is played.
+    std::atomic<bool> abbruch = true;
+    Laufziele vorher;
+    vorher.Abbruch = &abbruch;
+    vorher.Fortschritt = [&](std::uint64_t fertig) { EXPECT_EQ(fertig, 0u); };
+    EXPECT_THROW(Simulieren(auftrag, vorher), tarvello::rahmen::Abgebrochen);
+
+    // Set at the first report, in the middle of two sessions of ten million coups.
+    abbruch = false;
+    Laufziele mitten;
+    mitten.Abbruch = &abbruch;
+    mitten.Fortschritt = [&](std::uint64_t) { abbruch = true; };
+    auftrag.Sitzungen = 2;
+    auftrag.Coups = 10'000'000;
+    EXPECT_THROW(Simulieren(auftrag, mitten), tarvello::rahmen::Abgebrochen);
+}
+
+}  // namespace
