@@ -6,6 +6,7 @@
 #include "backtest/zeilenziel.h"
 #include "core/strtoint.h"
 #include "permanenzdatei/direktive.h"
+#include "permanenzdatei/permanenzformat.h"
 #include "permanenzdatei/zahlenleser.h"
 #include "permanenzdatei/zeilenleser.h"
 #include "rahmen/abgebrochen.h"
@@ -103,6 +104,15 @@ void Melden(const Backtestauftrag& auftrag, std::int64_t eintraege, std::uint64_
     if (auftrag.Fortschritt) auftrag.Fortschritt(eintraege, bytes);
 }
 
+// Only the typed format can reject a line of a list: the list reader hands
+// over single numbers.
+void Ablehnung(Backtestergebnis& e, const Zeilenquelle&, std::string_view text)
+{
+    e.AbgelehnteZahlenzeilen += permanenzdatei::HatMehrereZahlen(text);
+}
+
+void Ablehnung(Backtestergebnis&, const Zahlenquelle&, std::string_view) {}
+
 template <typename Quelle>
 Backtestergebnis Spielen(Quelle& eingabe, const Backtestauftrag& auftrag, Zeilenziel* ziel)
 {
@@ -123,6 +133,7 @@ Backtestergebnis Spielen(Quelle& eingabe, const Backtestauftrag& auftrag, Zeilen
         e.Summen.Zaehlen(ergebnis);
         if (ziel) ziel->Zeile(zeile, text, ergebnis, spiel);
         Auswerten(e, text, ergebnis, spiel, zeile);
+        if (!ergebnis.Angenommen) Ablehnung(e, eingabe, text);
         if (++eintraege % Meldetakt == 0) Melden(auftrag, eintraege, eingabe.Bytes());
     }
     e.Endsaldo = spiel.Stand.Endsaldo;

@@ -38,6 +38,9 @@ struct Backtestergebnis {
     std::int32_t Endsaldo = 0;                // the balance after the last line
     std::optional<Statistik> Statistikdaten;  // when asked for
     std::optional<Saldoverlauf> Verlauf;      // when asked for
+    // Typed format: rejected lines that hold several numbers, as a list
+    // played without --zahlen has them.
+    std::int64_t AbgelehnteZahlenzeilen = 0;
 };
 
 // Plays one line of a permanence through the session: a directive stands

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "bericht/jsonobjekt.h"
@@ -24,6 +26,9 @@ constexpr std::array<std::string_view, 3> Regelnummern{"32", "33", "34"};
 // The figures of the report stand in one column after their labels.
 constexpr std::size_t Beschriftungsbreite = 32;
 
+// An undefined figure.
+constexpr std::string_view Fehlt = "–";
+
 void Zeile(Ausgabe& aus, std::string_view beschriftung, const std::string& text)
 {
     aus.Text(beschriftung);
@@ -43,12 +48,27 @@ std::string Perzentiltext(const Kennzahlen& k)
     return text;
 }
 
+// A figure that may be undefined (a spread from a single session): "–".
+std::string DezimalOder(std::optional<double> wert, int stellen)
+{
+    return wert ? Dezimal(*wert, stellen) : std::string(Fehlt);
+}
+
+void KommazahlOder(JsonObjekt& objekt, std::string_view name, std::optional<double> wert)
+{
+    if (wert)
+        objekt.Kommazahl(name, *wert);
+    else
+        objekt.Null(name);
+}
+
 std::string Ertragstext(const Kennzahlen& k)
 {
     const std::string haus = "Hausvorteil -1/37 = " + Dezimal(Kennzahlen::Hausvorteil, 5);
     if (!k.Ertrag) return "keiner, es wurde nie gesetzt (" + haus + ")";
-    return Dezimal(*k.Ertrag, 5) + " (95-%-Intervall " + Dezimal(k.ErtragIntervall.Unten, 5) + " bis " +
-           Dezimal(k.ErtragIntervall.Oben, 5) + "; " + haus + ")";
+    if (!k.ErtragIntervall) return Dezimal(*k.Ertrag, 5) + " (95-%-Intervall " + std::string(Fehlt) + "; " + haus + ")";
+    return Dezimal(*k.Ertrag, 5) + " (95-%-Intervall " + Dezimal(k.ErtragIntervall->Unten, 5) + " bis " +
+           Dezimal(k.ErtragIntervall->Oben, 5) + "; " + haus + ")";
 }
 
 std::string Neustarttext(const Kennzahlen& k)
@@ -99,7 +119,7 @@ void BerichtSchreiben(Ausgabe& aus, const Laufbeschreibung& lauf, const simulati
                                                                      : ""));
     aus.Zeilenende();
     Zeile(aus, "Ergebnis je Sitzung", Dezimal(k.MittleresErgebnis, 2) + " Stücke (Standardfehler " +
-                                          Dezimal(k.ErgebnisFehler, 2) + ")");
+                                          DezimalOder(k.ErgebnisFehler, 2) + ")");
     Zeile(aus, "Endsaldo, Perzentile", Perzentiltext(k));
     Zeile(aus, "Sitzungen im Plus", Prozent(k.AnteilVorne, 1));
     Zeile(aus, "Sitzungen ausgeglichen", Prozent(k.AnteilGleich, 1));
@@ -148,7 +168,7 @@ void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const si
     z.Wahrheit("favoritenspiel", lauf.Spiele.Favoritenspiel);
     z.Ganzzahl("anfangssaldo", a.Anfangssaldo);
     z.Kommazahl("ergebnis_mittel", k.MittleresErgebnis);
-    z.Kommazahl("ergebnis_standardfehler", k.ErgebnisFehler);
+    KommazahlOder(z, "ergebnis_standardfehler", k.ErgebnisFehler);
     JsonObjekt perzentile(z.Schluessel("endsaldo_perzentile"));
     for (std::size_t i = 0; i < k.Perzentile.size(); ++i)
         perzentile.Ganzzahl(std::to_string(Kennzahlen::Perzentilstufen[i]), k.Perzentile[i]);
@@ -160,8 +180,11 @@ void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const si
     z.Ganzzahl("gewinn", a.Gewinn);
     if (k.Ertrag) {
         z.Kommazahl("ertrag_je_stueck", *k.Ertrag);
-        z.Kommazahl("ertrag_standardfehler", k.ErtragFehler);
-        z.Paar("ertrag_intervall", k.ErtragIntervall.Unten, k.ErtragIntervall.Oben);
+        KommazahlOder(z, "ertrag_standardfehler", k.ErtragFehler);
+        if (k.ErtragIntervall)
+            z.Paar("ertrag_intervall", k.ErtragIntervall->Unten, k.ErtragIntervall->Oben);
+        else
+            z.Null("ertrag_intervall");
     } else {
         z.Null("ertrag_je_stueck");
         z.Null("ertrag_standardfehler");

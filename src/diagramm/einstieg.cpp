@@ -5,9 +5,14 @@
 // Drawn with QPainter, into a QImage for PNG and a QSvgGenerator for SVG,
 // rather than with Qt Charts: the programs hand over a series already
 // reduced to one column per pixel, which QPainter draws exactly as it is,
-// the same code writes both formats, the module needs only Qt Gui and Qt
+// the same code makes both formats, the module needs only Qt Gui and Qt
 // Svg (no Widgets, no QApplication, no graphics scene), and a second chart
 // kind (the simulator's percentile bands) is a few filled paths more.
+//
+// The picture is made in memory and handed back as bytes: the program
+// writes the file through its own writer, which replaces an old file whole
+// or not at all, and no library's message about a failed write (libpng
+// prints its own) can reach standard error.
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -40,7 +45,9 @@ void Pruefen(const TarvelloDiagramm* d)
                              std::to_string(TARVELLO_DIAGRAMM_SCHNITTSTELLE) + ")");
     if (d->Art != TARVELLO_DIAGRAMM_SALDO && d->Art != TARVELLO_DIAGRAMM_FAECHER)
         throw Diagrammfehler("unbekannte Diagrammart " + std::to_string(d->Art));
-    if (!d->Datei || !d->Daten) throw Diagrammfehler("Diagramm ohne Datei oder Daten");
+    if (d->Format != TARVELLO_DIAGRAMM_PNG && d->Format != TARVELLO_DIAGRAMM_SVG)
+        throw Diagrammfehler("unbekanntes Bildformat " + std::to_string(d->Format));
+    if (!d->Daten) throw Diagrammfehler("Diagramm ohne Daten");
     if (d->Breite < TARVELLO_DIAGRAMM_KLEINSTE_BREITE || d->Breite > TARVELLO_DIAGRAMM_GROESSTE_SEITE ||
         d->Hoehe < TARVELLO_DIAGRAMM_KLEINSTE_HOEHE || d->Hoehe > TARVELLO_DIAGRAMM_GROESSTE_SEITE)
         throw Diagrammfehler("Diagrammgröße " + std::to_string(d->Breite) + " × " + std::to_string(d->Hoehe) +
@@ -96,25 +103,31 @@ void Melden(const std::string& text, char* fehler, size_t groesse)
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int tarvello_diagramm_zeichnen(const TarvelloDiagramm* diagramm,
-                                                                                char* fehler, size_t fehlergroesse)
+extern "C" __attribute__((visibility("default"))) int tarvello_diagramm_bild(const TarvelloDiagramm* diagramm,
+                                                                            TarvelloBildAnnehmen annehmen, void* ziel,
+                                                                            char* fehler, size_t fehlergroesse)
 {
     try {
         Pruefen(diagramm);
+        if (!annehmen) throw Diagrammfehler("niemand nimmt das Bild an");
         const QtUmgebung qt;
         const QString titel = QString::fromUtf8(diagramm->Titel ? diagramm->Titel : "");
         const QSize groesse(diagramm->Breite, diagramm->Hoehe);
+        const zeichnung::Bildformat format =
+            diagramm->Format == TARVELLO_DIAGRAMM_SVG ? zeichnung::Bildformat::Svg : zeichnung::Bildformat::Png;
+        QByteArray bild;
         if (diagramm->Art == TARVELLO_DIAGRAMM_FAECHER) {
             const auto& faecher = *static_cast<const TarvelloFaecher*>(diagramm->Daten);
-            const zeichnung::Faecherdiagramm bild(faecher, titel);
-            zeichnung::BildSchreiben(diagramm->Datei, groesse, titel,
-                                     [&](QPainter& maler) { bild.Zeichnen(maler, groesse); });
-            return 0;
+            const zeichnung::Faecherdiagramm faecherbild(faecher, titel);
+            bild = zeichnung::Bilddatei(format, groesse, titel,
+                                        [&](QPainter& maler) { faecherbild.Zeichnen(maler, groesse); });
+        } else {
+            const auto& verlauf = *static_cast<const TarvelloSaldoverlauf*>(diagramm->Daten);
+            const zeichnung::Saldodiagramm saldobild(verlauf, titel);
+            bild = zeichnung::Bilddatei(format, groesse, titel,
+                                        [&](QPainter& maler) { saldobild.Zeichnen(maler, groesse); });
         }
-        const auto& verlauf = *static_cast<const TarvelloSaldoverlauf*>(diagramm->Daten);
-        const zeichnung::Saldodiagramm saldo(verlauf, titel);
-        zeichnung::BildSchreiben(diagramm->Datei, groesse, titel,
-                                 [&](QPainter& maler) { saldo.Zeichnen(maler, groesse); });
+        annehmen(ziel, bild.constData(), static_cast<size_t>(bild.size()));
         return 0;
     } catch (const std::exception& e) {
         Melden(e.what(), fehler, fehlergroesse);

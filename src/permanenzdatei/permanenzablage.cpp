@@ -1,13 +1,13 @@
 #include "permanenzdatei/permanenzablage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
-#include "rahmen/ausgabe.h"
+#include "rahmen/betriebssystem.h"
+#include "rahmen/schreibfehler.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
@@ -15,21 +15,138 @@
 namespace tarvello::permanenzdatei {
 namespace {
 
+using rahmen::Eintragsart;
+using rahmen::Schreibfehler;
 using rahmen::Werkzeugfehler;
 using rahmen::Zeigbar;
 
+constexpr std::string_view Markierungstext =
+    "Die Sitzungsdateien in diesem Verzeichnis sind unvollständig: der Lauf von tarvello-sim,\n"
+    "der sie schrieb, ist nicht zu Ende gekommen. Ein neuer Lauf in dieses Verzeichnis\n"
+    "braucht --ueberschreiben.\n";
+
+bool IstSitzungsdatei(std::string_view name)
+{
+    return name.starts_with("sitzung-") && name.ends_with(".txt");
+}
+
+std::string OhneSchraegstrichAmEnde(std::string pfad)
+{
+    while (pfad.size() > 1 && pfad.back() == '/') pfad.pop_back();
+    return pfad;
+}
+
+[[noreturn]] void NichtAnzulegen(const std::string& ordner, int fehler)
+{
+    throw Werkzeugfehler("Verzeichnis '" + Zeigbar(ordner) +
+                         "' kann nicht angelegt werden: " + rahmen::Schreibfehlertext(fehler));
+}
+
+// The folders of `pfad` that do not exist yet, innermost first.
+std::vector<std::string> FehlendeOrdner(const std::string& pfad)
+{
+    std::vector<std::string> fehlend;
+    std::filesystem::path ordner = pfad;
+    while (!ordner.empty()) {
+        int fehler = 0;
+        const Eintragsart art = rahmen::EintragsartVon(ordner.string(), fehler);
+        if (fehler != 0) NichtAnzulegen(pfad, fehler);
+        if (art != Eintragsart::Keiner) break;
+        fehlend.push_back(ordner.string());
+        if (!ordner.has_relative_path()) break;
+        ordner = ordner.parent_path();
+    }
+    return fehlend;
+}
+
+void Entfernen(const std::string& pfad)
+{
+    if (const int fehler = rahmen::DateiEntfernen(pfad); fehler != 0)
+        throw Werkzeugfehler("Datei '" + Zeigbar(pfad) +
+                             "' kann nicht entfernt werden: " + rahmen::Systemfehlertext(fehler));
+}
+
 }  // namespace
 
-Permanenzablage::Permanenzablage(std::string verzeichnis) : verzeichnis_(std::move(verzeichnis))
+Permanenzablage::Permanenzablage(std::string verzeichnis, bool ueberschreiben)
+    : verzeichnis_(OhneSchraegstrichAmEnde(std::move(verzeichnis)))
 {
+    OrdnerAnlegen();
+    try {
+        int fehler = 0;
+        const Eintragsart art = rahmen::EintragsartVon(verzeichnis_, fehler);
+        if (art == Eintragsart::Datei || art == Eintragsart::Anderes)
+            throw Werkzeugfehler("'" + Zeigbar(verzeichnis_) + "' ist kein Verzeichnis");
+        if ((fehler = rahmen::OrdnerBeschreibbar(verzeichnis_)) != 0)
+            throw Werkzeugfehler("In das Verzeichnis '" + Zeigbar(verzeichnis_) + "' kann nicht geschrieben werden: " +
+                                 rahmen::Schreibfehlertext(fehler));
+        if (!verzeichnis_.ends_with('/')) verzeichnis_ += '/';
+        Freiraeumen(ueberschreiben);
+        MarkierungSchreiben();
+    } catch (...) {
+        Aufraeumen();
+        throw;
+    }
+}
+
+Permanenzablage::~Permanenzablage()
+{
+    if (!abgeschlossen_) Aufraeumen();
+}
+
+void Permanenzablage::OrdnerAnlegen()
+{
+    const std::vector<std::string> fehlend = FehlendeOrdner(verzeichnis_);
+    for (auto ordner = fehlend.rbegin(); ordner != fehlend.rend(); ++ordner) {
+        if (const int fehler = rahmen::OrdnerAnlegen(*ordner); fehler != 0) {
+            Aufraeumen();
+            NichtAnzulegen(*ordner, fehler);
+        }
+        angelegt_.push_back(*ordner);
+    }
+}
+
+// Session files of an earlier run, or its marker, are in the way: refused,
+// or removed when asked to.
+void Permanenzablage::Freiraeumen(bool ueberschreiben) const
+{
+    std::vector<std::string> im_weg;
+    bool markierung = false;
     std::error_code fehler;
-    if (std::filesystem::exists(verzeichnis_, fehler) && !std::filesystem::is_directory(verzeichnis_, fehler))
-        throw Werkzeugfehler("'" + Zeigbar(verzeichnis_) + "' ist kein Verzeichnis");
-    std::filesystem::create_directories(verzeichnis_, fehler);
+    for (std::filesystem::directory_iterator eintrag(verzeichnis_, fehler), ende; !fehler && eintrag != ende;
+         eintrag.increment(fehler)) {
+        const std::string name = eintrag->path().filename().string();
+        markierung = markierung || name == Markierung;
+        if (IstSitzungsdatei(name) || name == Markierung) im_weg.push_back(name);
+    }
     if (fehler)
         throw Werkzeugfehler("Verzeichnis '" + Zeigbar(verzeichnis_) +
-                             "' kann nicht angelegt werden: " + rahmen::Systemfehlertext(fehler.value()));
-    if (!verzeichnis_.ends_with('/')) verzeichnis_ += '/';
+                             "' kann nicht gelesen werden: " + rahmen::Systemfehlertext(fehler.value()));
+    if (im_weg.empty()) return;
+    if (!ueberschreiben && markierung)
+        throw Werkzeugfehler("Verzeichnis '" + Zeigbar(verzeichnis_) + "' enthält die Reste eines unvollständigen " +
+                             "Laufs (" + std::string(Markierung) + "); --ueberschreiben entfernt sie vorher");
+    if (!ueberschreiben)
+        throw Werkzeugfehler("Verzeichnis '" + Zeigbar(verzeichnis_) + "' enthält schon Sitzungsdateien " +
+                             "(sitzung-*.txt); --ueberschreiben entfernt sie vorher");
+    for (const std::string& name : im_weg) Entfernen(verzeichnis_ + name);
+}
+
+void Permanenzablage::MarkierungSchreiben()
+{
+    const std::string pfad = verzeichnis_ + std::string(Markierung);
+    int fehler = 0;
+    const int fd = rahmen::NeueDateiAnlegen(pfad, {}, fehler);
+    if (fd < 0) throw Schreibfehler(pfad, rahmen::Schreibfehlertext(fehler));
+    fehler = rahmen::DateiSchreiben(fd, Markierungstext.data(), Markierungstext.size());
+    const int schluss = rahmen::DateiAbschliessen(fd, false);
+    if (fehler == 0) fehler = schluss;
+    if (fehler == 0) {
+        markiert_ = true;
+        return;
+    }
+    rahmen::DateiEntfernen(pfad);
+    throw Schreibfehler(pfad, rahmen::Schreibfehlertext(fehler));
 }
 
 std::string Permanenzablage::Dateiname(std::uint64_t nummer)
@@ -41,17 +158,45 @@ std::string Permanenzablage::Dateiname(std::uint64_t nummer)
 
 void Permanenzablage::Schreiben(std::uint64_t nummer, std::string_view text) const
 {
-    const std::string pfad = verzeichnis_ + Dateiname(nummer);
-    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    bool geschrieben = fd >= 0 && rahmen::AllesSchreiben(fd, text);
-    int fehler = geschrieben ? 0 : errno;
-    if (fd >= 0 && ::close(fd) != 0 && geschrieben) {
-        geschrieben = false;
-        fehler = errno;
+    std::uint64_t bisher = hoechste_.load();
+    while (bisher < nummer && !hoechste_.compare_exchange_weak(bisher, nummer)) {
     }
-    if (!geschrieben)
-        throw Werkzeugfehler("Datei '" + Zeigbar(pfad) +
-                             "' kann nicht geschrieben werden: " + rahmen::Systemfehlertext(fehler));
+    const std::string pfad = verzeichnis_ + Dateiname(nummer);
+    int fehler = 0;
+    const int fd = rahmen::NeueDateiAnlegen(pfad, {}, fehler);
+    if (fd < 0 && fehler == EEXIST) {
+        const std::lock_guard sperre(mutex_);
+        fremde_.push_back(nummer);
+        throw Schreibfehler(pfad, "eine Datei dieses Namens ist während des Laufs entstanden");
+    }
+    if (fd < 0) throw Schreibfehler(pfad, rahmen::Schreibfehlertext(fehler));
+    fehler = rahmen::DateiSchreiben(fd, text.data(), text.size());
+    const int schluss = rahmen::DateiAbschliessen(fd, false);
+    if (fehler == 0) fehler = schluss;
+    if (fehler == 0) return;
+    rahmen::DateiEntfernen(pfad);
+    throw Schreibfehler(pfad, rahmen::Schreibfehlertext(fehler));
+}
+
+void Permanenzablage::Abschliessen()
+{
+    abgeschlossen_ = true;
+    Entfernen(verzeichnis_ + std::string(Markierung));
+}
+
+// The files this run wrote, the marker when they are all gone, and the
+// folders it created when they are empty.
+void Permanenzablage::Aufraeumen() noexcept
+{
+    bool alleWeg = true;
+    const std::uint64_t hoechste = hoechste_.load();
+    for (std::uint64_t nummer = 1; nummer <= hoechste; ++nummer) {
+        if (std::find(fremde_.begin(), fremde_.end(), nummer) != fremde_.end()) continue;
+        const int fehler = rahmen::DateiEntfernen(verzeichnis_ + Dateiname(nummer));
+        alleWeg = alleWeg && (fehler == 0 || fehler == ENOENT);
+    }
+    if (alleWeg && markiert_) rahmen::DateiEntfernen(verzeichnis_ + std::string(Markierung));
+    for (auto ordner = angelegt_.rbegin(); ordner != angelegt_.rend(); ++ordner) rahmen::OrdnerEntfernen(*ordner);
 }
 
 }  // namespace tarvello::permanenzdatei

@@ -39,12 +39,17 @@ int ZahlenInZeile(std::string_view zeile)
 
 }  // namespace
 
+bool HatMehrereZahlen(std::string_view zeile)
+{
+    return ZahlenInZeile(zeile) >= 2;
+}
+
 Permanenzformat FormatErkennen(std::string_view text)
 {
     if (text.starts_with(Lesepuffer::Bom)) text.remove_prefix(Lesepuffer::Bom.size());
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
-        if (ZahlenInZeile(text.substr(0, lf)) >= 2) return Permanenzformat::Liste;
+        if (HatMehrereZahlen(text.substr(0, lf))) return Permanenzformat::Liste;
         if (lf == std::string_view::npos) break;
         text.remove_prefix(lf + 1);
     }

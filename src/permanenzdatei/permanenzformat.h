@@ -16,4 +16,8 @@ enum class Permanenzformat { Getippt, Liste };
 // the directive lines ("!…") do not count.
 Permanenzformat FormatErkennen(std::string_view text);
 
+// Whether one line (without its line end) holds two or more numbers as
+// FormatErkennen() counts them: the mark of a list.
+bool HatMehrereZahlen(std::string_view zeile);
+
 }  // namespace tarvello::permanenzdatei

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "rahmen/werkzeugfehler.h"
+#include "rahmen/zeigbar.h"
 
 namespace tarvello::rahmen {
 namespace {
@@ -20,6 +21,23 @@ std::filesystem::path Programmordner()
     if (fehler) throw Werkzeugfehler("Das Diagrammmodul kann nicht gesucht werden: /proc/self/exe ist nicht lesbar");
     return programm.parent_path();
 }
+
+// The bytes the module hands over, kept by the caller; nothing may be
+// thrown back into the module's C frames.
+struct Bildannahme {
+    std::string bytes;
+    bool zuGross = false;
+
+    static void Annehmen(void* ziel, const char* bytes, size_t anzahl) noexcept
+    {
+        auto& annahme = *static_cast<Bildannahme*>(ziel);
+        try {
+            annahme.bytes.assign(bytes, anzahl);
+        } catch (...) {
+            annahme.zuGross = true;
+        }
+    }
+};
 
 }  // namespace
 
@@ -35,20 +53,33 @@ Diagrammmodul Diagrammmodul::Laden()
         if (::access(ort.c_str(), F_OK) != 0) continue;
         void* modul = ::dlopen(ort.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!modul)
-            throw Werkzeugfehler("Das Diagrammmodul kann nicht geladen werden: " + std::string(::dlerror()));
+            throw Werkzeugfehler("Das Diagrammmodul kann nicht geladen werden: " + Zeigbar(::dlerror()));
         void* einstieg = ::dlsym(modul, TARVELLO_DIAGRAMM_EINSTIEG);
         if (!einstieg)
-            throw Werkzeugfehler("Das Diagrammmodul " + ort.lexically_normal().string() + " passt nicht zu diesem Programm");
-        return Diagrammmodul(reinterpret_cast<TarvelloDiagrammZeichnen>(einstieg));
+            throw Werkzeugfehler("Das Diagrammmodul " + Zeigbar(ort.lexically_normal().string()) +
+                                 " passt nicht zu diesem Programm");
+        return Diagrammmodul(reinterpret_cast<TarvelloDiagrammBild>(einstieg));
     }
     throw Werkzeugfehler(std::string("Das Diagrammmodul ") + Modulname + " fehlt (gesucht neben dem Programm und in " +
-                         installiert.lexically_normal().string() + ")");
+                         Zeigbar(installiert.lexically_normal().string()) + ")");
 }
 
-void Diagrammmodul::Zeichnen(const TarvelloDiagramm& diagramm) const
+std::string Diagrammmodul::Zeichnen(const TarvelloDiagramm& diagramm) const
 {
     char fehler[512] = {};
-    if (zeichnen_(&diagramm, fehler, sizeof fehler) != 0) throw Werkzeugfehler(fehler[0] ? fehler : "Das Diagramm misslang");
+    Bildannahme annahme;
+    if (bild_(&diagramm, Bildannahme::Annehmen, &annahme, fehler, sizeof fehler) != 0)
+        throw Werkzeugfehler(fehler[0] ? Zeigbar(fehler) : "Das Diagramm misslang");
+    if (annahme.zuGross) throw Werkzeugfehler("Für das Bild des Diagramms reicht der Speicher nicht");
+    return std::move(annahme.bytes);
+}
+
+std::uint32_t Diagrammmodul::FormatFuer(const std::string& datei)
+{
+    const std::string endung = datei.size() >= 4 ? datei.substr(datei.size() - 4) : std::string();
+    std::string klein;
+    for (const char c : endung) klein += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return klein == ".svg" ? TARVELLO_DIAGRAMM_SVG : TARVELLO_DIAGRAMM_PNG;
 }
 
 }  // namespace tarvello::rahmen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "diagramm/tarvello_diagramm.h"
@@ -19,16 +20,20 @@ public:
     // Throws Werkzeugfehler when the module is missing or cannot be loaded.
     static Diagrammmodul Laden();
 
-    // Draws the chart. Throws Werkzeugfehler with the module's message when
-    // it fails.
-    void Zeichnen(const TarvelloDiagramm& diagramm) const;
+    // Draws the chart and returns the picture file's bytes; writing them is
+    // the caller's (DateiErsetzen). Throws Werkzeugfehler with the module's
+    // message when it fails.
+    std::string Zeichnen(const TarvelloDiagramm& diagramm) const;
+
+    // The format a file name asks for by its ending (.svg, else PNG).
+    static std::uint32_t FormatFuer(const std::string& datei);
 
 private:
-    explicit Diagrammmodul(TarvelloDiagrammZeichnen zeichnen) : zeichnen_(zeichnen) {}
+    explicit Diagrammmodul(TarvelloDiagrammBild bild) : bild_(bild) {}
 
     // The module stays loaded until the program ends: Qt does not take
     // being unloaded well.
-    TarvelloDiagrammZeichnen zeichnen_;
+    TarvelloDiagrammBild bild_;
 };
 
 }  // namespace tarvello::rahmen

@@ -1,8 +1,12 @@
 #include "rahmen/fortschritt.h"
 
-#include <string>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
+#include "rahmen/betriebssystem.h"
 #include "rahmen/zahlformat.h"
 
 namespace tarvello::rahmen {
@@ -27,6 +31,36 @@ std::string Restzeit(double sekunden)
 
 }  // namespace
 
+std::string Fortschrittszeile(std::uint64_t fertig, std::uint64_t sitzungen, double coupsJeSekunde,
+                              double restSekunden, std::size_t spalten)
+{
+    const std::string stand = Ganzzahl(fertig) + " von " + Ganzzahl(sitzungen);
+    const std::string rest = Restzeit(restSekunden);
+    // Every character is ASCII: a byte is a column.
+    const std::array<std::string, 4> formen = {
+        stand + " Sitzungen, " + Dezimal(coupsJeSekunde / 1e6, 1) + " Mio. Coups/s, noch etwa " + rest,
+        stand + " Sitzungen, noch etwa " + rest,
+        stand + ", noch " + rest,
+        stand,
+    };
+    const std::size_t platz = spalten > 0 ? spalten - 1 : 0;
+    for (const std::string& form : formen)
+        if (form.size() <= platz) return form;
+    return formen.back().substr(0, platz);
+}
+
+std::size_t Terminalbreite(int fd)
+{
+    if (const int spalten = Terminalspalten(fd); spalten > 0) return static_cast<std::size_t>(spalten);
+    if (const char* columns = std::getenv("COLUMNS")) {
+        std::size_t wert = 0;
+        const char* ende = columns + std::strlen(columns);
+        const auto [stelle, fehler] = std::from_chars(columns, ende, wert);
+        if (fehler == std::errc() && stelle == ende && wert > 0) return wert;
+    }
+    return 80;
+}
+
 Fortschritt::Fortschritt(bool an, std::uint64_t sitzungen, std::uint32_t coups, int fd)
     : an_(an), sitzungen_(sitzungen), coups_(coups), fd_(fd)
 {
@@ -40,8 +74,7 @@ void Fortschritt::Melden(std::uint64_t fertig)
     const double sekunden = std::chrono::duration<double>(jetzt - start_).count();
     const double coupsJeSekunde = static_cast<double>(fertig) * coups_ / sekunden;
     const double rest = sekunden * static_cast<double>(sitzungen_ - fertig) / static_cast<double>(fertig);
-    Schreiben(fd_, "\r" + Ganzzahl(fertig) + " von " + Ganzzahl(sitzungen_) + " Sitzungen, " +
-                       Dezimal(coupsJeSekunde / 1e6, 1) + " Mio. Coups/s, noch etwa " + Restzeit(rest) +
+    Schreiben(fd_, "\r" + Fortschrittszeile(fertig, sitzungen_, coupsJeSekunde, rest, Terminalbreite(fd_)) +
                        "\033[K");
     gezeigt_ = true;
 }

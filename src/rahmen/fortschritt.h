@@ -2,13 +2,16 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace tarvello::rahmen {
 
 // The progress line on standard error: sessions done, coups per second and
 // the time left, redrawn in place. It appears only once a run has taken
 // about a second, and never when switched off (standard error is no
-// terminal, or the output is JSON).
+// terminal, or the output is JSON). It fits the terminal's width, taken
+// afresh at each redraw, so that it never wraps into a second row that the
+// next redraw would leave behind.
 class Fortschritt {
 public:
     using Uhr = std::chrono::steady_clock;
@@ -29,5 +32,15 @@ private:
     Uhr::time_point zuletzt_{};
     bool gezeigt_ = false;
 };
+
+// The line's text for a terminal `spalten` columns wide: the longest of its
+// shorter forms that leaves the last column free (writing into it makes
+// some terminals wrap), cut when even the shortest does not fit.
+std::string Fortschrittszeile(std::uint64_t fertig, std::uint64_t sitzungen, double coupsJeSekunde,
+                              double restSekunden, std::size_t spalten);
+
+// The terminal's width in columns: from the terminal behind `fd`, else
+// from the COLUMNS variable, else 80.
+std::size_t Terminalbreite(int fd);
 
 }  // namespace tarvello::rahmen

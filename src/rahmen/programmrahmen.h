@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "rahmen/abgebrochen.h"
 #include "rahmen/ausgabe.h"
+#include "rahmen/unterbrechung.h"
 #include "rahmen/werkzeugfehler.h"
 
 namespace tarvello::rahmen {
@@ -46,12 +48,20 @@ public:
     // Runs the program's work, which writes to `ausgabe` and returns the
     // exit status. A failure ends it with exit status 2 and its message,
     // after what was written before it: that still belongs on the output.
+    // After Ctrl-C (or another signal an Unterbrechung caught), once the
+    // work has cleaned up behind itself, the program ends by that signal,
+    // without a message: a failure that followed it was its consequence.
     template <typename Arbeit>
     int Ausfuehren(Ausgabe& ausgabe, Arbeit arbeit) const
     {
         try {
-            return arbeit();
+            const int status = arbeit();
+            if (Unterbrechung::Angekommen()) Unterbrechung::Weitergeben();
+            return status;
+        } catch (const Abgebrochen&) {
+            Unterbrechung::Weitergeben();
         } catch (const Werkzeugfehler& fehler) {
+            if (Unterbrechung::Angekommen()) Unterbrechung::Weitergeben();
             return Abbrechen(ausgabe, fehler.what());
         } catch (const std::exception& fehler) {
             // Memory running out, say: no fault of the input, but still a

@@ -8,4 +8,8 @@ namespace tarvello::rahmen {
 // cases in German, any other as the C library words it.
 std::string Systemfehlertext(int fehlernummer);
 
+// The same for a file to be written: a missing folder ("das Verzeichnis
+// gibt es nicht") and "keine Schreibberechtigung" said as such.
+std::string Schreibfehlertext(int fehlernummer);
+
 }  // namespace tarvello::rahmen

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "rahmen/werkzeugfehler.h"
@@ -72,6 +74,14 @@ void GroesseLesen(std::string_view text, Aufruf& aufruf)
                              ", z. B. 1200x600");
 }
 
+// Given twice, one of the two would be dropped without a word.
+void NichtWiederholt(std::string_view arg, std::set<std::string, std::less<>>& genannt)
+{
+    std::string_view name = arg.substr(0, arg.find('='));
+    if (name == "-h") name = "--help";
+    if (!genannt.emplace(name).second) throw Werkzeugfehler("Option '" + Zeigbar(name) + "' ist mehrfach angegeben");
+}
+
 }  // namespace
 
 Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
@@ -80,9 +90,11 @@ Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
     bool dateiGenannt = false;
     bool nurNochDateien = false;
     bool groesseGenannt = false;
+    std::set<std::string, std::less<>> genannt;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string_view arg = argumente[i];
         const bool option = !nurNochDateien && arg.size() > 1 && arg.front() == '-';
+        if (option && arg != "--") NichtWiederholt(arg, genannt);
         if (option && arg == "--") {
             nurNochDateien = true;
         } else if (option && arg == "--json") {

@@ -21,7 +21,8 @@ struct Aufruf {
     std::string Datei = "-";  // "-" is standard input
 
     // Reads the arguments after the program's name. Throws Werkzeugfehler
-    // for an unknown option, a missing or wrong value, or a second file.
+    // for an unknown or repeated option, a missing or wrong value, or a
+    // second file.
     // After "--" every argument is a file name, also one that begins with
     // "-". Options with a value take it as the next argument or after "=".
     static Aufruf Lesen(std::span<const char* const> argumente);

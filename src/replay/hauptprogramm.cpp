@@ -15,10 +15,12 @@
 #include "bericht/jsonprotokoll.h"
 #include "bericht/tabelle.h"
 #include "rahmen/ausgabe.h"
+#include "rahmen/dateiersatz.h"
 #include "rahmen/diagrammmodul.h"
 #include "rahmen/heute.h"
 #include "rahmen/programmrahmen.h"
 #include "rahmen/systemfehler.h"
+#include "rahmen/unterbrechung.h"
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
 #include "replay/aufruf.h"
@@ -48,11 +50,15 @@ Optionen:
                Permanenz (mit --json: als letzte Zeile {"statistik": …})
   --diagramm BILD
                zeichnet den Saldoverlauf als PNG oder SVG (nach der Endung
-               von BILD: .png oder .svg)
+               von BILD: .png oder .svg); eine vorhandene Datei wird ganz
+               oder gar nicht ersetzt, ein symbolischer Link, ein Verzeichnis
+               oder ein Gerät unter dem Namen abgelehnt (geprüft, bevor
+               etwas gespielt wird)
   --groesse BxH
                Größe des Diagramms in Pixeln, Vorgabe 1200x600
   -h, --help   diese Hilfe
   --           alles Weitere ist ein Dateiname
+Jede Option höchstens einmal.
 
 Eingabe ohne --zahlen: UTF-8-Text, eine Eingabe je Zeile, genau wie getippt,
 Leerzeichen eingeschlossen. LF und CRLF beenden eine Zeile (ein einzelnes CR
@@ -89,7 +95,9 @@ Tabelle: eine Zeile je gespielter Eingabe, dann eine Summenzeile.
             Eingabe der Text der Meldung
 
 Exit-Status:
-  0  jede Eingabe wurde gespielt (abgelehnte Eingaben eingeschlossen)
+  0  jede Eingabe wurde gespielt (abgelehnte Eingaben eingeschlossen); wurden
+     ohne --zahlen Zeilen mit mehreren Zahlen abgelehnt, sagt das ein Hinweis
+     auf der Standardfehlerausgabe
   2  falsche Optionen, Datei nicht lesbar, Ausgabe nicht schreibbar, eine
      Zeile länger als 16 MiB, kein gültiges UTF-8 (Meldung "Zeile N ist
      kein gültiges UTF-8"), ein Datenfehler im Listenformat (Meldung "Zeile
@@ -143,9 +151,26 @@ void DiagrammZeichnen(const Aufruf& aufruf, const rahmen::Diagrammmodul& modul, 
         aufruf.Datei == "-" ? "Standardeingabe" : std::filesystem::path(aufruf.Datei).filename().string();
     const std::string titel = bericht::Saldotitel(name, verlauf.Coups());
     const TarvelloSaldoverlauf daten = verlauf.AlsDaten();
-    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE, TARVELLO_DIAGRAMM_SALDO, aufruf.Diagramm.c_str(),
-                                    aufruf.Breite, aufruf.Hoehe, titel.c_str(), &daten};
-    modul.Zeichnen(diagramm);
+    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE,
+                                    TARVELLO_DIAGRAMM_SALDO,
+                                    rahmen::Diagrammmodul::FormatFuer(aufruf.Diagramm),
+                                    aufruf.Breite,
+                                    aufruf.Hoehe,
+                                    titel.c_str(),
+                                    &daten};
+    const std::string bild = modul.Zeichnen(diagramm);
+    // Ctrl-C while the file is written leaves the old one as it was.
+    const rahmen::Unterbrechung unterbrechung;
+    rahmen::DateiErsetzen(aufruf.Diagramm, bild);
+}
+
+// Lines of a list played as typed entries: each was rejected, which is the
+// game as the window plays it, but likely not what the user meant.
+std::string Listenhinweis(std::int64_t zeilen)
+{
+    const std::string anzahl = zeilen == 1 ? "1 Zeile mit mehreren Zahlen wurde"
+                                           : std::to_string(zeilen) + " Zeilen mit mehreren Zahlen wurden";
+    return "Hinweis: " + anzahl + " als Eingabe abgelehnt; für eine Zahlenliste: --zahlen";
 }
 
 // The table or the state log, fed line by line as the permanence is played.
@@ -160,9 +185,13 @@ int Spielen(const Aufruf& aufruf)
     Ausgabe ausgabe(STDOUT_FILENO);
     return Rahmen.Ausfuehren(ausgabe, [&] {
         const Eingabedatei datei(aufruf.Datei);
-        // Before a long run rather than after it: a missing module ends it.
+        // Before a long run rather than after it: a chart that cannot be
+        // written, or a missing module, ends it.
         std::optional<rahmen::Diagrammmodul> modul;
-        if (!aufruf.Diagramm.empty()) modul = rahmen::Diagrammmodul::Laden();
+        if (!aufruf.Diagramm.empty()) {
+            rahmen::ZielPruefen(aufruf.Diagramm);
+            modul = rahmen::Diagrammmodul::Laden();
+        }
 
         backtest::Backtestauftrag auftrag;
         auftrag.Heute = rahmen::Heute();
@@ -175,6 +204,7 @@ int Spielen(const Aufruf& aufruf)
             datei.Fd(), aufruf.Zahlen ? Permanenzformat::Liste : Permanenzformat::Getippt, auftrag, ziel.get());
         ausgabe.Leeren();
         if (modul) DiagrammZeichnen(aufruf, *modul, *ergebnis.Verlauf);
+        if (ergebnis.AbgelehnteZahlenzeilen > 0) Rahmen.Fehlerzeile(Listenhinweis(ergebnis.AbgelehnteZahlenzeilen));
         return 0;
     });
 }

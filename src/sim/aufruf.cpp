@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -144,6 +146,9 @@ void Option(Aufruf& aufruf, Argumentleser& leser)
         aufruf.Diagramm = Diagrammdatei(leser.Wert());
     } else if (name == "--permanenzen") {
         aufruf.Permanenzen = Verzeichnis(leser.Wert());
+    } else if (name == "--ueberschreiben") {
+        leser.KeinWert();
+        aufruf.Ueberschreiben = true;
     } else if (name == "--json") {
         leser.KeinWert();
         aufruf.Json = true;
@@ -163,7 +168,16 @@ Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
 {
     Aufruf aufruf;
     Argumentleser leser(argumente);
-    while (leser.Weiter()) Option(aufruf, leser);
+    std::set<std::string, std::less<>> genannt;
+    while (leser.Weiter()) {
+        // Given twice, one of the two would be dropped without a word.
+        const std::string_view name = leser.Name() == "-h" ? "--help" : leser.Name();
+        if (name.starts_with("--") && !genannt.emplace(name).second)
+            throw Werkzeugfehler("Option '" + Zeigbar(name) + "' ist mehrfach angegeben");
+        Option(aufruf, leser);
+    }
+    if (aufruf.Ueberschreiben && !aufruf.Permanenzen)
+        throw Werkzeugfehler("'--ueberschreiben' gilt nur zusammen mit '--permanenzen'");
     if (aufruf.Threads == 0) aufruf.Threads = std::max(1u, std::thread::hardware_concurrency());
     return aufruf;
 }

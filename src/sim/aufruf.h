@@ -22,11 +22,12 @@ struct Aufruf {
     bool Json = false;
     std::optional<std::string> Diagramm;         // a .png or .svg file
     std::optional<std::string> Permanenzen;      // a directory
+    bool Ueberschreiben = false;                 // session files already in it are removed first
     bool Hilfe = false;
 
     // Reads the arguments after the program's name. Throws
     // rahmen::Werkzeugfehler with the one line for standard error: an
-    // unknown option, a missing or bad value, a start balance that the
+    // unknown or repeated option, a missing or bad value, a start balance that the
     // start-balance dialog refuses (with that dialog's message).
     static Aufruf Lesen(std::span<const char* const> argumente);
 };

@@ -1,7 +1,5 @@
 #include "sim/hauptprogramm.h"
 
-#include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -13,13 +11,12 @@
 #include "bericht/sitzungszeilen.h"
 #include "permanenzdatei/permanenzablage.h"
 #include "rahmen/ausgabe.h"
+#include "rahmen/dateiersatz.h"
 #include "rahmen/diagrammmodul.h"
 #include "rahmen/fortschritt.h"
 #include "rahmen/heute.h"
 #include "rahmen/programmrahmen.h"
-#include "rahmen/systemfehler.h"
-#include "rahmen/werkzeugfehler.h"
-#include "rahmen/zeigbar.h"
+#include "rahmen/unterbrechung.h"
 #include "sim/aufruf.h"
 #include "simulation/simulation.h"
 
@@ -27,7 +24,6 @@ namespace tarvello::sim {
 namespace {
 
 using rahmen::Ausgabe;
-using rahmen::Werkzeugfehler;
 
 const rahmen::Programmrahmen Rahmen("tarvello-sim");
 
@@ -65,7 +61,12 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
   --permanenzen VERZ   schreibt jede Sitzung als Permanenz nach VERZ
                        (sitzung-000001.txt usw.); tarvello-replay spielt jede
                        davon zum selben Endsaldo
+  --ueberschreiben     entfernt zuerst die Sitzungsdateien (sitzung-*.txt)
+                       und die Datei UNVOLLSTAENDIG.txt, die schon in VERZ
+                       liegen; ohne die Option wird ein solches Verzeichnis
+                       abgelehnt
   -h, --help           diese Hilfe
+Jede Option höchstens einmal.
 
 Perzentile des Endsaldos nach dem nächsten Rang: das Perzentil p (als Anteil,
 5 % = 0,05) von N Sitzungen ist der Wert an Stelle ⌈p·N⌉ der aufsteigend
@@ -82,6 +83,18 @@ Anfangssaldo), einsatz, gewinn, tiefster_fall (tiefster Fall unter den
 bisherigen Höchststand), neustarts ("32" Neustartgrenze, "33" Verlustgrenze,
 "34" Gewinnstop: wie oft die Regel neu gestartet hat), ruiniert.
 
+Vorhandene Dateien: das Diagramm ersetzt eine vorhandene Datei ganz oder gar
+nicht (es entsteht neben ihr und wird erst fertig an ihren Platz gesetzt);
+ein symbolischer Link, ein Verzeichnis oder ein Gerät unter dem Namen wird
+abgelehnt, ebenso ein Ziel, das nicht geschrieben werden kann; das wird vor
+dem Lauf geprüft. Misslingt das Diagramm erst am Ende, steht der Bericht
+trotzdem auf der Standardausgabe. Nach VERZ schreibt ein Lauf nur neue
+Dateien, nie durch einen Link; solange er läuft, liegt dort
+UNVOLLSTAENDIG.txt. Misslingt er oder wird er abgebrochen (Strg+C), entfernt
+er alle Dateien, die er geschrieben hat, und die Verzeichnisse, die er
+angelegt hat; nur ein hart beendeter Lauf hinterlässt sie, samt
+UNVOLLSTAENDIG.txt.
+
 Auf einem Terminal zeigt die Standardfehlerausgabe bei Läufen über etwa eine
 Sekunde den Fortschritt (nicht mit --json).
 
@@ -90,6 +103,7 @@ Exit-Status:
   2  falsche Optionen, eine Datei oder ein Verzeichnis nicht schreibbar, das
      Diagramm nicht zu zeichnen; eine Zeile Meldung auf der
      Standardfehlerausgabe
+  130  mit Strg+C abgebrochen (nach dem Aufräumen)
 )";
 
 std::uint64_t GezogenerSeed()
@@ -98,23 +112,18 @@ std::uint64_t GezogenerSeed()
     return (std::uint64_t{quelle()} << 32) ^ quelle();
 }
 
-// Before a long run: the chart's file can be created in its folder.
-void DiagrammdateiPruefen(const std::string& datei)
-{
-    std::filesystem::path ordner = std::filesystem::path(datei).parent_path();
-    if (ordner.empty()) ordner = ".";
-    if (::access(ordner.c_str(), W_OK | X_OK) != 0)
-        throw Werkzeugfehler("Datei '" + rahmen::Zeigbar(datei) + "' kann nicht geschrieben werden: " +
-                             rahmen::Systemfehlertext(errno));
-}
-
 void DiagrammZeichnen(const rahmen::Diagrammmodul& modul, const std::string& datei,
                       const simulation::Faecherbild& bild, const std::string& titel)
 {
     const TarvelloFaecher daten = bild.AlsDaten();
-    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE, TARVELLO_DIAGRAMM_FAECHER, datei.c_str(),
-                                    TARVELLO_DIAGRAMM_BREITE, TARVELLO_DIAGRAMM_HOEHE, titel.c_str(), &daten};
-    modul.Zeichnen(diagramm);
+    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE,
+                                    TARVELLO_DIAGRAMM_FAECHER,
+                                    rahmen::Diagrammmodul::FormatFuer(datei),
+                                    TARVELLO_DIAGRAMM_BREITE,
+                                    TARVELLO_DIAGRAMM_HOEHE,
+                                    titel.c_str(),
+                                    &daten};
+    rahmen::DateiErsetzen(datei, modul.Zeichnen(diagramm));
 }
 
 simulation::Simulationsauftrag Auftrag(const Aufruf& aufruf, std::uint64_t seed)
@@ -154,29 +163,35 @@ int Simulation(const Aufruf& aufruf)
 {
     Ausgabe ausgabe(STDOUT_FILENO);
     return Rahmen.Ausfuehren(ausgabe, [&] {
-        // Before a long run rather than after it: a missing module ends it.
+        // Ctrl-C stops the run at the next block; what it wrote is removed.
+        const rahmen::Unterbrechung unterbrechung;
+        // Before a long run rather than after it: a chart that cannot be
+        // written, or a missing module, ends it.
         std::optional<rahmen::Diagrammmodul> modul;
         if (aufruf.Diagramm) {
-            DiagrammdateiPruefen(*aufruf.Diagramm);
+            rahmen::ZielPruefen(*aufruf.Diagramm);
             modul = rahmen::Diagrammmodul::Laden();
         }
         const simulation::Simulationsauftrag auftrag = Auftrag(aufruf, aufruf.Seed ? *aufruf.Seed : GezogenerSeed());
         std::optional<permanenzdatei::Permanenzablage> ablage;
-        if (aufruf.Permanenzen) ablage.emplace(*aufruf.Permanenzen);
+        if (aufruf.Permanenzen) ablage.emplace(*aufruf.Permanenzen, aufruf.Ueberschreiben);
         bericht::Sitzungszeilen zeilen(ausgabe);
 
         simulation::Laufziele ziele;
         ziele.Sitzungen = aufruf.Json ? &zeilen : nullptr;
         ziele.Ablage = ablage ? &*ablage : nullptr;
+        ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
         const simulation::Simulationsergebnis ergebnis = Simulieren(auftrag, ziele, !aufruf.Json);
+        if (ablage) ablage->Abschliessen();
 
         const auto lauf = bericht::Laufbeschreibung::Aus(auftrag, !aufruf.Seed);
-        if (modul) DiagrammZeichnen(*modul, *aufruf.Diagramm, *ergebnis.Faecher, bericht::Faechertitel(lauf));
         if (aufruf.Json)
             bericht::ZusammenfassungAlsJson(ausgabe, lauf, ergebnis);
         else
             bericht::BerichtSchreiben(ausgabe, lauf, ergebnis);
+        // The report first: a chart that fails at the end does not take it along.
         ausgabe.Leeren();
+        if (modul) DiagrammZeichnen(*modul, *aufruf.Diagramm, *ergebnis.Faecher, bericht::Faechertitel(lauf));
         return 0;
     });
 }

@@ -13,9 +13,9 @@ Lang L(Int128 wert) { return static_cast<Lang>(wert); }
 
 // The standard error of the mean of n values from their sum and their sum
 // of squares.
-double Standardfehler(Int128 summe, Int128 quadrate, std::uint64_t n)
+std::optional<double> Standardfehler(Int128 summe, Int128 quadrate, std::uint64_t n)
 {
-    if (n < 2) return 0;
+    if (n < 2) return std::nullopt;
     const Lang mittel = L(summe) / n;
     const Lang varianz = std::max<Lang>((L(quadrate) - mittel * L(summe)) / (n - 1), 0);
     return static_cast<double>(std::sqrt(varianz / n));
@@ -24,10 +24,10 @@ double Standardfehler(Int128 summe, Int128 quadrate, std::uint64_t n)
 // Return per piece staked, a ratio of two sums over sessions: its standard
 // error by the delta method, from the spread of (result - ratio * stake)
 // over the sessions, which are independent of each other.
-double Ertragsfehler(const Simulationssummen& a, Lang ertrag)
+std::optional<double> Ertragsfehler(const Simulationssummen& a, Lang ertrag)
 {
     const std::uint64_t n = a.Sitzungen;
-    if (n < 2) return 0;
+    if (n < 2) return std::nullopt;
     const Lang rest = L(a.ErgebnisQuadrate) - 2 * ertrag * L(a.EinsatzMalErgebnis) + ertrag * ertrag * L(a.EinsatzQuadrate);
     const Lang mittlererEinsatz = L(a.Einsatz) / n;
     return static_cast<double>(std::sqrt(std::max<Lang>(rest, 0) / (Lang(n) * (n - 1))) / mittlererEinsatz);
@@ -73,8 +73,10 @@ Kennzahlen Kennzahlen::Aus(const Simulationssummen& a)
         const Lang ertrag = L(a.Ergebnis) / L(a.Einsatz);
         k.Ertrag = static_cast<double>(ertrag);
         k.ErtragFehler = Ertragsfehler(a, ertrag);
-        const double weite = Normalquantil95() * k.ErtragFehler;
-        k.ErtragIntervall = {*k.Ertrag - weite, *k.Ertrag + weite};
+        if (k.ErtragFehler) {
+            const double weite = Normalquantil95() * *k.ErtragFehler;
+            k.ErtragIntervall = Intervall{*k.Ertrag - weite, *k.Ertrag + weite};
+        }
     }
     k.MittlererFall = static_cast<double>(L(a.TiefsterFall) / n);
     const auto neustarts = a.Neustarts.Werte();

@@ -20,14 +20,17 @@ struct Kennzahlen {
     static constexpr double Hausvorteil = -1.0 / 37.0;  // expected return per piece staked
 
     double MittleresErgebnis = 0;    // pieces per session
-    double ErgebnisFehler = 0;       // its standard error
+    // Its standard error; none from fewer than two sessions, where a
+    // spread is undefined.
+    std::optional<double> ErgebnisFehler;
     std::array<std::int32_t, 5> Perzentile{};  // of the final balance
     double AnteilVorne = 0, AnteilGleich = 0, AnteilHinten = 0;
     // Return per piece staked (won minus staked, over staked) with its
-    // standard error and interval; none without any stake.
+    // standard error and interval; none without any stake, and no error or
+    // interval from fewer than two sessions.
     std::optional<double> Ertrag;
-    double ErtragFehler = 0;
-    Intervall ErtragIntervall;
+    std::optional<double> ErtragFehler;
+    std::optional<Intervall> ErtragIntervall;
     double MittlererFall = 0;
     std::array<double, 3> NeustartsJeSitzung{};  // rules 32, 33, 34
     double AnteilRuiniert = 0;

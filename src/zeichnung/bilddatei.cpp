@@ -1,73 +1,29 @@
 #include "zeichnung/bilddatei.h"
 
 #include <QBuffer>
-#include <QByteArray>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <cerrno>
-#include <fcntl.h>
-#include <string>
-#include <string_view>
-#include <unistd.h>
 
-#include "zeichnung/dateifehler.h"
 #include "zeichnung/diagrammfehler.h"
 
 namespace tarvello::zeichnung {
 namespace {
 
-bool IstSvg(std::string_view datei)
-{
-    if (datei.size() < 4) return false;
-    std::string endung(datei.substr(datei.size() - 4));
-    for (char& c : endung) c = static_cast<char>(c | 0x20);
-    return endung == ".svg";
-}
-
-[[noreturn]] void Schreibfehler(const char* datei, const std::string& grund)
-{
-    throw Diagrammfehler("Das Diagramm kann nicht nach '" + std::string(datei) + "' geschrieben werden: " + grund);
-}
-
-// The file, opened here so that a failure has its reason in German.
-class Zieldatei {
-public:
-    explicit Zieldatei(const char* datei) : name_(datei)
-    {
-        const int fd = ::open(datei, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0) Schreibfehler(datei, Dateifehlertext(errno));
-        if (!datei_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            Schreibfehler(datei, "die Datei lässt sich nicht öffnen");
-        }
-    }
-
-    QFile& Geraet() { return datei_; }
-
-    void Schliessen()
-    {
-        datei_.flush();
-        const bool ok = datei_.error() == QFileDevice::NoError;
-        datei_.close();
-        if (!ok) Schreibfehler(name_, "Schreibfehler");
-    }
-
-private:
-    const char* name_;
-    QFile datei_;
-};
-
-void AlsPng(Zieldatei& ziel, const QSize& groesse, const std::function<void(QPainter&)>& malen)
+QByteArray AlsPng(const QSize& groesse, const std::function<void(QPainter&)>& malen)
 {
     QImage bild(groesse, QImage::Format_RGB32);
+    if (bild.isNull()) throw Diagrammfehler("Für das PNG-Bild reicht der Speicher nicht");
     bild.fill(Qt::white);
     {
         QPainter maler(&bild);
         malen(maler);
     }
-    if (!bild.save(&ziel.Geraet(), "PNG")) throw Diagrammfehler("Das PNG-Bild lässt sich nicht erzeugen");
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "PNG")) throw Diagrammfehler("Das PNG-Bild lässt sich nicht erzeugen");
+    return bytes;
 }
 
 // QSvgGenerator gives the size in millimetres; a picture of so many pixels
@@ -82,7 +38,7 @@ QByteArray GroesseInPixeln(QByteArray svg, const QSize& groesse)
     return svg.replace(anfang, ende - anfang, kopf);
 }
 
-void AlsSvg(Zieldatei& ziel, const QSize& groesse, const QString& titel, const std::function<void(QPainter&)>& malen)
+QByteArray AlsSvg(const QSize& groesse, const QString& titel, const std::function<void(QPainter&)>& malen)
 {
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
@@ -97,21 +53,15 @@ void AlsSvg(Zieldatei& ziel, const QSize& groesse, const QString& titel, const s
     if (!maler.begin(&svg)) throw Diagrammfehler("Das SVG-Bild lässt sich nicht erzeugen");
     malen(maler);
     maler.end();
-    const QByteArray text = GroesseInPixeln(puffer.data(), groesse);
-    if (ziel.Geraet().write(text) != text.size()) throw Diagrammfehler("Das SVG-Bild lässt sich nicht schreiben");
+    return GroesseInPixeln(puffer.data(), groesse);
 }
 
 }  // namespace
 
-void BildSchreiben(const char* datei, const QSize& groesse, const QString& titel,
-                   const std::function<void(QPainter&)>& malen)
+QByteArray Bilddatei(Bildformat format, const QSize& groesse, const QString& titel,
+                     const std::function<void(QPainter&)>& malen)
 {
-    Zieldatei ziel(datei);
-    if (IstSvg(datei))
-        AlsSvg(ziel, groesse, titel, malen);
-    else
-        AlsPng(ziel, groesse, malen);
-    ziel.Schliessen();
+    return format == Bildformat::Svg ? AlsSvg(groesse, titel, malen) : AlsPng(groesse, malen);
 }
 
 }  // namespace tarvello::zeichnung

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -8,10 +9,12 @@ class QPainter;
 
 namespace tarvello::zeichnung {
 
-// Writes a picture of `groesse` pixels that `malen` paints: a PNG or an SVG
-// by the file's ending. Throws Diagrammfehler when the file cannot be
-// written.
-void BildSchreiben(const char* datei, const QSize& groesse, const QString& titel,
-                   const std::function<void(QPainter&)>& malen);
+enum class Bildformat { Png, Svg };
+
+// The bytes of a picture file of `groesse` pixels that `malen` paints, made
+// in memory: the caller decides where they go and how the file is replaced.
+// Throws Diagrammfehler when the picture cannot be made.
+QByteArray Bilddatei(Bildformat format, const QSize& groesse, const QString& titel,
+                     const std::function<void(QPainter&)>& malen);
 
 }  // namespace tarvello::zeichnung

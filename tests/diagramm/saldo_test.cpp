@@ -125,13 +125,14 @@ TEST(DiagrammSaldo, FehlerEndenMitStatus2)
     EXPECT_EQ(datenfehler.Status, 2);
     EXPECT_FALSE(fs::exists(bild));
 
-    // A folder that does not exist: the table is written, the picture not.
+    // A folder that does not exist: said before anything is played.
     const Programmlauf ordnerFehlt =
         Programmlauf::Starten(TARVELLO_REPLAY, {"--zahlen", "--diagramm", "/gibt/es/nicht/saldo.png"},
                               "1,2\n");
     EXPECT_EQ(ordnerFehlt.Status, 2);
-    EXPECT_EQ(ordnerFehlt.Fehler, "tarvello-replay: Das Diagramm kann nicht nach '/gibt/es/nicht/saldo.png' "
-                                  "geschrieben werden: Datei nicht gefunden\n");
+    EXPECT_EQ(ordnerFehlt.Ausgabe, "");
+    EXPECT_EQ(ordnerFehlt.Fehler, "tarvello-replay: Datei '/gibt/es/nicht/saldo.png' kann nicht geschrieben "
+                                  "werden: das Verzeichnis gibt es nicht\n");
 
     // A copy of the program without its module: said before anything is
     // played, and the plain replay still works.

@@ -21,7 +21,16 @@ struct Aufnahme {
     const char* Permanenz;
     std::vector<std::string> Optionen;
     const char* Ergebnis;
+    int ZahlenlistenZeilen = 0;  // rejected lines with several numbers ("3,5"): the hint on standard error
 };
+
+std::string Hinweis(int zeilen)
+{
+    if (zeilen == 0) return "";
+    return "tarvello-replay: Hinweis: " + std::to_string(zeilen) +
+           (zeilen == 1 ? " Zeile mit mehreren Zahlen wurde" : " Zeilen mit mehreren Zahlen wurden") +
+           " als Eingabe abgelehnt; für eine Zahlenliste: --zahlen\n";
+}
 
 // The case as CTest's list shows it: the options and the recorded file.
 void PrintTo(const Aufnahme& aufnahme, std::ostream* aus)
@@ -41,7 +50,7 @@ TEST_P(WiedergabeAufnahme, GibtByteFuerByteDieAufgenommeneAusgabe)
 
     const Programmlauf lauf = Wiedergabe(argumente);
     ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
-    EXPECT_EQ(lauf.Fehler, "");
+    EXPECT_EQ(lauf.Fehler, Hinweis(aufnahme.ZahlenlistenZeilen));
     EXPECT_TRUE(WieAufgenommen(lauf.Ausgabe, ordner / aufnahme.Ergebnis));
 }
 
@@ -55,12 +64,12 @@ std::string Name(const testing::TestParamInfo<Aufnahme>& info)
 
 INSTANTIATE_TEST_SUITE_P(
     Aufnahmen, WiedergabeAufnahme,
-    testing::Values(Aufnahme{"gemischt.txt", {}, "gemischt.tabelle"},
-                    Aufnahme{"gemischt.txt", {"--json"}, "gemischt.jsonl"},
-                    Aufnahme{"favoriten.txt", {}, "favoriten.tabelle"},
-                    Aufnahme{"favoriten.txt", {"--json"}, "favoriten.jsonl"},
-                    Aufnahme{"grenzen.txt", {}, "grenzen.tabelle"},
-                    Aufnahme{"grenzen.txt", {"--json"}, "grenzen.jsonl"},
+    testing::Values(Aufnahme{"gemischt.txt", {}, "gemischt.tabelle", 4},
+                    Aufnahme{"gemischt.txt", {"--json"}, "gemischt.jsonl", 4},
+                    Aufnahme{"favoriten.txt", {}, "favoriten.tabelle", 1},
+                    Aufnahme{"favoriten.txt", {"--json"}, "favoriten.jsonl", 1},
+                    Aufnahme{"grenzen.txt", {}, "grenzen.tabelle", 2},
+                    Aufnahme{"grenzen.txt", {"--json"}, "grenzen.jsonl", 2},
                     Aufnahme{"liste.txt", {"--zahlen", "--statistik"}, "liste.statistik"},
                     Aufnahme{"liste.txt", {"--zahlen", "--statistik", "--json"}, "liste.statistik.jsonl"}),
     Name);

@@ -61,7 +61,17 @@ TEST_P(WiedergabeOptionen, WerdenAbgelehnt)
 INSTANTIATE_TEST_SUITE_P(Falsch, WiedergabeOptionen,
                          ::testing::Values(Optionenfall{{"--jsn"}, "'--jsn'"}, Optionenfall{{"-j"}, "'-j'"},
                                            Optionenfall{{"--json", "a.txt", "b.txt"}, "'b.txt'"},
-                                           Optionenfall{{"-", "-"}, "mehr als eine Datei"}));
+                                           Optionenfall{{"-", "-"}, "mehr als eine Datei"},
+                                           // A name echoed cannot set the terminal's title.
+                                           Optionenfall{{"--diagramm", "nodir/\x1B]0;x\ax.png"},
+                                                        "'nodir/\\x1B]0;x\\x07x.png' kann nicht geschrieben"},
+                                           // Repeated: one of the two would be dropped.
+                                           Optionenfall{{"--diagramm", "a.png", "--diagramm=b.png"},
+                                                        "Option '--diagramm' ist mehrfach angegeben"},
+                                           Optionenfall{{"--json", "--json"}, "Option '--json' ist mehrfach"},
+                                           Optionenfall{{"--diagramm", "a.png", "--groesse", "400x300",
+                                                         "--groesse", "500x300"},
+                                                        "Option '--groesse' ist mehrfach"}));
 
 TEST(WiedergabeAufruf, HilfeUndStandardeingabe)
 {

@@ -19,11 +19,12 @@ namespace {
 
 using tarvello::Spiel;
 
-std::vector<Json> Protokoll(const std::string& eingabe)
+// `meldung`: what standard error is to show, a hint at most.
+std::vector<Json> Protokoll(const std::string& eingabe, const std::string& meldung = "")
 {
     const Programmlauf lauf = Wiedergabe({"--json"}, eingabe);
     EXPECT_EQ(lauf.Status, 0) << lauf.Fehler;
-    EXPECT_EQ(lauf.Fehler, "");
+    EXPECT_EQ(lauf.Fehler, meldung);
     std::vector<Json> zeilen;
     for (const std::string& zeile : Zeilen(lauf.Ausgabe)) zeilen.push_back(Json::parse(zeile));
     return zeilen;
@@ -147,7 +148,10 @@ TEST(WiedergabeJson, JederTextKommtUnveraendertZurueck)
 TEST(WiedergabeJson, ZeilenendenBomUndLangeZeilen)
 {
     const std::string lang(300'000, '7');
-    const auto log = Protokoll("\xEF\xBB\xBF" "1\r\n2\n\r\n3\r4\n" + lang + "\n\xEF\xBB\xBF" "5\n6");
+    // "3\r4" holds two numbers, as a list would.
+    const auto log = Protokoll("\xEF\xBB\xBF" "1\r\n2\n\r\n3\r4\n" + lang + "\n\xEF\xBB\xBF" "5\n6",
+                               "tarvello-replay: Hinweis: 1 Zeile mit mehreren Zahlen wurde als Eingabe abgelehnt; "
+                               "für eine Zahlenliste: --zahlen\n");
     std::vector<std::string> gelesen;
     for (std::size_t i = 1; i < log.size(); ++i) gelesen.push_back(log[i].at("eingabe").get<std::string>());
     EXPECT_EQ(gelesen, (std::vector<std::string>{"1", "2", "", "3\r4", lang, "\xEF\xBB\xBF" "5", "6"}));

@@ -154,6 +154,28 @@ TEST(SimZusammenfassung, ErtragJeStueckLiegtBeiMinusEinSiebenunddreissigstel)
     }
 }
 
+// A spread from one session is undefined: no standard error and no
+// interval, in the report and in JSON, while the mean itself stands.
+TEST(SimZusammenfassung, EineSitzungHatKeineStreuung)
+{
+    const std::vector<std::string> argumente = {"--sitzungen", "1", "--coups", "100", "--seed", "1"};
+    const json z = JsonLesen(argumente).zusammenfassung;
+    EXPECT_TRUE(z.at("ergebnis_mittel").is_number());
+    EXPECT_TRUE(z.at("ertrag_je_stueck").is_number());
+    for (const char* feld : {"ergebnis_standardfehler", "ertrag_standardfehler", "ertrag_intervall"})
+        EXPECT_TRUE(z.at(feld).is_null()) << feld;
+
+    const Programmlauf bericht = Sim(argumente);
+    ASSERT_EQ(bericht.Status, 0) << bericht.Fehler;
+    EXPECT_NE(bericht.Ausgabe.find(" Stücke (Standardfehler –)\n"), std::string::npos) << bericht.Ausgabe;
+    EXPECT_NE(bericht.Ausgabe.find(" (95-%-Intervall –; Hausvorteil"), std::string::npos) << bericht.Ausgabe;
+
+    // Two sessions have a spread.
+    const json zwei = JsonLesen({"--sitzungen", "2", "--coups", "100", "--seed", "1"}).zusammenfassung;
+    EXPECT_TRUE(zwei.at("ergebnis_standardfehler").is_number());
+    EXPECT_TRUE(zwei.at("ertrag_intervall").is_array());
+}
+
 // Each session file, played by the replay program, ends where the simulator
 // said the session ended.
 struct Wiedergabefall {
@@ -267,7 +289,15 @@ INSTANTIATE_TEST_SUITE_P(
         Optionenfall{{"--spiele", ""}, "--spiele: '' ist keine Spielauswahl"},
         Optionenfall{{"--diagramm", "faecher.gif"}, "'faecher.gif' endet weder auf .png noch auf .svg"},
         Optionenfall{{"--diagramm", "/gibt/es/nicht/f.png"}, "'/gibt/es/nicht/f.png' kann nicht geschrieben werden"},
-        Optionenfall{{"--permanenzen", "/proc/version"}, "'/proc/version' ist kein Verzeichnis"}),
+        Optionenfall{{"--permanenzen", "/proc/version"}, "'/proc/version' ist kein Verzeichnis"},
+        // A name echoed in a message cannot set the terminal's title.
+        Optionenfall{{"--diagramm", "nodir/\x1B]0;x\ax.png"}, "'nodir/\\x1B]0;x\\x07x.png' kann nicht geschrieben"},
+        Optionenfall{{"--permanenzen", "/proc/version/\x9B"}, "'/proc/version/\\x9B' kann nicht angelegt werden"},
+        // Repeated: one of the two would be dropped.
+        Optionenfall{{"--seed", "1", "--seed=2"}, "Option '--seed' ist mehrfach angegeben"},
+        Optionenfall{{"--diagramm", "a.png", "--diagramm", "b.png"}, "Option '--diagramm' ist mehrfach"},
+        Optionenfall{{"--permanenzen", "p1", "--permanenzen", "p2"}, "Option '--permanenzen' ist mehrfach"},
+        Optionenfall{{"--ueberschreiben"}, "'--ueberschreiben' gilt nur zusammen mit '--permanenzen'"}),
     Fallname<Optionenfall>);
 
 TEST(SimAufruf, HilfeUndGezogenerSeed)

@@ -1,0 +1,137 @@
+#include "rahmen/dateiersatz.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <new>
+#include <random>
+
+#include "rahmen/abgebrochen.h"
+#include "rahmen/betriebssystem.h"
+#include "rahmen/schreibfehler.h"
+#include "rahmen/systemfehler.h"
+#include "rahmen/unterbrechung.h"
+
+namespace tarvello::rahmen {
+namespace {
+
+std::string Grund(int fehler)
+{
+    return Schreibfehlertext(fehler);
+}
+
+std::string Ordner(const std::string& pfad)
+{
+    const std::size_t schraeg = pfad.rfind('/');
+    if (schraeg == std::string::npos) return ".";
+    return schraeg == 0 ? "/" : pfad.substr(0, schraeg);
+}
+
+// A name beside the target that no other file has yet; a second try
+// follows when one does (NeueDateiAnlegen never takes an existing one).
+std::string Zwischenname(const std::string& ordner)
+{
+    static thread_local std::mt19937_64 zufall{std::random_device{}()};
+    char name[40];
+    std::snprintf(name, sizeof name, "/.tarvello-%016llx.tmp", static_cast<unsigned long long>(zufall()));
+    return ordner + name;
+}
+
+// The new file, removed again unless it was renamed over the target.
+class Zwischendatei {
+public:
+    Zwischendatei(const std::string& ziel, bool ersetzt)
+    {
+        int fehler = EEXIST;
+        for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
+            pfad_ = Zwischenname(Ordner(ziel));
+            fd_ = NeueDateiAnlegen(pfad_, ersetzt ? ziel : std::string(), fehler);
+        }
+        if (fd_ < 0) throw Schreibfehler(ziel, Grund(fehler));
+    }
+    ~Zwischendatei()
+    {
+        if (fd_ >= 0) DateiAbschliessen(fd_, false);
+        if (!umbenannt_) DateiEntfernen(pfad_);
+    }
+    Zwischendatei(const Zwischendatei&) = delete;
+    Zwischendatei& operator=(const Zwischendatei&) = delete;
+
+    // 0 or the error number of the step that failed.
+    int Schreiben(std::string_view inhalt)
+    {
+        const int fehler = DateiSchreiben(fd_, inhalt.data(), inhalt.size());
+        if (fehler != 0) return fehler;
+        const int fd = fd_;
+        fd_ = -1;
+        return DateiAbschliessen(fd, true);
+    }
+
+    int UmbenennenNach(const std::string& ziel)
+    {
+        const int fehler = DateiUmbenennen(pfad_, ziel);
+        umbenannt_ = fehler == 0;
+        return fehler;
+    }
+
+private:
+    std::string pfad_;
+    int fd_ = -1;
+    bool umbenannt_ = false;
+};
+
+}  // namespace
+
+std::optional<std::string> Schreibhindernis(const std::string& pfad)
+{
+    int fehler = 0;
+    switch (EintragsartVon(pfad, fehler)) {
+    case Eintragsart::Verzeichnis: return "ist ein Verzeichnis";
+    case Eintragsart::Link: return "ist ein symbolischer Link";
+    case Eintragsart::Anderes: return "ist keine gewöhnliche Datei";
+    case Eintragsart::Datei:
+        if (const int nicht = DateiBeschreibbar(pfad); nicht != 0) return Grund(nicht);
+        break;
+    case Eintragsart::Keiner:
+        // A folder on the way that is missing or no folder is told below.
+        if (fehler != 0 && fehler != ENOTDIR) return Grund(fehler);
+        break;
+    }
+    if (const int nicht = OrdnerBeschreibbar(Ordner(pfad)); nicht != 0) return Grund(nicht);
+    return std::nullopt;
+}
+
+void ZielPruefen(const std::string& pfad)
+{
+    if (const auto grund = Schreibhindernis(pfad)) throw Schreibfehler(pfad, *grund);
+}
+
+void DateiErsetzen(const std::string& pfad, std::string_view inhalt)
+{
+    ZielPruefen(pfad);
+    int fehler = 0;
+    Zwischendatei neu(pfad, EintragsartVon(pfad, fehler) == Eintragsart::Datei);
+    if (const int nicht = neu.Schreiben(inhalt); nicht != 0) throw Schreibfehler(pfad, Grund(nicht));
+    // The last moment at which Ctrl-C still leaves the old file as it was.
+    if (Unterbrechung::Angekommen()) throw Abgebrochen();
+    if (const int nicht = neu.UmbenennenNach(pfad); nicht != 0) throw Schreibfehler(pfad, Grund(nicht));
+    OrdnerSichern(Ordner(pfad));
+}
+
+std::optional<std::string> DateiErsetzenMitGrund(const std::string& pfad, std::string_view inhalt) noexcept
+{
+    try {
+        DateiErsetzen(pfad, inhalt);
+        return std::nullopt;
+    } catch (const Schreibfehler& fehler) {
+        return fehler.Grund();
+    } catch (const Abgebrochen&) {
+        return "abgebrochen";
+    } catch (const std::bad_alloc&) {
+        return "zu wenig Arbeitsspeicher";
+    } catch (...) {
+        return "unbekannter Fehler";
+    }
+}
+
+}  // namespace tarvello::rahmen

@@ -1,0 +1,48 @@
+#include "rahmen/unterbrechung.h"
+
+#include <csignal>
+
+#include "rahmen/betriebssystem.h"
+
+namespace tarvello::rahmen {
+namespace {
+
+// Written by the signal handler: lock-free, so that storing is
+// async-signal-safe.
+std::atomic<bool> flagge{false};
+std::atomic<int> signalnummer{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+int tiefe = 0;
+
+void Melden(int signal)
+{
+    int keines = 0;
+    signalnummer.compare_exchange_strong(keines, signal, std::memory_order_relaxed);
+    flagge.store(true, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+Unterbrechung::Unterbrechung()
+{
+    if (tiefe++ == 0) UnterbrechungenAbfangen(Melden);
+}
+
+Unterbrechung::~Unterbrechung()
+{
+    if (--tiefe == 0) UnterbrechungenFreigeben();
+}
+
+const std::atomic<bool>& Unterbrechung::Flagge()
+{
+    return flagge;
+}
+
+void Unterbrechung::Weitergeben()
+{
+    const int signal = signalnummer.load(std::memory_order_relaxed);
+    DurchSignalBeenden(signal != 0 ? signal : SIGINT);
+}
+
+}  // namespace tarvello::rahmen
