@@ -63,8 +63,10 @@ endef
 deps:
 	$(call installieren,$(PACKAGES))
 
+# Without the package's profile, also after a `make PGO=1 package` in the
+# same folder: the tests run on the engine as every build makes it.
 build:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTARVELLO_PROFIL_NUTZEN=
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: deps build
@@ -78,11 +80,14 @@ test: deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # build/tarvello_<version>_<arch>.deb, for `apt install ./build/tarvello_*.deb`.
-# Its engine is built with profile-guided optimisation: `profil` builds an
-# instrumented engine in a folder of its own, runs the engine's benchmark
+# PGO=1 builds its engine with profile-guided optimisation: `profil` builds
+# an instrumented engine in a folder of its own, runs the engine's benchmark
 # workload on it (bench/engine/profiltraining.cpp, always the same) and
-# leaves the profile for the package's build. PGO=0 builds without it.
-PGO ?= 1
+# leaves the profile for the package's build. Off by default: it takes 8 %
+# of the engine's instructions and 5 % of bench_engine's time, but in the
+# programs the gain stayed within the noise and --json measured 4 % slower
+# (README, Performance).
+PGO ?= 0
 PROFIL := $(abspath $(BUILD))/profil
 
 profil: deps
