@@ -42,7 +42,7 @@ WINDOWS_TEST_PACKAGES := wine64 xvfb xdotool fonts-liberation2 imagemagick
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all build deps run test package install screenshot screenshot-auswertung bench fuzz soak backtest-beispiel sim-beispiel clean \
+.PHONY: all build deps run test profil package install screenshot screenshot-auswertung bench fuzz soak backtest-beispiel sim-beispiel clean \
         windows windows-paket windows-test windows-screenshot
 
 all: build
@@ -63,8 +63,10 @@ endef
 deps:
 	$(call installieren,$(PACKAGES))
 
+# Without the package's profile, also after a `make PGO=1 package` in the
+# same folder: the tests run on the engine as every build makes it.
 build:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTARVELLO_PROFIL_NUTZEN=
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: deps build
@@ -78,7 +80,26 @@ test: deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # build/tarvello_<version>_<arch>.deb, for `apt install ./build/tarvello_*.deb`.
-package: deps build
+# PGO=1 builds its engine with profile-guided optimisation: `profil` builds
+# an instrumented engine in a folder of its own, runs the engine's benchmark
+# workload on it (bench/engine/profiltraining.cpp, always the same) and
+# leaves the profile for the package's build. Off by default: it takes 8 %
+# of the engine's instructions and 5 % of bench_engine's time, but in the
+# programs the gain stayed within the noise and --json measured 4 % slower
+# (README, Performance).
+PGO ?= 0
+PROFIL := $(abspath $(BUILD))/profil
+
+profil: deps
+	cmake -S . -B $(PROFIL) $(CMAKE_FLAGS) -DTARVELLO_PROFIL_ERZEUGEN=$(PROFIL)/daten \
+	    -DTARVELLO_BUILD_UI=OFF -DTARVELLO_BUILD_TOOLS=OFF -DTARVELLO_BUILD_TESTS=OFF -DTARVELLO_BUILD_FUZZ=OFF
+	cmake --build $(PROFIL) -j $(JOBS) --target profiltraining
+	rm -rf $(PROFIL)/daten
+	$(PROFIL)/bin/profiltraining
+
+package: deps $(if $(filter 1,$(PGO)),profil)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTARVELLO_PROFIL_NUTZEN=$(if $(filter 1,$(PGO)),$(PROFIL)/daten)
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
 # Installs what `make` built (so that `make && sudo make install` builds as

@@ -1,6 +1,8 @@
 // One confirmation through the engine alone: the OK command with its 22
 // steps through the session's front door, without any window. Reported as
-// entries per second.
+// entries per second: BM_Bestaetigung types each number as text (the window
+// and the replay tool), BM_ZahlBestaetigen hands it over as the number (the
+// simulator).
 
 #include <benchmark/benchmark.h>
 
@@ -9,41 +11,52 @@
 #include <vector>
 
 #include "sitzung/sitzung.h"
+#include "zahlenfolge.h"
 
 namespace {
 
-// A fixed stream of wheel numbers as the player types them. Random numbers
-// reach every path of a real evening: signals, bets, wins and restarts.
-std::vector<std::string> Zahlenfolge()
-{
-    std::vector<std::string> folge(4096);
-    std::uint32_t zustand = 2026;
-    for (std::string& zahl : folge) {
-        zustand = zustand * 1664525u + 1013904223u;
-        zahl = std::to_string((zustand >> 8) % 37);
-    }
-    return folge;
-}
+using tarvello::bench::Zahlenfolge;
+using tarvello::bench::Zahltexte;
 
-// Argument 0: the default selection (two-thirds law); 1: both games.
-void BM_Bestaetigung(benchmark::State& state)
+// Confirms the numbers of `folge` one after the other, round and round,
+// with `bestaetigen(sitzung, zahl)`. Argument 0: the default selection
+// (two-thirds law); 1: both games.
+template <typename Zahl, typename Bestaetigen>
+void Bestaetigungen(benchmark::State& state, const std::vector<Zahl>& folge, Bestaetigen bestaetigen)
 {
-    const std::vector<std::string> folge = Zahlenfolge();
+    const bool beideSpiele = state.range(0) == 1;
     tarvello::Sitzung sitzung;
     sitzung.FormActivate("01.01.26");
-    sitzung.CheckBox1Click(state.range(0) == 1);
+    sitzung.CheckBox1Click(beideSpiele);
 
     std::size_t naechste = 0;
     for (auto _ : state) {
-        const tarvello::Ergebnis& ergebnis = sitzung.Bestaetigen(folge[naechste]);
+        const tarvello::Ergebnis& ergebnis = bestaetigen(sitzung, folge[naechste]);
         naechste = (naechste + 1) % folge.size();
         benchmark::DoNotOptimize(&ergebnis);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel(state.range(0) == 1 ? "both games" : "two-thirds law");
+    state.SetLabel(beideSpiele ? "both games" : "two-thirds law");
+}
+
+void BM_Bestaetigung(benchmark::State& state)
+{
+    Bestaetigungen(state, Zahltexte(),
+                   [](tarvello::Sitzung& sitzung, const std::string& text) -> const tarvello::Ergebnis& {
+                       return sitzung.Bestaetigen(text);
+                   });
 }
 BENCHMARK(BM_Bestaetigung)->Arg(0)->Arg(1);
+
+void BM_ZahlBestaetigen(benchmark::State& state)
+{
+    Bestaetigungen(state, Zahlenfolge(),
+                   [](tarvello::Sitzung& sitzung, std::int32_t zahl) -> const tarvello::Ergebnis& {
+                       return sitzung.ZahlBestaetigen(zahl);
+                   });
+}
+BENCHMARK(BM_ZahlBestaetigen)->Arg(0)->Arg(1);
 
 }  // namespace
 

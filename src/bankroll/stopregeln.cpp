@@ -1,7 +1,7 @@
 #include "bankroll/stopregeln.h"
 
 #include "core/arithmetik.h"
-#include "core/coupbericht.h"
+#include "core/coup.h"
 #include "core/spiel.h"
 #include "core/strtoint.h"
 
@@ -17,7 +17,7 @@ void Neustarten(Spiel& spiel)
 {
     Spielstand& stand = spiel.Stand;
     spiel.Anzeige.Label30 = IntToStr(stand.Anfangssaldo);
-    stand.PermanenzLeeren();
+    stand.Permanenz.Leeren();
     spiel.Anzeige.Feldmarken.Leeren();
     stand.EinsatzCoup = 0;
     stand.MaxVerlust = StrToInt(spiel.Einstellung.Form3Edit2);
@@ -25,50 +25,50 @@ void Neustarten(Spiel& spiel)
 
 }  // namespace
 
-void Button31Click(Spiel& spiel, Coupbericht&)
+void Button31Click(Spiel& spiel, Coup&)
 {
     spiel.Stand.Gewinnstop = Summe(spiel.Stand.Anfangssaldo, GewinnstopAbstand);
 }
 
-void Button22Click(Spiel& spiel, Coupbericht&)
+void Button22Click(Spiel& spiel, Coup&)
 {
     Spielstand& stand = spiel.Stand;
     if (stand.EndsaldoInclGewinn > stand.EndsaldoOhneGewinn)
         stand.Neustartgrenze = Differenz(stand.EndsaldoInclGewinn, stand.MaxVerlust);
 }
 
-void Button32Click(Spiel& spiel, Coupbericht& bericht)
+void Button32Click(Spiel& spiel, Coup& coup)
 {
     if (spiel.Stand.Endsaldo < spiel.Stand.Neustartgrenze) {
-        bericht.Neustartgrenze = true;
-        Button25Click(spiel, bericht);
+        coup.Bericht.Neustartgrenze = true;
+        Button25Click(spiel, coup);
     }
 }
 
-void Button33Click(Spiel& spiel, Coupbericht& bericht)
+void Button33Click(Spiel& spiel, Coup& coup)
 {
     if (spiel.Stand.Endsaldo < spiel.Stand.Verlustgrenze) {
-        bericht.Verlustgrenze = true;
-        Button28Click(spiel, bericht);
+        coup.Bericht.Verlustgrenze = true;
+        Button28Click(spiel, coup);
     }
 }
 
-void Button34Click(Spiel& spiel, Coupbericht& bericht)
+void Button34Click(Spiel& spiel, Coup& coup)
 {
     const Spielstand& stand = spiel.Stand;
     if (stand.Gewinn == 36 && stand.EndsaldoInclGewinn > stand.Gewinnstop) {
-        bericht.Gewinnstop = true;
-        Button25Click(spiel, bericht);
+        coup.Bericht.Gewinnstop = true;
+        Button25Click(spiel, coup);
     }
 }
 
-void Button25Click(Spiel& spiel, Coupbericht&)
+void Button25Click(Spiel& spiel, Coup&)
 {
     Neustarten(spiel);
     spiel.Stand.Neustartgrenze = Differenz(spiel.Stand.Endsaldo, spiel.Stand.MaxVerlust);
 }
 
-void Button28Click(Spiel& spiel, Coupbericht&)
+void Button28Click(Spiel& spiel, Coup&)
 {
     Neustarten(spiel);
     spiel.Stand.Verlustgrenze = Differenz(spiel.Stand.Verlustgrenze, Verlustschritt);

@@ -3,24 +3,20 @@
 #include <array>
 #include <cstdint>
 
+#include "core/permanenzspeicher.h"
+#include "core/satzschnappschuss.h"
+
 namespace tarvello {
 
-// An empty history slot, and a number that is not bet in the snapshot.
-// 37 is the first value above the wheel's numbers 0 to 36.
-inline constexpr std::int32_t Leer = 37;
-
-inline constexpr int AnzahlZahlen = 37;        // 0 to 36
-inline constexpr int AnzahlPermanenzplaetze = 51;
-
-// The one game-state record. Every field is a signed 32-bit integer or an
-// array of them, zero when the program starts; the activation step sets the
-// rest. Arithmetic on the fields wraps (see arithmetik.h).
+// The one game-state record. Every field is a signed 32-bit integer or a
+// sequence of them, zero when the program starts; the activation step sets
+// the rest. Arithmetic on the fields wraps (see arithmetik.h).
 struct Spielstand {
     // Bet snapshot: entry n is n when number n was marked, else Leer.
-    std::array<std::int32_t, AnzahlZahlen> Satzzahlen{};
+    Satzschnappschuss Satzzahlen;
     // Spin history, newest first. Slot 0 receives each confirmed number;
     // after the shift the newest spin sits in slot 0 and again in slot 1.
-    std::array<std::int32_t, AnzahlPermanenzplaetze> Permanenz{};
+    Permanenzspeicher Permanenz;
     std::int32_t EinsatzCoup = 0;      // stake of the bet on the board
     std::int32_t Gewinn = 0;           // win of the coup just settled: 0 or 36
     std::int32_t Anfangssaldo = 0;     // start balance
@@ -38,9 +34,6 @@ struct Spielstand {
     std::int32_t Gewinnstop = 0;          // Anfangssaldo + 25
     std::int32_t Verlustgrenze = 0;       // loss limit
     std::int32_t EndsaldoInclGewinn = 0;  // balance after settling
-
-    // Empties the history: every slot, slot 0 included, becomes Leer.
-    void PermanenzLeeren();
 
     bool operator==(const Spielstand&) const = default;
 };

@@ -1,25 +1,13 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 
 #include "core/feldmaske.h"
-#include "core/spielstand.h"
+#include "core/permanenzspalte.h"
+#include "core/satzliste.h"
 #include "core/zahltext.h"
 
 namespace tarvello {
-
-// Font colours of the history column, by the names the window definitions use.
-enum class Farbe { clWindowText, clRed, clBlack, clLime };
-
-// One cell of the history column: its caption and font colour are its state.
-struct Permanenzzelle {
-    Zahltext Caption;  // "--" until first drawn
-    Farbe Schriftfarbe = Farbe::clWindowText;
-
-    bool operator==(const Permanenzzelle&) const = default;
-};
 
 // The part of the game state that the main window keeps in its controls.
 // The window draws these values; the steps read and write them here.
@@ -28,9 +16,9 @@ struct Steuerelemente {
     // (Label40 + n) is shown.
     Feldmaske Feldmarken;
     // The bet list, Label17 to Label23: one number per line or "--".
-    std::array<Zahltext, 7> Satzanzeige{};
+    Satzliste Satzanzeige;
     // The history column, Label2 (newest) to Label13.
-    std::array<Permanenzzelle, 12> Permanenzanzeige{};
+    Permanenzspalte Permanenzanzeige;
 
     // Value labels of the money panel and the coup number. The start
     // balance shows the text as typed into its dialog until a restart

@@ -95,9 +95,12 @@ std::int32_t LangsamStrToInt(std::string_view text)
 
 std::string IntToStr(std::int32_t wert)
 {
-    char puffer[12];
+    // 11 characters hold every 32-bit value. The room of a short string (15)
+    // plus one: with profile-guided inlining GCC otherwise warns of reading
+    // a long string's 16 bytes out of the buffer, on a path never taken.
+    char puffer[16];
     const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
-    (void)fehler;  // 12 characters hold every 32-bit value
+    (void)fehler;
     return std::string(puffer, ende);
 }
 

@@ -14,14 +14,19 @@ namespace tarvello {
 std::optional<std::int32_t> VersucheStrToInt(std::string_view text);
 
 // One or two decimal digits, the way nearly every number of the wheel is
-// typed, convert here without a call; nothing for any other text.
+// typed, convert here without a call; nothing for any other text. Whether a
+// number has one digit or two is as random as the spins, so both share one
+// path without a branch: with z = 0 for one digit and 1 for two, the value
+// is erste * (1 + 9z) + letzte * z.
 inline std::optional<std::int32_t> KurzeZahl(std::string_view text)
 {
-    const auto ziffer = [](char c) { return static_cast<unsigned>(c - '0'); };
-    if (text.size() == 1 && ziffer(text[0]) < 10) return static_cast<std::int32_t>(ziffer(text[0]));
-    if (text.size() == 2 && ziffer(text[0]) < 10 && ziffer(text[1]) < 10)
-        return static_cast<std::int32_t>(ziffer(text[0]) * 10 + ziffer(text[1]));
-    return std::nullopt;
+    const std::size_t zweite = text.size() - 1;
+    if (zweite > 1) return std::nullopt;
+    const auto erste = static_cast<unsigned>(text.front() - '0');
+    const auto letzte = static_cast<unsigned>(text.back() - '0');
+    if (erste > 9 || letzte > 9) return std::nullopt;
+    const auto z = static_cast<unsigned>(zweite);
+    return static_cast<std::int32_t>(erste * (1 + 9 * z) + letzte * z);
 }
 
 // As VersucheStrToInt for any text but one of one or two digits; throws

@@ -26,25 +26,31 @@ int Zeilen(const Spielstand& stand)
 // The bet list is compared with the cells' captions as text: a line marks
 // the cell whose number has exactly its text, "0" to "36". A line holds "--"
 // or the decimal text of a number below Leer, so this is the number itself
-// when it lies on the wheel.
-bool MarktEineZelle(const Zahltext& zeile)
+// when it lies on the wheel. The cells come as bits, gathered without a
+// branch: how many lines show a number is as random as the spins.
+std::uint64_t MarkierteZellen(const Satzliste& liste)
 {
-    return !zeile.IstStrich() && zeile.Wert() >= 0 && zeile.Wert() < AnzahlZahlen;
+    std::uint64_t zellen = 0;
+    for (const Zahltext& zeile : liste) {
+        const bool marktEineZelle =
+            !zeile.IstStrich() & (static_cast<std::uint32_t>(zeile.Wert()) < static_cast<std::uint32_t>(AnzahlZahlen));
+        zellen |= std::uint64_t{marktEineZelle} << (zeile.Wert() & 63);
+    }
+    return zellen;
 }
 
 }  // namespace
 
-void Button6Click(Spiel& spiel, Coupbericht&)
+void Button6Click(Spiel& spiel, Coup&)
 {
     const Spielstand& stand = spiel.Stand;
     const int zeilen = Zeilen(stand);
     for (int zeile = 0; zeile < zeilen; ++zeile) {
         const std::int32_t wert = stand.Permanenz[SlotDerZeile[zeile]];
-        if (wert < Leer) spiel.Anzeige.Satzanzeige[zeile] = wert;
+        if (wert < Leer) spiel.Anzeige.Satzanzeige.Schreiben(zeile, wert);
     }
 
-    for (const Zahltext& zeile : spiel.Anzeige.Satzanzeige)
-        if (MarktEineZelle(zeile)) spiel.Anzeige.Feldmarken.Setzen(zeile.Wert());
+    spiel.Anzeige.Feldmarken.SetzenAlle(MarkierteZellen(spiel.Anzeige.Satzanzeige));
 }
 
 }  // namespace tarvello

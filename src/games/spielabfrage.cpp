@@ -6,10 +6,10 @@
 
 namespace tarvello {
 
-void Button35Click(Spiel& spiel, Coupbericht& bericht)
+void Button35Click(Spiel& spiel, Coup& coup)
 {
-    if (spiel.Auswahl.ZweiDrittelGesetz) Button9Click(spiel, bericht);
-    if (spiel.Auswahl.Favoritenspiel) Button27Click(spiel, bericht);
+    if (spiel.Auswahl.ZweiDrittelGesetz) Button9Click(spiel, coup);
+    if (spiel.Auswahl.Favoritenspiel) Button27Click(spiel, coup);
 }
 
 }  // namespace tarvello

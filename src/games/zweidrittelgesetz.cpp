@@ -53,7 +53,7 @@ int ErsterLeererSlot(const Spielstand& stand)
 
 }  // namespace
 
-void Button9Click(Spiel& spiel, Coupbericht&)
+void Button9Click(Spiel& spiel, Coup&)
 {
     Spielstand& stand = spiel.Stand;
     const int verschieden = VerschiedeneStellen(stand);

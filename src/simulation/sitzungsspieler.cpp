@@ -13,7 +13,7 @@
 namespace tarvello::simulation {
 namespace {
 
-// The spins as the player types them: no number needs formatting.
+// The spins as the permanence file writes them: no number needs formatting.
 constexpr std::array<std::string_view, AnzahlZahlen> Zahltexte = {
     "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12",
     "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25",
@@ -64,8 +64,10 @@ const Sitzungsbilanz& Sitzungsspieler::Spielen(std::uint64_t nummer)
     zufall::Xoshiro256ss zufall = zufall::Sitzungszufall(plan_.Seed, nummer);
     for (std::uint32_t coup = 1; coup <= plan_.Coups; ++coup) {
         if (coup % Abbruchtakt == 0) AbbruchPruefen();
-        const std::string_view zahl = Zahltexte[zufall::Radzahl(zufall)];
-        const Ergebnis& ergebnis = sitzung.Bestaetigen(zahl);
+        // The number's digits typed and confirmed, handed over as the number:
+        // the engine skips making and reading the text.
+        const std::uint32_t zahl = zufall::Radzahl(zufall);
+        const Ergebnis& ergebnis = sitzung.ZahlBestaetigen(static_cast<std::int32_t>(zahl));
         bilanz.Einsatz += ergebnis.Einsatz;
         bilanz.Gewinn += ergebnis.Gewinn;
         bilanz.Neustarts.Zaehlen(ergebnis.Neustarts);
@@ -77,7 +79,7 @@ const Sitzungsbilanz& Sitzungsspieler::Spielen(std::uint64_t nummer)
 
         if (spalte < spalten.size() && spalten[spalte] == coup) Spalte(spalte++, saldo, bilanz.Einsatz);
         if (plan_.Permanenzen) {
-            permanenz_ += zahl;
+            permanenz_ += Zahltexte[zahl];
             permanenz_ += '\n';
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace tarvello {
@@ -20,6 +21,14 @@ void FormActivate(Spiel& spiel, std::string_view heute);
 // any step runs, so a rejected entry changes nothing. The steps note in
 // `bericht` which rules restarted.
 void Button1Click(Spiel& spiel, Coupbericht& bericht);
+
+// `text` typed into Edit1, replacing what stood there, and then "OK": the
+// same in every respect as setting Edit1 and calling Button1Click.
+void Bestaetigen(Spiel& spiel, std::string_view text, Coupbericht& bericht);
+
+// The same for the decimal digits of `zahl`, as if typed: no text is made
+// for a number of the wheel.
+void ZahlBestaetigen(Spiel& spiel, std::int32_t zahl, Coupbericht& bericht);
 
 // "Falscheingabe": has no function yet and says so.
 void Button4Click(Spiel& spiel);

@@ -46,21 +46,32 @@ void Sitzung::Form3Edit2(std::string_view text)
     spiel_.Einstellung.Form3Edit2 = text;
 }
 
-const Ergebnis& Sitzung::Button1Click()
+// A confirmation: the outcome also tells the stake it settled and the win.
+template <typename Befehl>
+const Ergebnis& Sitzung::Bestaetigung(Befehl befehl)
 {
     return Ausfuehren([&] {
         const std::int32_t einsatz = spiel_.Stand.EinsatzCoup;  // the bet this confirmation settles
-        tarvello::Button1Click(spiel_, ergebnis_.Neustarts);
+        befehl();
         ergebnis_.Coup = true;
         ergebnis_.Einsatz = einsatz;
         ergebnis_.Gewinn = spiel_.Stand.Gewinn;
     });
 }
 
+const Ergebnis& Sitzung::Button1Click()
+{
+    return Bestaetigung([&] { tarvello::Button1Click(spiel_, ergebnis_.Neustarts); });
+}
+
 const Ergebnis& Sitzung::Bestaetigen(std::string_view text)
 {
-    Edit1(text);
-    return Button1Click();
+    return Bestaetigung([&] { tarvello::Bestaetigen(spiel_, text, ergebnis_.Neustarts); });
+}
+
+const Ergebnis& Sitzung::ZahlBestaetigen(std::int32_t zahl)
+{
+    return Bestaetigung([&] { tarvello::ZahlBestaetigen(spiel_, zahl, ergebnis_.Neustarts); });
 }
 
 void Sitzung::Button4Click()

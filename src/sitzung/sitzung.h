@@ -17,6 +17,8 @@ struct Ergebnis {
     std::int32_t Einsatz = 0;   // the stake that coup settled
     std::int32_t Gewinn = 0;    // what it won: 0 or 36
     Coupbericht Neustarts;      // the rules that restarted the progression
+
+    bool operator==(const Ergebnis&) const = default;
 };
 
 // The one front door to a game. The window, the replay tool and the
@@ -45,6 +47,10 @@ public:
     // The text typed into the input field, replacing what stood there, then
     // "OK": one line of a permanence.
     const Ergebnis& Bestaetigen(std::string_view text);
+    // The same as Bestaetigen(IntToStr(zahl)), for a caller that has the
+    // number rather than its text (the simulator): no text is made for a
+    // number of the wheel.
+    const Ergebnis& ZahlBestaetigen(std::int32_t zahl);
     // "Falscheingabe", and a click on the bare board.
     void Button4Click();
     void Panel4Click();
@@ -62,6 +68,8 @@ public:
 private:
     template <typename Befehl>
     const Ergebnis& Ausfuehren(Befehl befehl);
+    template <typename Befehl>
+    const Ergebnis& Bestaetigung(Befehl befehl);
 
     Spiel spiel_;
     Ergebnis ergebnis_;

@@ -28,8 +28,19 @@ TEST_P(Einsatz, ZaehltDieMarkenUndMerktSie)
 
     EXPECT_EQ(spiel.Stand.EinsatzCoup, GetParam().einsatz);
     EXPECT_EQ(spiel.Anzeige.Label32.Text(), std::to_string(GetParam().einsatz));
-    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl)
+    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
         EXPECT_EQ(spiel.Stand.Satzzahlen[zahl], spiel.Anzeige.Feldmarken[zahl] ? zahl : Leer) << zahl;
+        EXPECT_EQ(spiel.Stand.Satzzahlen.HaeltSich(zahl), spiel.Anzeige.Feldmarken[zahl]) << zahl;
+    }
+}
+
+TEST(Einsatz, VorDemErstenSchnappschussHaeltNurDieNullSich)
+{
+    const Spiel spiel;
+    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
+        EXPECT_EQ(spiel.Stand.Satzzahlen[zahl], 0) << zahl;
+        EXPECT_EQ(spiel.Stand.Satzzahlen.HaeltSich(zahl), zahl == 0) << zahl;
+    }
 }
 
 std::vector<int> AlleZahlen()

@@ -30,9 +30,7 @@ TEST_P(Favoritenspiel, MarkiertDieZahlenDieUnterDen24NeuestenGenauZweimalFielen)
 {
     const Favoritenfall& fall = GetParam();
     Spiel spiel;
-    spiel.Stand.PermanenzLeeren();
-    for (std::size_t i = 0; i < fall.neuesteZuerst.size(); ++i) spiel.Stand.Permanenz[i + 1] = fall.neuesteZuerst[i];
-    spiel.Stand.Permanenz[0] = spiel.Stand.Permanenz[1];
+    test::SetzePermanenz(spiel, fall.neuesteZuerst);
 
     test::Einzeln(Button27Click, spiel);
 

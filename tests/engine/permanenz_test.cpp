@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <numeric>
 #include <string>
 
 #include "core/spiel.h"
@@ -16,7 +15,7 @@ TEST(Button8Click, RuecktJedenPlatzUmEinenWeiter)
 {
     Spiel spiel;
     auto& permanenz = spiel.Stand.Permanenz;
-    std::iota(permanenz.begin(), permanenz.end(), 100);  // slot i holds 100 + i
+    for (int slot = 0; slot < AnzahlPermanenzplaetze; ++slot) permanenz.Setzen(slot, 100 + slot);
 
     test::Einzeln(Button8Click, spiel);
 
@@ -36,8 +35,8 @@ TEST_P(Permanenzanzeige, ZeigtDenWertInDerFarbeDesKessels)
 {
     const Zellenfall& fall = GetParam();
     Spiel spiel;
-    spiel.Stand.PermanenzLeeren();
-    spiel.Stand.Permanenz[7] = fall.wert;
+    spiel.Stand.Permanenz.Leeren();
+    spiel.Stand.Permanenz.Setzen(7, fall.wert);
 
     test::Einzeln(Button11Click, spiel);
 
@@ -85,7 +84,7 @@ TEST(Permanenz, GeleerterSpeicherLaesstDieSpalteBisZumNaechstenCoup)
 {
     Spiel spiel = SpielOhneSatz();
     test::TippeAlle(spiel, {3, 4});
-    spiel.Stand.PermanenzLeeren();
+    spiel.Stand.Permanenz.Leeren();
     EXPECT_EQ(spiel.Anzeige.Permanenzanzeige[0].Caption.Text(), "4");
 
     test::Tippe(spiel, "17");

@@ -109,7 +109,7 @@ TEST(Saldo, ErsterCoupNachDemStartGewinntNichtsAufDemLeerenSchnappschuss)
 TEST(Saldo, ZahlAusserhalbDesKesselsGewinntNie)
 {
     Spiel spiel = SpielNachEinigenCoups();
-    spiel.Stand.Satzzahlen.fill(Leer);
+    spiel.Stand.Satzzahlen.Nehmen(Feldmaske{});  // nothing bet
     spiel.Stand.EinsatzCoup = 0;
     SchritteBis(spiel, "37", 24);
     EXPECT_EQ(spiel.Stand.Gewinn, 0);

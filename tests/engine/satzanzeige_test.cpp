@@ -36,9 +36,7 @@ TEST_P(Satzanzeige, SchreibtDieSatzlisteUndMarkiertIhreZahlen)
 {
     const Anzeigefall& fall = GetParam();
     Spiel spiel;
-    spiel.Stand.PermanenzLeeren();
-    for (std::size_t i = 0; i < fall.neuesteZuerst.size(); ++i) spiel.Stand.Permanenz[i + 1] = fall.neuesteZuerst[i];
-    spiel.Stand.Permanenz[0] = spiel.Stand.Permanenz[1];
+    test::SetzePermanenz(spiel, fall.neuesteZuerst);
     spiel.Stand.Satzsignal7 = fall.signal7;
     spiel.Stand.Satzsignal6 = fall.signal6;
     spiel.Stand.Satzsignal5 = fall.signal5;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/spiel.h"
@@ -77,6 +78,61 @@ TEST_P(LangeSitzung, HaeltNachJedemBefehlDieRegelnDesSpiels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Saaten, LangeSitzung, ::testing::Values(1u, 2u, 3u, 2026u));
+
+// Three sessions fed the same entries: typed into the field and confirmed
+// with OK, handed over as text, and handed over as the number.
+class DreiWege {
+public:
+    explicit DreiWege(std::string_view maxVerlust)
+    {
+        for (Sitzung* sitzung : {&getippt_, &text_, &zahl_}) {
+            sitzung->Form3Edit2(maxVerlust);
+            sitzung->FormActivate("15.12.26");
+            sitzung->CheckBox1Click(true);
+        }
+    }
+
+    // Returns whether the entry was taken.
+    bool Zahl(std::int32_t zahl)
+    {
+        getippt_.Edit1(std::to_string(zahl));
+        const Ergebnis erwartet = getippt_.Button1Click();
+        const Ergebnis alsText = text_.Bestaetigen(std::to_string(zahl));
+        const Ergebnis alsZahl = zahl_.ZahlBestaetigen(zahl);
+        EXPECT_EQ(alsText, erwartet) << zahl;
+        EXPECT_EQ(alsZahl, erwartet) << zahl;
+        EXPECT_EQ(text_.Zustand(), getippt_.Zustand()) << zahl;
+        EXPECT_EQ(zahl_.Zustand(), getippt_.Zustand()) << zahl;
+        return erwartet.Angenommen;
+    }
+
+    void Text(std::string_view text)
+    {
+        getippt_.Edit1(text);
+        const Ergebnis erwartet = getippt_.Button1Click();
+        EXPECT_EQ(text_.Bestaetigen(text), erwartet) << text;
+        EXPECT_EQ(text_.Zustand(), getippt_.Zustand()) << text;
+    }
+
+private:
+    Sitzung getippt_, text_, zahl_;
+};
+
+// The short ways skip writing the field for a number of the wheel; what
+// they leave must be what typing leaves, also when a restart fails on the
+// way (a max-loss setting that is no number) and the text stays in the field.
+TEST(Bestaetigen, TextUndZahlWirkenWieGetipptUndBestaetigt)
+{
+    for (const char* maxVerlust : {"100", "abc"}) {
+        DreiWege wege(maxVerlust);
+        Zufall zufall(7);
+        int abgelehnt = 0;
+        for (int coup = 0; coup < 2000; ++coup) abgelehnt += !wege.Zahl(static_cast<std::int32_t>(zufall.Bis(37)));
+        for (std::int32_t zahl : {37, -1, 100, 0, 36}) wege.Zahl(zahl);
+        for (const char* text : {"07", " 7", "7 ", "", "x", "0x1F", "36", "99"}) wege.Text(text);
+        EXPECT_EQ(abgelehnt > 0, maxVerlust == std::string_view("abc")) << maxVerlust;
+    }
+}
 
 }  // namespace
 }  // namespace tarvello

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "bankroll/einsatz.h"
-#include "sitzung/form1.h"
-#include "sitzung/pipeline.h"
+#include "core/coup.h"
 #include "core/coupbericht.h"
 #include "core/spiel.h"
+#include "core/strtoint.h"
+#include "sitzung/form1.h"
+#include "sitzung/pipeline.h"
 
 namespace tarvello::test {
 
@@ -44,12 +46,12 @@ inline void TippeAlle(Spiel& spiel, std::initializer_list<int> zahlen)
 
 // Puts a history as it stands after the shift: the newest number in slot 0
 // and again in slot 1, the older ones from slot 2 on, the rest empty.
-inline void SetzePermanenz(Spiel& spiel, std::initializer_list<std::int32_t> neuesteZuerst)
+inline void SetzePermanenz(Spiel& spiel, const std::vector<std::int32_t>& neuesteZuerst)
 {
-    spiel.Stand.PermanenzLeeren();
+    spiel.Stand.Permanenz.Leeren();
     std::size_t slot = 1;
-    for (std::int32_t zahl : neuesteZuerst) spiel.Stand.Permanenz[slot++] = zahl;
-    spiel.Stand.Permanenz[0] = spiel.Stand.Permanenz[1];
+    for (std::int32_t zahl : neuesteZuerst) spiel.Stand.Permanenz.Setzen(slot++, zahl);
+    spiel.Stand.Permanenz.Setzen(0, spiel.Stand.Permanenz[1]);
 }
 
 // The numbers whose board cells are shown, ascending.
@@ -73,7 +75,8 @@ inline void Setze(Spiel& spiel, int anzahl, bool abNull = false)
     spiel.Anzeige.Feldmarken.Leeren();
     for (int i = 0; i < anzahl; ++i) spiel.Anzeige.Feldmarken.Setzen(abNull ? i : i + 1);
     Coupbericht bericht;
-    Button7Click(spiel, bericht);
+    Coup coup{.Bericht = bericht};
+    Button7Click(spiel, coup);
 }
 
 // Runs the pipeline on the typed text up to and including step `bisSchritt`,
@@ -83,18 +86,20 @@ inline Coupbericht SchritteBis(Spiel& spiel, const std::string& text, int bisSch
 {
     spiel.Anzeige.Edit1 = text;
     Coupbericht bericht;
+    Coup coup{StrToInt(text), bericht};
     for (const Schritt& schritt : Pipeline) {
-        schritt.Handler(spiel, bericht);
+        schritt.Handler(spiel, coup);
         if (schritt.Nummer == bisSchritt) break;
     }
     return bericht;
 }
 
 // Runs one step on its own.
-inline Coupbericht Einzeln(void (*handler)(Spiel&, Coupbericht&), Spiel& spiel)
+inline Coupbericht Einzeln(void (*handler)(Spiel&, Coup&), Spiel& spiel)
 {
     Coupbericht bericht;
-    handler(spiel, bericht);
+    Coup coup{.Bericht = bericht};
+    handler(spiel, coup);
     return bericht;
 }
 

@@ -29,9 +29,7 @@ TEST_P(Satzsignale, VergleichtDieNeuestenZahlenUndDenWaechter)
 {
     const Signalfall& fall = GetParam();
     Spiel spiel;
-    spiel.Stand.PermanenzLeeren();
-    for (std::size_t i = 0; i < fall.neuesteZuerst.size(); ++i) spiel.Stand.Permanenz[i + 1] = fall.neuesteZuerst[i];
-    spiel.Stand.Permanenz[0] = spiel.Stand.Permanenz[1];
+    test::SetzePermanenz(spiel, fall.neuesteZuerst);
     spiel.Stand.Satzsignal5 = spiel.Stand.Satzsignal6 = spiel.Stand.Satzsignal7 = 1;  // stale values
 
     test::Einzeln(Button9Click, spiel);
@@ -60,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Satzsignale, LeerePermanenzGibtKeinSignal)
 {
     Spiel spiel;
-    spiel.Stand.PermanenzLeeren();
+    spiel.Stand.Permanenz.Leeren();
     test::Einzeln(Button9Click, spiel);
     EXPECT_EQ(spiel.Stand.Satzsignal5 + spiel.Stand.Satzsignal6 + spiel.Stand.Satzsignal7, 0);
 }

@@ -1,8 +1,11 @@
 #include "support/invarianten.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace tarvello::invarianten {
 namespace {
@@ -93,6 +96,24 @@ void SatzzahlenPruefen(const Spiel& spiel, Liste& verletzt)
     }
 }
 
+// The history keeps, as it moves, which numbers stand exactly twice in
+// slots 1 to 24 (the favourites game's bet); counted afresh here.
+void ZwillingePruefen(const Spielstand& stand, Liste& verletzt)
+{
+    std::array<int, AnzahlZahlen> anzahl{};
+    for (std::size_t slot = 1; slot <= 24; ++slot) {
+        const std::int32_t wert = stand.Permanenz[slot];
+        if (wert >= 0 && wert < AnzahlZahlen) ++anzahl[static_cast<std::size_t>(wert)];
+    }
+    for (int zahl = 0; zahl < AnzahlZahlen; ++zahl) {
+        const bool zweimal = (stand.Permanenz.ZweimalImFenster() >> zahl) & 1u;
+        if (zweimal != (anzahl[static_cast<std::size_t>(zahl)] == 2))
+            verletzt.push_back("number " + Text(zahl) + " stands " + Text(anzahl[static_cast<std::size_t>(zahl)]) +
+                               " times in slots 1 to 24, but the history's count says " +
+                               (zweimal ? "twice" : "otherwise"));
+    }
+}
+
 void PermanenzPruefen(const Spielstand& stand, Liste& verletzt)
 {
     if (stand.Permanenz[0] != stand.Permanenz[1])
@@ -110,6 +131,16 @@ void EndsaldoPruefen(const Spielstand& stand, Liste& verletzt)
                            Text(erwartet));
 }
 
+// The parts of the game that are sequences of numbers or cells: the arrays
+// and the engine's compact records that make their elements when read.
+template <class T>
+struct IstArray : std::false_type {};
+template <class T, std::size_t N>
+struct IstArray<std::array<T, N>> : std::true_type {};
+
+template <class T>
+concept Elementweise = IstArray<T>::value || std::same_as<decltype(std::declval<const T&>().begin()), Werteiterator<T>>;
+
 // Collects the names of the parts that differ.
 class Vergleich {
 public:
@@ -119,12 +150,13 @@ public:
         if (!(vorher == nachher)) unterschiede_.push_back(name);
     }
 
-    // One entry per array, with the indices that differ: "Stand.Permanenz[0, 1, 5]".
-    template <class T, std::size_t N>
-    void Feld(const std::string& name, const std::array<T, N>& vorher, const std::array<T, N>& nachher)
+    // One entry per sequence, with the indices that differ: "Stand.Permanenz[0, 1, 5]".
+    template <class Folge>
+        requires Elementweise<Folge>
+    void Feld(const std::string& name, const Folge& vorher, const Folge& nachher)
     {
         std::string indizes;
-        for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t i = 0; i < vorher.size(); ++i)
             if (!(vorher[i] == nachher[i])) indizes += (indizes.empty() ? "" : ", ") + std::to_string(i);
         if (!indizes.empty()) unterschiede_.push_back(name + "[" + indizes + "]");
     }
@@ -182,6 +214,7 @@ Liste JederzeitVerletzt(const Spiel& spiel)
     SignalePruefen(spiel.Stand, verletzt);
     EinsatzPruefen(spiel, verletzt);
     ZwillingszaehlerPruefen(spiel.Stand, verletzt);
+    ZwillingePruefen(spiel.Stand, verletzt);
     // Before the activation step the history is all zero and the column
     // still shows its "--" from the window definition.
     if (spiel.Aktiviert) PermanenzanzeigePruefen(spiel, verletzt);

@@ -14,9 +14,10 @@ namespace tarvello::invarianten {
 
 // Rules that hold between any two commands: Gewinn is 0 or 36, the signals
 // are 0 or 1 and nest (7 implies 6 implies 5), EinsatzCoup is the number of
-// marked cells, Zwillingszaehler is all zero, the history column shows slots
+// marked cells, Zwillingszaehler is all zero, the history's count of the
+// favourites' window agrees with its slots, the history column shows slots
 // 1 to 12 and, once a coup has been played, the bet snapshot is exactly the
-// marked numbers. The history rule starts with the activation step.
+// marked numbers. The history column rule starts with the activation step.
 std::vector<std::string> JederzeitVerletzt(const Spiel& spiel);
 
 // The rules that hold only right after a confirmed number, on top of those
