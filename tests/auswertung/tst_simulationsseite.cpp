@@ -34,13 +34,18 @@ const QList<std::pair<QString, QString>> Formular{
 const QStringList Optionen{"--sitzungen", "150", "--coups", "400", "--seed", "4711", "--threads", "1",
                            "--anfangssaldo", "250", "--spiele", "2/3,favoriten", "--ruin", "-20", "--json"};
 
-QList<json> SimJson(const QStringList& optionen)
+QByteArray SimAusgabe(const QStringList& optionen)
 {
     QProcess prozess;
     prozess.start(TARVELLO_SIM, optionen);
     prozess.waitForFinished(120000);
+    return prozess.readAllStandardOutput();
+}
+
+QList<json> SimJson(const QStringList& optionen)
+{
     QList<json> zeilen;
-    for (const QByteArray& zeile : prozess.readAllStandardOutput().trimmed().split('\n'))
+    for (const QByteArray& zeile : SimAusgabe(optionen).trimmed().split('\n'))
         zeilen.append(json::parse(zeile.toStdString()));
     return zeilen;
 }
@@ -100,6 +105,30 @@ private slots:
         KennwerteVergleichen(seite.Berichtstabelle(), erwartet, gesehen);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(gesehen, Kennwertschluessel(erwartet, Felder::JedesElement));
+    }
+
+    // Datei → "Protokoll speichern…" on this page writes what tarvello-sim
+    // --json writes with the same options: a line per session and the
+    // summary, byte for byte.
+    void protokollWieSim()
+    {
+        QStringList optionen = Optionen;
+        optionen[optionen.indexOf("--threads") + 1] = "3";
+        const QByteArray erwartet = SimAusgabe(optionen);
+        QVERIFY(erwartet.count('\n') == 151);
+
+        Auswertungsfenster fenster;
+        fenster.Seiten().setCurrentWidget(&fenster.Simulation());
+        Ausfuellen(fenster.Simulation(), Formular);
+        QVERIFY(StartenUndWarten(fenster.Simulation()));
+        QSignalSpy gespeichert(&fenster, &Auswertungsfenster::ProtokollGespeichert);
+        const QString pfad = ordner_.filePath("sitzungen.jsonl");
+        QVERIFY(fenster.ProtokollSpeichern(pfad));
+        QCOMPARE(gespeichert.size(), 1);
+        QCOMPARE(gespeichert.front().front().toString(), QString());
+        QFile protokoll(pfad);
+        QVERIFY(protokoll.open(QIODevice::ReadOnly));
+        QCOMPARE(protokoll.readAll(), erwartet);
     }
 
     // "Sitzung nachspielen" plays the session on the Backtest page, which
