@@ -16,11 +16,13 @@
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/backtestbefund.h"
 #include "auswertung/backtestseite.h"
+#include "auswertung/faecherdiagrammfeld.h"
 #include "auswertung/postenmodell.h"
 #include "auswertung/simulationsbefund.h"
 #include "auswertung/simulationsseite.h"
 #include "kennwerte.h"
 #include "meldefang.h"
+#include "zeichnung/faecherdiagramm.h"
 
 using namespace tarvello::auswertung;
 using nlohmann::json;
@@ -129,6 +131,32 @@ private slots:
         QFile protokoll(pfad);
         QVERIFY(protokoll.open(QIODevice::ReadOnly));
         QCOMPARE(protokoll.readAll(), erwartet);
+    }
+
+    // Under the mouse the fan chart reads out the column drawn there: the
+    // coup, the five percentiles and the house's expectation; nothing
+    // outside the plot.
+    void faecherAblesung()
+    {
+        Simulationsseite seite;
+        Ausfuellen(seite, Formular);
+        QVERIFY(StartenUndWarten(seite));
+        Faecherdiagrammfeld& feld = seite.Diagramm();
+        feld.resize(900, 500);
+        const TarvelloFaecher& faecher = seite.Befund()->Faecher();
+        const QRectF f = tarvello::zeichnung::Faecherdiagramm(faecher, seite.Befund()->Titel()).Flaeche(feld.size());
+        const TarvelloFaecherspalte& letzte = faecher.Spalten[faecher.AnzahlSpalten - 1];
+        QCOMPARE(letzte.Coup, 400);
+        const QLocale deutsch(QLocale::German);
+        QCOMPARE(feld.Ablesung(static_cast<int>(f.right())),
+                 QStringLiteral("Coup 400: 5 %: %1, 25 %: %2, Median %3, 75 %: %4, 95 %: %5, Erwartung der Bank %6")
+                     .arg(deutsch.toString(letzte.Perzentile[0], 'f', 0), deutsch.toString(letzte.Perzentile[1], 'f', 0),
+                          deutsch.toString(letzte.Perzentile[2], 'f', 0), deutsch.toString(letzte.Perzentile[3], 'f', 0),
+                          deutsch.toString(letzte.Perzentile[4], 'f', 0), deutsch.toString(letzte.Erwartung, 'f', 1)));
+        QVERIFY(feld.Ablesung(static_cast<int>(std::ceil(f.left()))).startsWith("Coup 0: 5 %: 250,"));
+        const QString mitte = feld.Ablesung(static_cast<int>(f.center().x()));
+        QVERIFY2(mitte.startsWith("Coup 19") || mitte.startsWith("Coup 20"), qPrintable(mitte));
+        QCOMPARE(feld.Ablesung(static_cast<int>(f.left()) - 5), QString());
     }
 
     // "Sitzung nachspielen" plays the session on the Backtest page, which
