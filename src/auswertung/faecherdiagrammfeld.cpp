@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "auswertung/ablesung.h"
 #include "auswertung/simulationsbefund.h"
@@ -50,8 +51,12 @@ QString Faecherdiagrammfeld::Ablesung(int x) const
     const TarvelloFaecherspalte* s = std::lower_bound(
         faecher.Spalten, ende, coup,
         [](const TarvelloFaecherspalte& spalte, double c) { return static_cast<double>(spalte.Coup) < c; });
-    if (s == ende || (s != faecher.Spalten && coup - static_cast<double>(s[-1].Coup) < static_cast<double>(s->Coup) - coup))
-        --s;
+    // The nearer of the two columns around the coup.
+    const auto abstand = [coup](const TarvelloFaecherspalte& spalte) {
+        return std::abs(static_cast<double>(spalte.Coup) - coup);
+    };
+    const bool linkeNaeher = s != faecher.Spalten && (s == ende || abstand(s[-1]) < abstand(*s));
+    if (linkeNaeher) --s;
     const QLocale deutsch(QLocale::German);
     return QStringLiteral("Coup %1: 5 %: %2, 25 %: %3, Median %4, 75 %: %5, 95 %: %6, Erwartung der Bank %7")
         .arg(deutsch.toString(static_cast<qlonglong>(s->Coup)), Wert(s->Perzentile[0], 0), Wert(s->Perzentile[1], 0),

@@ -254,8 +254,9 @@ private slots:
         QFETCH(bool, liste);
         const std::string inhalt = liste ? Liste(120) : "17\n\n00\n 5\nx\n36\n0\n";
         const QString mitDirektiven = Datei("mit.txt", Direktiven + inhalt);
-        const Lauf replay =
-            Starten(TARVELLO_REPLAY, liste ? QStringList{"--json", "--zahlen", mitDirektiven} : QStringList{"--json", mitDirektiven});
+        QStringList optionen{"--json", mitDirektiven};
+        if (liste) optionen.insert(1, "--zahlen");
+        const Lauf replay = Starten(TARVELLO_REPLAY, optionen);
         QCOMPARE(replay.Status, 0);
 
         Auswertungsfenster fenster;

@@ -148,11 +148,10 @@ private slots:
         const TarvelloFaecherspalte& letzte = faecher.Spalten[faecher.AnzahlSpalten - 1];
         QCOMPARE(letzte.Coup, 400);
         const QLocale deutsch(QLocale::German);
+        const auto ganz = [&](int stufe) { return deutsch.toString(letzte.Perzentile[stufe], 'f', 0); };
         QCOMPARE(feld.Ablesung(static_cast<int>(f.right())),
                  QStringLiteral("Coup 400: 5 %: %1, 25 %: %2, Median %3, 75 %: %4, 95 %: %5, Erwartung der Bank %6")
-                     .arg(deutsch.toString(letzte.Perzentile[0], 'f', 0), deutsch.toString(letzte.Perzentile[1], 'f', 0),
-                          deutsch.toString(letzte.Perzentile[2], 'f', 0), deutsch.toString(letzte.Perzentile[3], 'f', 0),
-                          deutsch.toString(letzte.Perzentile[4], 'f', 0), deutsch.toString(letzte.Erwartung, 'f', 1)));
+                     .arg(ganz(0), ganz(1), ganz(2), ganz(3), ganz(4), deutsch.toString(letzte.Erwartung, 'f', 1)));
         QVERIFY(feld.Ablesung(static_cast<int>(std::ceil(f.left()))).startsWith("Coup 0: 5 %: 250,"));
         const QString mitte = feld.Ablesung(static_cast<int>(f.center().x()));
         QVERIFY2(mitte.startsWith("Coup 19") || mitte.startsWith("Coup 20"), qPrintable(mitte));
