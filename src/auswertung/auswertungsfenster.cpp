@@ -188,7 +188,15 @@ bool Auswertungsfenster::ProtokollSpeichern(const QString& pfad)
             DateiAblegen(pfad, QByteArray::fromRawData(zeilen.data(), static_cast<qsizetype>(zeilen.size()))));
         return true;
     }
-    if (!backtest_->Befund() || !protokoll_->Starten(backtest_->Befund()->Vorhaben(), pfad)) return false;
+    if (!backtest_->Befund() || protokoll_->Laeuft()) return false;
+    // Before the permanence is played again rather than after it: a large
+    // log takes a while.
+    const QString hindernis = AblageHindernis(pfad);
+    if (!hindernis.isEmpty()) {
+        ProtokollMelden(hindernis);
+        return true;
+    }
+    protokoll_->Starten(backtest_->Befund()->Vorhaben(), pfad);
     statusBar()->showMessage(QStringLiteral("Das Protokoll wird geschrieben …"));
     return true;
 }

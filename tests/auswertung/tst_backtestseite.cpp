@@ -277,7 +277,8 @@ private slots:
         QCOMPARE(protokoll.readAll(), replay.Aus);
     }
 
-    // A log that cannot be written gets the writer's German reason.
+    // A log that cannot be written gets the writer's German reason, before
+    // the permanence is played again.
     void protokollNichtSchreibbar()
     {
         Auswertungsfenster fenster;
@@ -285,7 +286,7 @@ private slots:
         QSignalSpy gespeichert(&fenster, &Auswertungsfenster::ProtokollGespeichert);
         const Meldung meldung = MeldungBeantworten([&] {
             QVERIFY(fenster.ProtokollSpeichern(ordner_.filePath("fehlt/protokoll.jsonl")));
-            QVERIFY(gespeichert.wait(60000));
+            QCOMPARE(gespeichert.size(), 1);
         });
         QCOMPARE(meldung.Text,
                  "Die Datei 'protokoll.jsonl' kann nicht geschrieben werden: das Verzeichnis gibt es nicht");
