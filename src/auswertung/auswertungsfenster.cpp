@@ -11,14 +11,18 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 
+#include "auswertung/backtestbefund.h"
 #include "auswertung/backtestseite.h"
 #include "auswertung/berichtsexport.h"
 #include "auswertung/dateiablage.h"
 #include "auswertung/einstellungen.h"
 #include "auswertung/faecherdiagrammfeld.h"
+#include "auswertung/protokolllauf.h"
 #include "auswertung/saldodiagrammfeld.h"
+#include "auswertung/simulationsbefund.h"
 #include "auswertung/simulationsseite.h"
 
 namespace tarvello::auswertung {
@@ -35,7 +39,11 @@ QString ErsteLokaleDatei(const QMimeData* daten)
 }  // namespace
 
 Auswertungsfenster::Auswertungsfenster(QWidget* eltern)
-    : QMainWindow(eltern), seiten_(new QTabWidget), backtest_(new Backtestseite), simulation_(new Simulationsseite)
+    : QMainWindow(eltern),
+      seiten_(new QTabWidget),
+      backtest_(new Backtestseite),
+      simulation_(new Simulationsseite),
+      protokoll_(new Protokolllauf(this))
 {
     setWindowTitle(QString::fromUtf8(Fenstertitel));
     setAcceptDrops(true);
@@ -46,6 +54,7 @@ Auswertungsfenster::Auswertungsfenster(QWidget* eltern)
     Menues();
     connect(backtest_, &Backtestseite::Geoeffnet, this, &Auswertungsfenster::Merken);
     connect(simulation_, &Simulationsseite::SitzungNachspielen, this, &Auswertungsfenster::Nachspielen);
+    connect(protokoll_, &Protokolllauf::Beendet, this, &Auswertungsfenster::ProtokollMelden);
     resize(1100, 800);
     EinstellungenLesen();
 }
@@ -63,6 +72,7 @@ void Auswertungsfenster::Menues()
     datei->addSeparator();
     datei->addAction(QStringLiteral("&Diagramm speichern…"), this, &Auswertungsfenster::DiagrammSpeichern);
     datei->addAction(QStringLiteral("&Bericht speichern…"), this, &Auswertungsfenster::BerichtSpeichern);
+    datei->addAction(QStringLiteral("&Protokoll speichern…"), this, &Auswertungsfenster::ProtokollFragen);
     datei->addSeparator();
     QAction* beenden = datei->addAction(QStringLiteral("B&eenden"), this, &QWidget::close);
     beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -154,6 +164,48 @@ void Auswertungsfenster::BerichtSpeichern()
         simulation ? Berichtsinhalt(*simulation_->Befund()) : Berichtsinhalt(*backtest_->Befund());
     const QString fehler = DateiAblegen(pfad, inhalt);
     if (!fehler.isEmpty()) QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), fehler);
+}
+
+void Auswertungsfenster::ProtokollFragen()
+{
+    const bool simulation = seiten_->currentWidget() == simulation_;
+    if (simulation ? !simulation_->Befund() : !backtest_->Befund()) return;
+    if (!simulation && protokoll_->Laeuft()) {
+        statusBar()->showMessage(QStringLiteral("Das Protokoll wird noch geschrieben."), 5000);
+        return;
+    }
+    const QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Protokoll speichern"), QString(),
+                                                      QStringLiteral("JSON Lines (*.jsonl *.json);;Alle Dateien (*)"));
+    if (!pfad.isEmpty()) ProtokollSpeichern(pfad);
+}
+
+bool Auswertungsfenster::ProtokollSpeichern(const QString& pfad)
+{
+    if (seiten_->currentWidget() == simulation_) {
+        if (!simulation_->Befund()) return false;
+        const std::string zeilen = simulation_->Befund()->JsonZeilen();
+        ProtokollMelden(
+            DateiAblegen(pfad, QByteArray::fromRawData(zeilen.data(), static_cast<qsizetype>(zeilen.size()))));
+        return true;
+    }
+    if (!backtest_->Befund() || protokoll_->Laeuft()) return false;
+    // Before the permanence is played again rather than after it: a large
+    // log takes a while.
+    const QString hindernis = AblageHindernis(pfad);
+    if (!hindernis.isEmpty()) {
+        ProtokollMelden(hindernis);
+        return true;
+    }
+    protokoll_->Starten(backtest_->Befund()->Vorhaben(), pfad);
+    statusBar()->showMessage(QStringLiteral("Das Protokoll wird geschrieben …"));
+    return true;
+}
+
+void Auswertungsfenster::ProtokollMelden(const QString& fehler)
+{
+    statusBar()->clearMessage();
+    if (!fehler.isEmpty()) QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), fehler);
+    emit ProtokollGespeichert(fehler);
 }
 
 void Auswertungsfenster::closeEvent(QCloseEvent* ereignis)

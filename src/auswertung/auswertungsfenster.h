@@ -12,6 +12,7 @@ class QTabWidget;
 namespace tarvello::auswertung {
 
 class Backtestseite;
+class Protokolllauf;
 class Simulationsseite;
 
 // The main window of tarvello-auswertung: one page per kind of analysis in
@@ -34,6 +35,17 @@ public:
     Simulationsseite& Simulation() const { return *simulation_; }
     QTabWidget& Seiten() const { return *seiten_; }
 
+    // The log of the page shown as the file `pfad`: the Backtest page's
+    // state log (made off the window's thread; ProtokollGespeichert() tells
+    // when it is written) or the simulation's JSON lines. False when the
+    // page has no result or a log is still being made.
+    bool ProtokollSpeichern(const QString& pfad);
+
+signals:
+    // The reason a log was not written, empty when it was (or the making
+    // was cancelled).
+    void ProtokollGespeichert(const QString& fehler);
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
@@ -47,12 +59,15 @@ private:
     void Merken(const QString& pfad);
     void DiagrammSpeichern();
     void BerichtSpeichern();
+    void ProtokollFragen();
+    void ProtokollMelden(const QString& fehler);
     void EinstellungenLesen();
     void EinstellungenSchreiben() const;
 
     QTabWidget* seiten_;
     Backtestseite* backtest_;
     Simulationsseite* simulation_;
+    Protokolllauf* protokoll_;
     QMenu* zuletzt_ = nullptr;
     QString ordner_;            // the last folder a file was opened from
     QStringList zuletztListe_;  // the recent files, newest first

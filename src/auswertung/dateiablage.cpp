@@ -2,10 +2,20 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <string>
 
 #include "rahmen/dateiersatz.h"
 
 namespace tarvello::auswertung {
+namespace {
+
+QString Ablagefehler(const QString& pfad, const std::string& grund)
+{
+    return QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2")
+        .arg(QFileInfo(pfad).fileName(), QString::fromStdString(grund));
+}
+
+}  // namespace
 
 // Through the programs' own writer: the file is replaced whole or not at
 // all, never through a link, and the reason of a failure comes in German.
@@ -13,9 +23,13 @@ QString DateiAblegen(const QString& pfad, const QByteArray& inhalt)
 {
     const auto grund = rahmen::DateiErsetzenMitGrund(QFile::encodeName(pfad).toStdString(),
                                                      std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
-    if (!grund) return {};
-    return QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2")
-        .arg(QFileInfo(pfad).fileName(), QString::fromStdString(*grund));
+    return grund ? Ablagefehler(pfad, *grund) : QString();
+}
+
+QString AblageHindernis(const QString& pfad)
+{
+    const auto grund = rahmen::Schreibhindernis(QFile::encodeName(pfad).toStdString());
+    return grund ? Ablagefehler(pfad, *grund) : QString();
 }
 
 }  // namespace tarvello::auswertung

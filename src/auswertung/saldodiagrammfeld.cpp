@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "auswertung/ablesung.h"
 #include "auswertung/backtestbefund.h"
 #include "zeichnung/saldodiagramm.h"
 
@@ -114,15 +115,7 @@ void Saldodiagrammfeld::Hinweise(QPainter& maler) const
         maler.fillRect(QRectF(links, f.top(), rechts - links, f.height()), QColor(31, 78, 156, 40));
     }
     const QString text = maus_ >= 0 ? Ablesung(maus_) : QString();
-    if (text.isEmpty()) return;
-    maler.setPen(QPen(QColor(90, 90, 90), 1, Qt::DotLine));
-    maler.drawLine(QPointF(maus_ + 0.5, f.top()), QPointF(maus_ + 0.5, f.bottom()));
-    const QFontMetrics masse(font());
-    QRectF kasten(f.left() + 6, f.top() + 6, masse.horizontalAdvance(text) + 12, masse.height() + 6);
-    maler.fillRect(kasten, QColor(255, 255, 255, 230));
-    maler.setPen(QColor(35, 35, 35));
-    maler.drawRect(kasten);
-    maler.drawText(kasten, Qt::AlignCenter, text);
+    if (!text.isEmpty()) AblesungZeichnen(maler, f, maus_, text, font());
 }
 
 void Saldodiagrammfeld::mouseMoveEvent(QMouseEvent* ereignis)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 #include "bericht/posten.h"
@@ -16,8 +17,10 @@ namespace tarvello::auswertung {
 // simulation library made of it, with the fan chart's series and title.
 class Simulationsbefund {
 public:
+    // `sitzungszeilen`: the sessions' JSON lines, collected as they were
+    // played.
     Simulationsbefund(simulation::Simulationsauftrag auftrag, bool seedGezogen,
-                      simulation::Simulationsergebnis ergebnis);
+                      simulation::Simulationsergebnis ergebnis, std::string sitzungszeilen = {});
 
     const simulation::Simulationsauftrag& Auftrag() const { return auftrag_; }
     const bericht::Laufbeschreibung& Lauf() const { return lauf_; }
@@ -26,11 +29,15 @@ public:
     const QString& Titel() const { return titel_; }
     // The report's lines, what was played and what came of it.
     std::vector<bericht::Posten> Posten() const;
+    // The run as tarvello-sim --json writes it: a line per session, then
+    // the summary.
+    std::string JsonZeilen() const;
 
 private:
     simulation::Simulationsauftrag auftrag_;
     bericht::Laufbeschreibung lauf_;
     simulation::Simulationsergebnis ergebnis_;
+    std::string sitzungszeilen_;
     TarvelloFaecher daten_{};
     QString titel_;
 };

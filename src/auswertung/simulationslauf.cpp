@@ -1,5 +1,9 @@
 #include "auswertung/simulationslauf.h"
 
+#include <string>
+
+#include "bericht/sitzungszeilen.h"
+#include "rahmen/ausgabe.h"
 
 namespace tarvello::auswertung {
 
@@ -24,14 +28,20 @@ bool Simulationslauf::Starten(simulation::Simulationsauftrag auftrag, bool seedG
 // On the run's thread.
 void Simulationslauf::Ausfuehren(simulation::Simulationsauftrag auftrag, bool seedGezogen)
 {
+    // The sessions' JSON lines for the export, a few hundred bytes each.
+    std::string zeilen;
+    rahmen::Ausgabe ausgabe(zeilen);
+    bericht::Sitzungszeilen sitzungen(ausgabe);
     simulation::Laufziele ziele;
+    ziele.Sitzungen = &sitzungen;
     ziele.Abbruch = faden_->Abbruch();
     ziele.Fortschritt = [this](std::uint64_t fertig) { fertig_ = fertig; };
     ausgang_.Fehler = Fehlermeldung(
         [&] {
             simulation::Simulationsergebnis ergebnis = simulation::Simulieren(auftrag, ziele);
-            ausgang_.Befund =
-                std::make_shared<const Simulationsbefund>(std::move(auftrag), seedGezogen, std::move(ergebnis));
+            ausgabe.Leeren();
+            ausgang_.Befund = std::make_shared<const Simulationsbefund>(std::move(auftrag), seedGezogen,
+                                                                        std::move(ergebnis), std::move(zeilen));
         },
         QStringLiteral("Nicht genug Arbeitsspeicher für diese Simulation."));
 }

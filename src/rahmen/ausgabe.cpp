@@ -11,6 +11,11 @@
 namespace tarvello::rahmen {
 Ausgabe::Ausgabe(int fd) : fd_(fd), puffer_(new char[2 * Blockgroesse]), groesse_(2 * Blockgroesse) {}
 
+Ausgabe::Ausgabe(std::string& sammlung) : Ausgabe(-1)
+{
+    sammlung_ = &sammlung;
+}
+
 // Only a line longer than a block gets here: the buffer grows to hold it.
 char* Ausgabe::Wachsen(std::size_t bytes)
 {
@@ -61,6 +66,11 @@ void Ausgabe::Zeilenende()
 
 void Ausgabe::Leeren()
 {
+    if (sammlung_) {
+        sammlung_->append(puffer_.get(), belegt_);
+        belegt_ = 0;
+        return;
+    }
     const bool geschrieben = AllesSchreiben(fd_, std::string_view(puffer_.get(), belegt_));
     belegt_ = 0;
     if (!geschrieben)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace tarvello::rahmen {
@@ -14,6 +15,9 @@ class Ausgabe {
 public:
     // Does not take ownership of the descriptor.
     explicit Ausgabe(int fd);
+    // Collects everything written in `sammlung` instead, for a program that
+    // keeps the output in memory (a window's export).
+    explicit Ausgabe(std::string& sammlung);
 
     void Text(std::string_view text);
     void Zeichen(char c) { Text(std::string_view(&c, 1)); }
@@ -50,6 +54,7 @@ private:
     static constexpr std::size_t Blockgroesse = std::size_t{64} << 10;
 
     int fd_;
+    std::string* sammlung_ = nullptr;
     std::unique_ptr<char[]> puffer_;
     std::size_t groesse_ = 0;
     std::size_t belegt_ = 0;

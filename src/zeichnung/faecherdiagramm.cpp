@@ -48,6 +48,13 @@ void Faecherdiagramm::Zeichnen(QPainter& maler, const QSize& groesse) const
     Linien(maler, rahmen);
 }
 
+QRectF Faecherdiagramm::Flaeche(const QSize& groesse) const
+{
+    Diagrammrahmen rahmen(groesse, titel_, AlleLegendenposten());
+    Einteilen(rahmen);
+    return rahmen.Flaeche();
+}
+
 // The bands, the start balance and the expectation all lie in the balance
 // axis.
 void Faecherdiagramm::Einteilen(Diagrammrahmen& rahmen) const

@@ -21,6 +21,9 @@ public:
     Faecherdiagramm(const TarvelloFaecher& faecher, QString titel);
 
     void Zeichnen(QPainter& maler, const QSize& groesse) const;
+    // Where the plot lies in a picture of `groesse` (for a readout under
+    // the mouse).
+    QRectF Flaeche(const QSize& groesse) const;
 
 private:
     void Einteilen(Diagrammrahmen& rahmen) const;

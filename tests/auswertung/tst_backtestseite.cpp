@@ -240,6 +240,59 @@ private slots:
                  "'bild.gif': ein Diagramm wird als .png oder .svg gespeichert.");
     }
 
+    void protokollWieReplay_data()
+    {
+        QTest::addColumn<bool>("liste");
+        QTest::newRow("Liste, Direktiven im Formular") << true;
+        QTest::newRow("getippt, abgelehnte Zeilen") << false;
+    }
+
+    // Datei → "Protokoll speichern…" writes tarvello-replay --json's log,
+    // byte for byte, the form's directives as lines before the file's.
+    void protokollWieReplay()
+    {
+        QFETCH(bool, liste);
+        const std::string inhalt = liste ? Liste(120) : "17\n\n00\n 5\nx\n36\n0\n";
+        const QString mitDirektiven = Datei("mit.txt", Direktiven + inhalt);
+        QStringList optionen{"--json", mitDirektiven};
+        if (liste) optionen.insert(1, "--zahlen");
+        const Lauf replay = Starten(TARVELLO_REPLAY, optionen);
+        QCOMPARE(replay.Status, 0);
+
+        Auswertungsfenster fenster;
+        Backtestseite& seite = fenster.Backtest();
+        FeldNamens<QLineEdit>(seite, "Anfangssaldo")->setText("300");
+        QComboBox* spiele = FeldNamens<QComboBox>(seite, "Spiele");
+        spiele->setCurrentIndex(spiele->findData("2/3,favoriten"));
+        QVERIFY(seite.Oeffnen(Datei("ohne.txt", inhalt)));
+        QVERIFY(AuswertenUndWarten(seite));
+
+        QSignalSpy gespeichert(&fenster, &Auswertungsfenster::ProtokollGespeichert);
+        const QString pfad = ordner_.filePath("protokoll.jsonl");
+        QVERIFY(fenster.ProtokollSpeichern(pfad));
+        QVERIFY(gespeichert.wait(60000));
+        QCOMPARE(gespeichert.front().front().toString(), QString());
+        QFile protokoll(pfad);
+        QVERIFY(protokoll.open(QIODevice::ReadOnly));
+        QCOMPARE(protokoll.readAll(), replay.Aus);
+    }
+
+    // A log that cannot be written gets the writer's German reason, before
+    // the permanence is played again.
+    void protokollNichtSchreibbar()
+    {
+        Auswertungsfenster fenster;
+        QVERIFY(Vorher(fenster.Backtest()));
+        QSignalSpy gespeichert(&fenster, &Auswertungsfenster::ProtokollGespeichert);
+        const Meldung meldung = MeldungBeantworten([&] {
+            QVERIFY(fenster.ProtokollSpeichern(ordner_.filePath("fehlt/protokoll.jsonl")));
+            QCOMPARE(gespeichert.size(), 1);
+        });
+        QCOMPARE(meldung.Text,
+                 "Die Datei 'protokoll.jsonl' kann nicht geschrieben werden: das Verzeichnis gibt es nicht");
+        QCOMPARE(gespeichert.front().front().toString(), meldung.Text);
+    }
+
     void datenfehlerBehaeltErgebnis_data()
     {
         QTest::addColumn<QString>("eintrag");

@@ -16,11 +16,13 @@
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/backtestbefund.h"
 #include "auswertung/backtestseite.h"
+#include "auswertung/faecherdiagrammfeld.h"
 #include "auswertung/postenmodell.h"
 #include "auswertung/simulationsbefund.h"
 #include "auswertung/simulationsseite.h"
 #include "kennwerte.h"
 #include "meldefang.h"
+#include "zeichnung/faecherdiagramm.h"
 
 using namespace tarvello::auswertung;
 using nlohmann::json;
@@ -34,13 +36,18 @@ const QList<std::pair<QString, QString>> Formular{
 const QStringList Optionen{"--sitzungen", "150", "--coups", "400", "--seed", "4711", "--threads", "1",
                            "--anfangssaldo", "250", "--spiele", "2/3,favoriten", "--ruin", "-20", "--json"};
 
-QList<json> SimJson(const QStringList& optionen)
+QByteArray SimAusgabe(const QStringList& optionen)
 {
     QProcess prozess;
     prozess.start(TARVELLO_SIM, optionen);
     prozess.waitForFinished(120000);
+    return prozess.readAllStandardOutput();
+}
+
+QList<json> SimJson(const QStringList& optionen)
+{
     QList<json> zeilen;
-    for (const QByteArray& zeile : prozess.readAllStandardOutput().trimmed().split('\n'))
+    for (const QByteArray& zeile : SimAusgabe(optionen).trimmed().split('\n'))
         zeilen.append(json::parse(zeile.toStdString()));
     return zeilen;
 }
@@ -100,6 +107,55 @@ private slots:
         KennwerteVergleichen(seite.Berichtstabelle(), erwartet, gesehen);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(gesehen, Kennwertschluessel(erwartet, Felder::JedesElement));
+    }
+
+    // Datei → "Protokoll speichern…" on this page writes what tarvello-sim
+    // --json writes with the same options: a line per session and the
+    // summary, byte for byte.
+    void protokollWieSim()
+    {
+        QStringList optionen = Optionen;
+        optionen[optionen.indexOf("--threads") + 1] = "3";
+        const QByteArray erwartet = SimAusgabe(optionen);
+        QVERIFY(erwartet.count('\n') == 151);
+
+        Auswertungsfenster fenster;
+        fenster.Seiten().setCurrentWidget(&fenster.Simulation());
+        Ausfuellen(fenster.Simulation(), Formular);
+        QVERIFY(StartenUndWarten(fenster.Simulation()));
+        QSignalSpy gespeichert(&fenster, &Auswertungsfenster::ProtokollGespeichert);
+        const QString pfad = ordner_.filePath("sitzungen.jsonl");
+        QVERIFY(fenster.ProtokollSpeichern(pfad));
+        QCOMPARE(gespeichert.size(), 1);
+        QCOMPARE(gespeichert.front().front().toString(), QString());
+        QFile protokoll(pfad);
+        QVERIFY(protokoll.open(QIODevice::ReadOnly));
+        QCOMPARE(protokoll.readAll(), erwartet);
+    }
+
+    // Under the mouse the fan chart reads out the column drawn there: the
+    // coup, the five percentiles and the house's expectation; nothing
+    // outside the plot.
+    void faecherAblesung()
+    {
+        Simulationsseite seite;
+        Ausfuellen(seite, Formular);
+        QVERIFY(StartenUndWarten(seite));
+        Faecherdiagrammfeld& feld = seite.Diagramm();
+        feld.resize(900, 500);
+        const TarvelloFaecher& faecher = seite.Befund()->Faecher();
+        const QRectF f = tarvello::zeichnung::Faecherdiagramm(faecher, seite.Befund()->Titel()).Flaeche(feld.size());
+        const TarvelloFaecherspalte& letzte = faecher.Spalten[faecher.AnzahlSpalten - 1];
+        QCOMPARE(letzte.Coup, 400);
+        const QLocale deutsch(QLocale::German);
+        const auto ganz = [&](int stufe) { return deutsch.toString(letzte.Perzentile[stufe], 'f', 0); };
+        QCOMPARE(feld.Ablesung(static_cast<int>(f.right())),
+                 QStringLiteral("Coup 400: 5 %: %1, 25 %: %2, Median %3, 75 %: %4, 95 %: %5, Erwartung der Bank %6")
+                     .arg(ganz(0), ganz(1), ganz(2), ganz(3), ganz(4), deutsch.toString(letzte.Erwartung, 'f', 1)));
+        QVERIFY(feld.Ablesung(static_cast<int>(std::ceil(f.left()))).startsWith("Coup 0: 5 %: 250,"));
+        const QString mitte = feld.Ablesung(static_cast<int>(f.center().x()));
+        QVERIFY2(mitte.startsWith("Coup 19") || mitte.startsWith("Coup 20"), qPrintable(mitte));
+        QCOMPARE(feld.Ablesung(static_cast<int>(f.left()) - 5), QString());
     }
 
     // "Sitzung nachspielen" plays the session on the Backtest page, which
