@@ -103,9 +103,15 @@ void Melden(const std::string& text, char* fehler, size_t groesse)
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int tarvello_diagramm_bild(const TarvelloDiagramm* diagramm,
-                                                                            TarvelloBildAnnehmen annehmen, void* ziel,
-                                                                            char* fehler, size_t fehlergroesse)
+#ifdef _WIN32
+#define TARVELLO_DIAGRAMM_SICHTBAR __declspec(dllexport)
+#else
+#define TARVELLO_DIAGRAMM_SICHTBAR __attribute__((visibility("default")))
+#endif
+
+extern "C" TARVELLO_DIAGRAMM_SICHTBAR int tarvello_diagramm_bild(const TarvelloDiagramm* diagramm,
+                                                                 TarvelloBildAnnehmen annehmen, void* ziel,
+                                                                 char* fehler, size_t fehlergroesse)
 {
     try {
         Pruefen(diagramm);

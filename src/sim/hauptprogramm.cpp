@@ -4,7 +4,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "bericht/diagrammtitel.h"
 #include "bericht/simulationsbericht.h"
@@ -15,6 +14,7 @@
 #include "rahmen/diagrammmodul.h"
 #include "rahmen/fortschritt.h"
 #include "rahmen/heute.h"
+#include "rahmen/plattform.h"
 #include "rahmen/programmrahmen.h"
 #include "rahmen/unterbrechung.h"
 #include "sim/aufruf.h"
@@ -146,8 +146,8 @@ simulation::Simulationsauftrag Auftrag(const Aufruf& aufruf, std::uint64_t seed)
 simulation::Simulationsergebnis Simulieren(const simulation::Simulationsauftrag& auftrag, simulation::Laufziele ziele,
                                            bool fortschritt)
 {
-    rahmen::Fortschritt anzeige(fortschritt && ::isatty(STDERR_FILENO), auftrag.Sitzungen, auftrag.Coups,
-                                STDERR_FILENO);
+    rahmen::Fortschritt anzeige(fortschritt && rahmen::IstTerminal(rahmen::Standardfehler), auftrag.Sitzungen,
+                                auftrag.Coups, rahmen::Standardfehler);
     ziele.Fortschritt = [&anzeige](std::uint64_t fertig) { anzeige.Melden(fertig); };
     try {
         simulation::Simulationsergebnis ergebnis = simulation::Simulieren(auftrag, ziele);
@@ -161,7 +161,7 @@ simulation::Simulationsergebnis Simulieren(const simulation::Simulationsauftrag&
 
 int Simulation(const Aufruf& aufruf)
 {
-    Ausgabe ausgabe(STDOUT_FILENO);
+    Ausgabe ausgabe(rahmen::Standardausgabe);
     return Rahmen.Ausfuehren(ausgabe, [&] {
         // Ctrl-C stops the run at the next block; what it wrote is removed.
         const rahmen::Unterbrechung unterbrechung;
@@ -169,6 +169,7 @@ int Simulation(const Aufruf& aufruf)
         // written, or a missing module, ends it.
         std::optional<rahmen::Diagrammmodul> modul;
         if (aufruf.Diagramm) {
+            rahmen::Diagrammmodul::FormatFuer(*aufruf.Diagramm);
             rahmen::ZielPruefen(*aufruf.Diagramm);
             modul = rahmen::Diagrammmodul::Laden();
         }
