@@ -137,8 +137,10 @@ void Auswertungsfenster::DiagrammSpeichern()
 {
     const bool simulation = seiten_->currentWidget() == simulation_;
     if (simulation ? !simulation_->Befund() : !backtest_->Befund()) return;
-    const QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"), QString(),
-                                                      QStringLiteral("Bilder (*.png *.svg)"));
+    // Windows' Qt has no Qt Svg.
+    const QString pfad = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Diagramm speichern"), QString(),
+        QString::fromUtf8(TARVELLO_MIT_SVG ? "Bilder (*.png *.svg)" : "Bilder (*.png)"));
     if (pfad.isEmpty()) return;
     QString fehler;
     if (simulation)
