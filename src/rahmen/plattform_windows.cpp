@@ -20,6 +20,10 @@ namespace {
 // is no console or nothing to give back.
 UINT alteAusgabeseite = 0;
 UINT alteEingabeseite = 0;
+// The mode of the console behind standard error, when the program changed
+// it.
+DWORD alterFehlermodus = 0;
+bool fehlermodusGeaendert = false;
 
 std::string Utf8(const wchar_t* text)
 {
@@ -62,6 +66,12 @@ Programmstart::Programmstart(int argc, char* argv[])
     if (alteAusgabeseite != 0) ::SetConsoleOutputCP(CP_UTF8);
     if (alteEingabeseite != 0) ::SetConsoleCP(CP_UTF8);
 
+    // The progress line clears itself with "\033[K", which a console of
+    // Windows 10 and later understands once asked to.
+    if (::GetConsoleMode(Griff(Standardfehler), &alterFehlermodus))
+        fehlermodusGeaendert = ::SetConsoleMode(Griff(Standardfehler),
+                                                alterFehlermodus | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+
     // Text mode would write "\r\n" for every "\n" and end the input at the
     // first Ctrl-Z; the bytes must be those of the Linux build.
     ::_setmode(Standardeingabe, _O_BINARY);
@@ -78,7 +88,9 @@ void KonsoleZuruecksetzen()
 {
     if (alteAusgabeseite != 0) ::SetConsoleOutputCP(alteAusgabeseite);
     if (alteEingabeseite != 0) ::SetConsoleCP(alteEingabeseite);
+    if (fehlermodusGeaendert) ::SetConsoleMode(Griff(Standardfehler), alterFehlermodus);
     alteAusgabeseite = alteEingabeseite = 0;
+    fehlermodusGeaendert = false;
 }
 
 std::filesystem::path PfadAus(const std::string& utf8)
