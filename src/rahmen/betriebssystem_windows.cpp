@@ -98,14 +98,11 @@ int NeueDateiAnlegen(const std::string& pfad, const std::string& vorbild, int& f
         ::DeleteFileW(Breit(pfad).c_str());
         return -1;
     }
+    // The rights are access lists that the folder hands down, to the new
+    // file as to the old (a read-only file is refused before:
+    // DateiBeschreibbar).
+    static_cast<void>(vorbild);
     fehler = 0;
-    // A replaced file stays read-only if it was; other rights live in
-    // access lists that the folder hands down.
-    if (!vorbild.empty()) {
-        const DWORD alt = Attribute(vorbild);
-        if (alt != INVALID_FILE_ATTRIBUTES && (alt & FILE_ATTRIBUTE_READONLY) != 0)
-            ::SetFileAttributesW(Breit(pfad).c_str(), FILE_ATTRIBUTE_READONLY);
-    }
     return fd;
 }
 
