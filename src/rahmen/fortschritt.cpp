@@ -74,8 +74,7 @@ void Fortschritt::Melden(std::uint64_t fertig)
     const double sekunden = std::chrono::duration<double>(jetzt - start_).count();
     const double coupsJeSekunde = static_cast<double>(fertig) * coups_ / sekunden;
     const double rest = sekunden * static_cast<double>(sitzungen_ - fertig) / static_cast<double>(fertig);
-    Zeigen(fd_, "\r" + Fortschrittszeile(fertig, sitzungen_, coupsJeSekunde, rest, Terminalbreite(fd_)) +
-                       "\033[K");
+    Zeigen(fd_, "\r" + Fortschrittszeile(fertig, sitzungen_, coupsJeSekunde, rest, Terminalbreite(fd_)) + "\033[K");
     gezeigt_ = true;
 }
 
