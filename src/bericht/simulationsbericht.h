@@ -23,6 +23,7 @@ struct Laufbeschreibung {
     bool SeedGezogen = false;  // drawn from the system, not given
     Spielauswahl Spiele;
     std::int32_t Ruin = 0;
+    simulation::Sitzungsstopps Stopps;  // the report tells of them only when given
 
     static Laufbeschreibung Aus(const simulation::Simulationsauftrag& auftrag, bool seedGezogen);
 };

@@ -100,6 +100,10 @@ void Option(Aufruf& aufruf, Argumentleser& leser)
         aufruf.Spiele = backtest::SpielauswahlLesen(name, leser.Wert());
     } else if (name == "--ruin") {
         aufruf.Ruin = rahmen::GanzzahlLesen<std::int32_t>(name, leser.Wert(), INT32_MIN, INT32_MAX);
+    } else if (name == "--sitzungsgewinn") {
+        aufruf.Stopps.Gewinn = rahmen::GanzzahlLesen<std::int32_t>(name, leser.Wert(), 1, simulation::HoechstensStopp);
+    } else if (name == "--sitzungsverlust") {
+        aufruf.Stopps.Verlust = rahmen::GanzzahlLesen<std::int32_t>(name, leser.Wert(), 1, simulation::HoechstensStopp);
     } else if (name == "--diagramm") {
         aufruf.Diagramm = Diagrammdatei(leser.Wert());
     } else if (name == "--permanenzen") {

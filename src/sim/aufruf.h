@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/spielauswahl.h"
+#include "simulation/sitzungsstopps.h"
 
 namespace tarvello::sim {
 
@@ -19,6 +20,7 @@ struct Aufruf {
     std::optional<std::string> Anfangssaldo;     // the dialog's text, as given
     Spielauswahl Spiele;                         // the defaults unless --spiele
     std::int32_t Ruin = 0;                       // ruined at or below this balance
+    simulation::Sitzungsstopps Stopps;           // the player's own stops
     bool Json = false;
     std::optional<std::string> Diagramm;         // a .png or .svg file
     std::optional<std::string> Permanenzen;      // a directory

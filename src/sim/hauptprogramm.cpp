@@ -136,6 +136,7 @@ simulation::Simulationsauftrag Auftrag(const Aufruf& aufruf, std::uint64_t seed)
     auftrag.Anfangssaldo = aufruf.Anfangssaldo;
     auftrag.Spiele = aufruf.Spiele;
     auftrag.Ruin = aufruf.Ruin;
+    auftrag.Stopps = aufruf.Stopps;
     auftrag.Faecherspalten = aufruf.Diagramm ? simulation::Faecherbreite : 0;
     auftrag.Heute = rahmen::Heute();
     return auftrag;

@@ -93,7 +93,7 @@ private:
         for (std::uint64_t nummer = erste; nummer <= letzte && !abbruch_; ++nummer) {
             if (ziele_.Abbruch && ziele_.Abbruch->load(std::memory_order_relaxed)) throw rahmen::Abgebrochen();
             const Sitzungsbilanz& bilanz = spieler.Spielen(nummer);
-            anteil.Summen.Zaehlen(bilanz, plan_.Coups);
+            anteil.Summen.Zaehlen(bilanz);
             if (anteil.Faecherdaten) anteil.Faecherdaten->Zaehlen(spieler.Spaltensalden(), spieler.Spalteneinsaetze());
             if (ziele_.Ablage) ziele_.Ablage->Schreiben(nummer, spieler.Permanenztext());
             if (zeilen) ziele_.Sitzungen->Sitzung(*zeilen, bilanz);

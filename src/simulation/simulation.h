@@ -10,6 +10,7 @@
 #include "simulation/faecherbild.h"
 #include "simulation/kennzahlen.h"
 #include "simulation/simulationssummen.h"
+#include "simulation/sitzungsstopps.h"
 
 namespace tarvello::permanenzdatei {
 class Permanenzablage;
@@ -21,6 +22,8 @@ class Sitzungsziel;
 
 // Bounds of what a simulation is asked for, the same for every program.
 inline constexpr std::uint64_t HoechstensSitzungen = 1'000'000'000'000;
+// The largest stop of a session in pieces.
+inline constexpr std::int32_t HoechstensStopp = 2'000'000'000;
 // Keeps every balance a session can reach inside the engine's 32-bit range,
 // whatever the start balance.
 inline constexpr std::uint32_t HoechstensCoups = 10'000'000;
@@ -40,6 +43,7 @@ struct Simulationsauftrag {
     std::optional<std::string> Anfangssaldo;   // the start-balance dialog's text; none: the dialog is not used
     Spielauswahl Spiele;                       // the game selection's check boxes
     std::int32_t Ruin = 0;                     // a session is ruined at or below this balance
+    Sitzungsstopps Stopps;                     // the player's own; none: every session plays all its coups
     std::uint32_t Faecherspalten = 0;          // the fan chart's columns (Faecherbreite); 0: no fan
     std::string Heute;                         // the date the window would show; the game does not depend on it
 };

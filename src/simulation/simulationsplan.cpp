@@ -23,6 +23,7 @@ Simulationsplan Simulationsplan::Aus(const Simulationsauftrag& auftrag, bool per
     plan.Sitzungen = auftrag.Sitzungen;
     plan.Coups = auftrag.Coups;
     plan.Ruin = auftrag.Ruin;
+    plan.Stopps = auftrag.Stopps;
     plan.Vorspann = backtest::Vorspannzeilen(auftrag.Anfangssaldo, auftrag.Spiele);
     if (auftrag.Faecherspalten > 0) plan.Spalten = Faecherspalten(auftrag.Coups, auftrag.Faecherspalten);
     plan.Permanenzen = permanenzen;
