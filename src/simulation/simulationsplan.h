@@ -13,7 +13,9 @@ struct Simulationsauftrag;
 // What every session of a run plays, worked out once from the order.
 struct Simulationsplan {
     std::uint64_t Seed = 0;
-    std::uint64_t Sitzungen = 0;
+    std::uint64_t Sitzungen = 0;     // of the whole run
+    std::uint64_t ErsteSitzung = 1;  // the sessions this run plays, numbered as in the whole run
+    std::uint64_t LetzteSitzung = 0;
     std::uint32_t Coups = 0;  // per session
     std::int32_t Ruin = 0;    // a balance at or below it after a coup ruins the session
     Sitzungsstopps Stopps;
