@@ -254,13 +254,11 @@ void SitzungAlsJson(std::string& ziel, const simulation::Sitzungsbilanz& s)
     ziel += '\n';
 }
 
-void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
+void ZusammenfassungsSchluessel(JsonObjekt& z, const Laufbeschreibung& lauf,
+                                const simulation::Simulationsergebnis& ergebnis)
 {
     const simulation::Simulationssummen& a = ergebnis.Summen;
     const Kennzahlen& k = ergebnis.Zahlen;
-    std::string text;
-    JsonObjekt aussen(text);
-    JsonObjekt z(aussen.Schluessel("zusammenfassung"));
     z.Ganzzahl("sitzungen", lauf.Sitzungen);
     z.Ganzzahl("coups_je_sitzung", lauf.Coups);
     z.Ganzzahl("coups", a.Coups);
@@ -308,6 +306,14 @@ void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const si
     z.Ganzzahl("ruiniert", a.Ruiniert);
     z.Kommazahl("ruin_anteil", k.AnteilRuiniert);
     z.Paar("ruin_intervall", k.RuinIntervall.Unten, k.RuinIntervall.Oben);
+}
+
+void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
+{
+    std::string text;
+    JsonObjekt aussen(text);
+    JsonObjekt z(aussen.Schluessel("zusammenfassung"));
+    ZusammenfassungsSchluessel(z, lauf, ergebnis);
     z.Ende();
     aussen.Ende();
     aus.Text(text);

@@ -11,6 +11,7 @@
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
 #include "simulation/simulation.h"
+#include "simulation/vergleich.h"
 
 namespace tarvello::sim {
 namespace {
@@ -104,6 +105,9 @@ void Option(Aufruf& aufruf, Argumentleser& leser)
         aufruf.Stopps.Gewinn = rahmen::GanzzahlLesen<std::int32_t>(name, leser.Wert(), 1, simulation::HoechstensStopp);
     } else if (name == "--sitzungsverlust") {
         aufruf.Stopps.Verlust = rahmen::GanzzahlLesen<std::int32_t>(name, leser.Wert(), 1, simulation::HoechstensStopp);
+    } else if (name == "--variante") {
+        const std::string nummer = "--variante " + std::to_string(aufruf.Varianten.size() + 1);
+        aufruf.Varianten.push_back(simulation::Variante::Lesen(nummer, leser.Wert()));
     } else if (name == "--diagramm") {
         aufruf.Diagramm = Diagrammdatei(leser.Wert());
     } else if (name == "--permanenzen") {
@@ -124,6 +128,18 @@ void Option(Aufruf& aufruf, Argumentleser& leser)
     }
 }
 
+void VariantenPruefen(const Aufruf& aufruf)
+{
+    if (aufruf.Varianten.empty()) return;
+    if (aufruf.Varianten.size() < simulation::WenigstensVarianten)
+        throw Werkzeugfehler("--variante: mindestens zwei Varianten, eine allein vergleicht nichts");
+    if (aufruf.Varianten.size() > simulation::HoechstensVarianten)
+        throw Werkzeugfehler("--variante: höchstens acht Varianten");
+    if (aufruf.Permanenzen)
+        throw Werkzeugfehler("'--permanenzen' gilt nicht mit '--variante': die Dateien einer Variante schreibt ein "
+                             "Lauf mit ihren Einstellungen allein");
+}
+
 }  // namespace
 
 Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
@@ -134,12 +150,14 @@ Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
     while (leser.Weiter()) {
         // Given twice, one of the two would be dropped without a word.
         const std::string_view name = leser.Name() == "-h" ? "--help" : leser.Name();
-        if (name.starts_with("--") && !genannt.emplace(name).second)
+        // A comparison names each of its variants with the same option.
+        if (name.starts_with("--") && name != "--variante" && !genannt.emplace(name).second)
             throw Werkzeugfehler("Option '" + Zeigbar(name) + "' ist mehrfach angegeben");
         Option(aufruf, leser);
     }
     if (aufruf.Ueberschreiben && !aufruf.Permanenzen)
         throw Werkzeugfehler("'--ueberschreiben' gilt nur zusammen mit '--permanenzen'");
+    VariantenPruefen(aufruf);
     if (aufruf.Threads == 0) aufruf.Threads = std::max(1u, std::thread::hardware_concurrency());
     return aufruf;
 }

@@ -4,9 +4,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/spielauswahl.h"
 #include "simulation/sitzungsstopps.h"
+#include "simulation/variante.h"
 
 namespace tarvello::sim {
 
@@ -25,6 +27,7 @@ struct Aufruf {
     std::optional<std::string> Diagramm;         // a .png or .svg file
     std::optional<std::string> Permanenzen;      // a directory
     bool Ueberschreiben = false;                 // session files already in it are removed first
+    std::vector<simulation::Variante> Varianten;  // none, or 2 to 8 to compare
     bool Hilfe = false;
 
     // Reads the arguments after the program's name. Throws

@@ -9,6 +9,7 @@
 #include "bericht/diagrammtitel.h"
 #include "bericht/simulationsbericht.h"
 #include "bericht/sitzungszeilen.h"
+#include "bericht/vergleichsbericht.h"
 #include "permanenzdatei/permanenzablage.h"
 #include "rahmen/ausgabe.h"
 #include "rahmen/dateiersatz.h"
@@ -19,6 +20,7 @@
 #include "rahmen/unterbrechung.h"
 #include "sim/aufruf.h"
 #include "simulation/simulation.h"
+#include "simulation/vergleich.h"
 
 namespace tarvello::sim {
 namespace {
@@ -126,6 +128,14 @@ void DiagrammZeichnen(const rahmen::Diagrammmodul& modul, const std::string& dat
     rahmen::DateiErsetzen(datei, modul.Zeichnen(diagramm));
 }
 
+void VergleichZeichnen(const rahmen::Diagrammmodul& modul, const std::string& datei,
+                       const simulation::Vergleichsergebnis& vergleich)
+{
+    (void)modul;
+    (void)datei;
+    (void)vergleich;
+}
+
 simulation::Simulationsauftrag Auftrag(const Aufruf& aufruf, std::uint64_t seed)
 {
     simulation::Simulationsauftrag auftrag;
@@ -160,6 +170,34 @@ simulation::Simulationsergebnis Simulieren(const simulation::Simulationsauftrag&
     }
 }
 
+// The variants on the same spins: their report side by side, or their
+// session lines and the last line {"vergleich": ...}.
+void Vergleich(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation::Simulationsauftrag& auftrag,
+               const std::optional<rahmen::Diagrammmodul>& modul)
+{
+    bericht::Sitzungszeilen zeilen(ausgabe);
+    simulation::Laufziele ziele;
+    ziele.Sitzungen = aufruf.Json ? &zeilen : nullptr;
+    ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
+    rahmen::Fortschritt anzeige(!aufruf.Json && ::isatty(STDERR_FILENO), auftrag.Sitzungen,
+                                auftrag.Coups * static_cast<std::uint32_t>(aufruf.Varianten.size()), STDERR_FILENO);
+    ziele.Fortschritt = [&anzeige](std::uint64_t fertig) { anzeige.Melden(fertig); };
+    simulation::Vergleichsergebnis vergleich;
+    try {
+        vergleich = simulation::Vergleichen(auftrag, aufruf.Varianten, ziele);
+        anzeige.Beenden();
+    } catch (...) {
+        anzeige.Beenden();
+        throw;
+    }
+    if (aufruf.Json)
+        bericht::VergleichAlsJson(ausgabe, vergleich);
+    else
+        bericht::VergleichSchreiben(ausgabe, vergleich, !aufruf.Seed);
+    ausgabe.Leeren();
+    if (modul) VergleichZeichnen(*modul, *aufruf.Diagramm, vergleich);
+}
+
 int Simulation(const Aufruf& aufruf)
 {
     Ausgabe ausgabe(STDOUT_FILENO);
@@ -174,6 +212,10 @@ int Simulation(const Aufruf& aufruf)
             modul = rahmen::Diagrammmodul::Laden();
         }
         const simulation::Simulationsauftrag auftrag = Auftrag(aufruf, aufruf.Seed ? *aufruf.Seed : GezogenerSeed());
+        if (!aufruf.Varianten.empty()) {
+            Vergleich(ausgabe, aufruf, auftrag, modul);
+            return 0;
+        }
         std::optional<permanenzdatei::Permanenzablage> ablage;
         if (aufruf.Permanenzen) ablage.emplace(*aufruf.Permanenzen, aufruf.Ueberschreiben);
         bericht::Sitzungszeilen zeilen(ausgabe);
