@@ -297,7 +297,24 @@ INSTANTIATE_TEST_SUITE_P(
         Optionenfall{{"--seed", "1", "--seed=2"}, "Option '--seed' ist mehrfach angegeben"},
         Optionenfall{{"--diagramm", "a.png", "--diagramm", "b.png"}, "Option '--diagramm' ist mehrfach"},
         Optionenfall{{"--permanenzen", "p1", "--permanenzen", "p2"}, "Option '--permanenzen' ist mehrfach"},
-        Optionenfall{{"--ueberschreiben"}, "'--ueberschreiben' gilt nur zusammen mit '--permanenzen'"}),
+        Optionenfall{{"--ueberschreiben"}, "'--ueberschreiben' gilt nur zusammen mit '--permanenzen'"},
+        Optionenfall{{"--sitzungsgewinn", "0"}, "--sitzungsgewinn: '0' ist keine ganze Zahl von 1 bis"},
+        Optionenfall{{"--sitzungsverlust", "-5"}, "--sitzungsverlust: '-5' ist keine ganze Zahl von 1 bis"},
+        // Variants: each named by its place in a message about it.
+        Optionenfall{{"--variante", "spiele=2/3"}, "--variante: mindestens zwei Varianten"},
+        Optionenfall{{"--variante", "spiele=2/3", "--variante", "einsatz=5"},
+                     "--variante 2: unbekannte Einstellung 'einsatz'"},
+        Optionenfall{{"--variante", "spiele=2/3 spiele=keine", "--variante", ""},
+                     "--variante 1: Einstellung 'spiele' ist mehrfach angegeben"},
+        Optionenfall{{"--variante", "spiele=2/3", "--variante", "spiele=3/4"}, "--variante 2: spiele: '3/4' ist keine"},
+        Optionenfall{{"--variante", "sitzungsverlust=0", "--variante", ""}, "--variante 1: sitzungsverlust: '0'"},
+        Optionenfall{{"--variante", "anfangssaldo=viel", "--variante", ""}, "--variante 1: anfangssaldo: 'viel' ist kein"},
+        Optionenfall{{"--variante", "favoriten", "--variante", ""}, "--variante 1: 'favoriten' ist keine Einstellung"},
+        Optionenfall{{"--variante", "", "--variante", "", "--variante", "", "--variante", "", "--variante", "",
+                      "--variante", "", "--variante", "", "--variante", "", "--variante", ""},
+                     "--variante: höchstens acht Varianten"},
+        Optionenfall{{"--variante", "", "--variante", "", "--permanenzen", "p"},
+                     "'--permanenzen' gilt nicht mit '--variante'"}),
     Fallname<Optionenfall>);
 
 TEST(SimAufruf, HilfeUndGezogenerSeed)
