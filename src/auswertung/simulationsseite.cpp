@@ -38,27 +38,6 @@ namespace {
 
 constexpr int Fortschrittstakt = 100;  // ms between two looks at the progress
 
-QLineEdit* Zahlenfeld(const QString& name, const QString& vorgabe = {})
-{
-    auto* feld = new QLineEdit(vorgabe);
-    feld->setAccessibleName(name);
-    return feld;
-}
-
-// A whole number of a field, checked as tarvello-sim checks its option.
-template <typename Zahl>
-Zahl Feldwert(const QLineEdit* feld, Zahl kleinste, Zahl groesste)
-{
-    return rahmen::GanzzahlLesen<Zahl>(feld->accessibleName().toStdString(), feld->text().toStdString(), kleinste,
-                                       groesste);
-}
-
-QString Dauer(double sekunden)
-{
-    if (sekunden < 60) return QStringLiteral("%1 s").arg(static_cast<int>(sekunden + 0.5));
-    return QStringLiteral("%1 min").arg(static_cast<int>(sekunden / 60 + 0.5));
-}
-
 }  // namespace
 
 Simulationsseite::Simulationsseite(QWidget* eltern)
@@ -137,11 +116,7 @@ QWidget* Simulationsseite::Formular()
     rechts->addRow(QStringLiteral("Anfangs&saldo:"), anfangssaldoFeld_);
     rechts->addRow(QStringLiteral("S&piele:"), spiele_);
     rechts->addRow(QStringLiteral("&Ruin bei Saldo ≤"), ruinFeld_);
-    for (QFormLayout* felder : {links, rechts})
-        for (int zeile = 0; zeile < felder->rowCount(); ++zeile)
-            if (auto* beschriftung =
-                    qobject_cast<QLabel*>(felder->itemAt(zeile, QFormLayout::LabelRole)->widget()))
-                beschriftung->setBuddy(felder->itemAt(zeile, QFormLayout::FieldRole)->widget());
+    for (QFormLayout* felder : {links, rechts}) BeschriftungenVerbinden(felder);
 
     auto* laufzeile = new QHBoxLayout;
     laufzeile->addWidget(starten_);
@@ -215,18 +190,9 @@ void Simulationsseite::Laufanzeige(bool laeuft)
 void Simulationsseite::Fortschritt()
 {
     const std::uint64_t fertig = lauf_->Sitzungen();
-    const double sekunden = static_cast<double>(lauf_->Millisekunden()) / 1000.0;
-    const double anteil = static_cast<double>(fertig) / static_cast<double>(sitzungen_);
-    fortschritt_->setValue(static_cast<int>(anteil * 1000));
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    const double coups = static_cast<double>(fertig) * static_cast<double>(coups_);
-    QString text = QStringLiteral("%1 von %2 Sitzungen")
-                       .arg(deutsch.toString(static_cast<qulonglong>(fertig)),
-                            deutsch.toString(static_cast<qulonglong>(sitzungen_)));
-    if (fertig > 0 && sekunden > 0)
-        text += QStringLiteral(", %1 Coups/s, noch etwa %2")
-                    .arg(deutsch.toString(coups / sekunden, 'f', 0), Dauer(sekunden / anteil - sekunden));
-    stand_->setText(text);
+    fortschritt_->setValue(static_cast<int>(static_cast<double>(fertig) / static_cast<double>(sitzungen_) * 1000));
+    stand_->setText(Laufstand(fertig, sitzungen_, static_cast<double>(coups_),
+                              static_cast<double>(lauf_->Millisekunden()) / 1000.0));
 }
 
 void Simulationsseite::Zeigen(std::shared_ptr<const Simulationsbefund> befund)

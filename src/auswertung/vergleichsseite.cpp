@@ -1,0 +1,320 @@
+#include "auswertung/vergleichsseite.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSplitter>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "auswertung/einstellungen.h"
+#include "auswertung/formularfelder.h"
+#include "auswertung/vergleichsbefund.h"
+#include "auswertung/vergleichsdiagrammfeld.h"
+#include "auswertung/vergleichslauf.h"
+#include "auswertung/vergleichsmodell.h"
+#include "rahmen/werkzeugfehler.h"
+#include "simulation/variante.h"
+
+namespace tarvello::auswertung {
+namespace {
+
+constexpr int Fortschrittstakt = 100;  // ms between two looks at the progress
+
+// What the page offers before the player made a list of his own: the
+// plain system, the favourites game added, and session stops.
+const QStringList Anfangsvarianten{QStringLiteral("spiele=2/3"), QStringLiteral("spiele=2/3,favoriten"),
+                                   QStringLiteral("spiele=2/3 sitzungsgewinn=200 sitzungsverlust=300")};
+
+// A variant of the list is named as tarvello-sim names the n-th --variante.
+std::string Variantenname(int nummer) { return "Variante " + std::to_string(nummer); }
+
+// A setting "name=wert" of the variant fields; nothing for an empty field.
+QString Einstellung(const char* name, const QString& wert)
+{
+    return wert.isEmpty() ? QString() : QStringLiteral(" %1=%2").arg(QLatin1String(name), wert);
+}
+
+}  // namespace
+
+Vergleichsseite::Vergleichsseite(QWidget* eltern)
+    : QWidget(eltern),
+      lauf_(new Vergleichslauf(this)),
+      fortschrittstakt_(new QTimer(this)),
+      varianten_(new Vergleichsmodell(this)),
+      differenzen_(new Vergleichsmodell(this))
+{
+    diagramm_ = new Vergleichsdiagrammfeld;
+    auto* berichtsgruppe = new QGroupBox(QStringLiteral("Bericht"));
+    auto* berichtsspalte = new QVBoxLayout(berichtsgruppe);
+    berichtsspalte->addWidget(Tabellenansicht(varianten_, QStringLiteral("Varianten nebeneinander")), 3);
+    berichtsspalte->addWidget(new QLabel(QStringLiteral("Gepaarte Differenzen zur Referenz (Variante 1):")));
+    berichtsspalte->addWidget(Tabellenansicht(differenzen_, QStringLiteral("Gepaarte Differenzen")), 2);
+
+    auto* teiler = new QSplitter(Qt::Vertical);
+    teiler->addWidget(diagramm_);
+    teiler->addWidget(berichtsgruppe);
+    teiler->setStretchFactor(0, 2);
+    teiler->setStretchFactor(1, 3);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(Formular());
+    spalte->addWidget(teiler, 1);
+
+    fortschrittstakt_->setInterval(Fortschrittstakt);
+    connect(fortschrittstakt_, &QTimer::timeout, this, &Vergleichsseite::Fortschritt);
+    connect(lauf_, &Vergleichslauf::Fertig, this, [this](std::shared_ptr<const Vergleichsbefund> befund) {
+        Zeigen(std::move(befund));
+        Laufanzeige(false);
+        emit Beendet();
+    });
+    connect(lauf_, &Vergleichslauf::Fehlgeschlagen, this, [this](const QString& meldung) {
+        Laufanzeige(false);
+        Fehler(meldung);
+        emit Beendet();
+    });
+    connect(lauf_, &Vergleichslauf::Abgebrochen, this, [this] {
+        Laufanzeige(false);
+        stand_->setText(QStringLiteral("abgebrochen"));
+        emit Beendet();
+    });
+    Laufanzeige(false);
+    EinstellungenLesen();
+}
+
+Vergleichsseite::~Vergleichsseite() = default;
+
+QWidget* Vergleichsseite::Formular()
+{
+    sitzungenFeld_ = Zahlenfeld(QStringLiteral("Sitzungen"), QStringLiteral("10000"));
+    coupsFeld_ = Zahlenfeld(QStringLiteral("Coups"), QStringLiteral("1000"));
+    seedFeld_ = Zahlenfeld(QStringLiteral("Seed"));
+    seedFeld_->setPlaceholderText(QStringLiteral("leer: wird gezogen"));
+    threadsFeld_ = Zahlenfeld(QStringLiteral("Threads"), QString::number(std::max(1, QThread::idealThreadCount())));
+    ruinFeld_ = Zahlenfeld(QStringLiteral("Ruin"), QStringLiteral("0"));
+
+    starten_ = new QPushButton(QStringLiteral("S&tarten"));
+    abbrechen_ = new QPushButton(QStringLiteral("Abbre&chen"));
+    fortschritt_ = new QProgressBar;
+    fortschritt_->setRange(0, 1000);
+    fortschritt_->setAccessibleName(QStringLiteral("Fortschritt"));
+    stand_ = new QLabel;
+    connect(starten_, &QPushButton::clicked, this, &Vergleichsseite::Starten);
+    connect(abbrechen_, &QPushButton::clicked, this, &Vergleichsseite::Abbrechen);
+
+    auto* gemeinsam = new QFormLayout;
+    gemeinsam->addRow(QStringLiteral("&Sitzungen:"), sitzungenFeld_);
+    gemeinsam->addRow(QStringLiteral("C&oups je Sitzung:"), coupsFeld_);
+    gemeinsam->addRow(QStringLiteral("S&eed:"), seedFeld_);
+    gemeinsam->addRow(QStringLiteral("T&hreads:"), threadsFeld_);
+    gemeinsam->addRow(QStringLiteral("&Ruin bei Saldo ≤"), ruinFeld_);
+    BeschriftungenVerbinden(gemeinsam);
+
+    auto* laufzeile = new QHBoxLayout;
+    laufzeile->addWidget(starten_);
+    laufzeile->addWidget(fortschritt_, 1);
+    laufzeile->addWidget(abbrechen_);
+
+    auto* formular = new QWidget;
+    auto* raster = new QVBoxLayout(formular);
+    raster->setContentsMargins(0, 0, 0, 0);
+    auto* spalten = new QHBoxLayout;
+    spalten->addLayout(gemeinsam);
+    spalten->addWidget(Variantenwahl(), 1);
+    raster->addLayout(spalten);
+    raster->addLayout(laufzeile);
+    raster->addWidget(stand_);
+    return formular;
+}
+
+// The fields of one variant, the buttons that add it to the list and
+// remove one from it, and the list.
+QWidget* Vergleichsseite::Variantenwahl()
+{
+    spiele_ = Spielefeld();
+    anfangssaldoFeld_ = Zahlenfeld(QStringLiteral("Anfangssaldo"));
+    anfangssaldoFeld_->setPlaceholderText(QStringLiteral("wie beim Programmstart"));
+    gewinnFeld_ = Zahlenfeld(QStringLiteral("Sitzungsgewinn"));
+    gewinnFeld_->setPlaceholderText(QStringLiteral("kein Stopp"));
+    verlustFeld_ = Zahlenfeld(QStringLiteral("Sitzungsverlust"));
+    verlustFeld_->setPlaceholderText(QStringLiteral("kein Stopp"));
+    hinzufuegen_ = new QPushButton(QStringLiteral("&Hinzufügen"));
+    entfernen_ = new QPushButton(QStringLiteral("Ent&fernen"));
+    liste_ = new QListWidget;
+    liste_->setAccessibleName(QStringLiteral("Varianten"));
+    connect(hinzufuegen_, &QPushButton::clicked, this, &Vergleichsseite::Hinzufuegen);
+    connect(entfernen_, &QPushButton::clicked, this, &Vergleichsseite::Entfernen);
+
+    auto* felder = new QFormLayout;
+    felder->addRow(QStringLiteral("S&piele:"), spiele_);
+    felder->addRow(QStringLiteral("Anfangs&saldo:"), anfangssaldoFeld_);
+    felder->addRow(QStringLiteral("Sitzungs&gewinn (Stücke):"), gewinnFeld_);
+    felder->addRow(QStringLiteral("Sitzungs&verlust (Stücke):"), verlustFeld_);
+    BeschriftungenVerbinden(felder);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(hinzufuegen_);
+    knoepfe->addWidget(entfernen_);
+    knoepfe->addStretch(1);
+    felder->addRow(knoepfe);
+
+    auto* gruppe = new QGroupBox(QStringLiteral("Varianten (die erste ist die Referenz)"));
+    auto* zeile = new QHBoxLayout(gruppe);
+    zeile->addLayout(felder);
+    zeile->addWidget(liste_, 1);
+    return gruppe;
+}
+
+bool Vergleichsseite::Hinzufuegen()
+{
+    if (liste_->count() >= static_cast<int>(simulation::HoechstensVarianten)) {
+        Fehler(QStringLiteral("Höchstens acht Varianten: bitte erst eine entfernen."));
+        return false;
+    }
+    const QString text = QStringLiteral("spiele=") + spiele_->currentData().toString() +
+                         Einstellung("anfangssaldo", anfangssaldoFeld_->text()) +
+                         Einstellung("sitzungsgewinn", gewinnFeld_->text()) +
+                         Einstellung("sitzungsverlust", verlustFeld_->text());
+    try {
+        const simulation::Variante variante =
+            simulation::Variante::Lesen(Variantenname(liste_->count() + 1), text.toStdString());
+        liste_->addItem(QString::fromStdString(variante.Text()));
+    } catch (const rahmen::Werkzeugfehler& fehler) {
+        Fehler(QString::fromStdString(fehler.what()));
+        return false;
+    }
+    liste_->setCurrentRow(liste_->count() - 1);
+    return true;
+}
+
+void Vergleichsseite::Entfernen()
+{
+    delete liste_->takeItem(liste_->currentRow());
+}
+
+QStringList Vergleichsseite::Varianten() const
+{
+    QStringList varianten;
+    for (int zeile = 0; zeile < liste_->count(); ++zeile) varianten.append(liste_->item(zeile)->text());
+    return varianten;
+}
+
+void Vergleichsseite::VariantenSetzen(const QStringList& varianten)
+{
+    liste_->clear();
+    liste_->addItems(varianten);
+}
+
+bool Vergleichsseite::Starten()
+{
+    if (lauf_->Laeuft()) return false;
+    if (liste_->count() < static_cast<int>(simulation::WenigstensVarianten)) {
+        Fehler(QStringLiteral("Mindestens zwei Varianten: eine allein vergleicht nichts."));
+        return false;
+    }
+    simulation::Simulationsauftrag auftrag;
+    std::vector<simulation::Variante> varianten;
+    bool seedGezogen = false;
+    try {
+        auftrag.Sitzungen = Feldwert<std::uint64_t>(sitzungenFeld_, 1, simulation::HoechstensSitzungen);
+        auftrag.Coups = Feldwert<std::uint32_t>(coupsFeld_, 1, simulation::HoechstensCoups);
+        seedGezogen = seedFeld_->text().isEmpty();
+        auftrag.Seed = seedGezogen ? QRandomGenerator::system()->generate64()
+                                   : Feldwert<std::uint64_t>(seedFeld_, 0, UINT64_MAX);
+        auftrag.Threads = Feldwert<unsigned>(threadsFeld_, 1, simulation::HoechstensThreads);
+        auftrag.Ruin = Feldwert<std::int32_t>(ruinFeld_, INT32_MIN, INT32_MAX);
+        // The list may come from the settings file: checked again.
+        for (int zeile = 0; zeile < liste_->count(); ++zeile)
+            varianten.push_back(
+                simulation::Variante::Lesen(Variantenname(zeile + 1), liste_->item(zeile)->text().toStdString()));
+    } catch (const rahmen::Werkzeugfehler& fehler) {
+        Fehler(QString::fromStdString(fehler.what()));
+        return false;
+    }
+    auftrag.Faecherspalten = simulation::Faecherbreite;
+    sitzungen_ = auftrag.Sitzungen;
+    coups_ = auftrag.Coups;
+    lauf_->Starten(std::move(auftrag), std::move(varianten), seedGezogen);
+    Laufanzeige(true);
+    return true;
+}
+
+void Vergleichsseite::Abbrechen() { lauf_->Abbrechen(); }
+
+bool Vergleichsseite::Laeuft() const { return lauf_->Laeuft(); }
+
+void Vergleichsseite::Laufanzeige(bool laeuft)
+{
+    starten_->setEnabled(!laeuft);
+    abbrechen_->setEnabled(laeuft);
+    if (laeuft) {
+        fortschritt_->setValue(0);
+        stand_->setText(QStringLiteral("gestartet"));
+        fortschrittstakt_->start();
+    } else {
+        fortschrittstakt_->stop();
+        fortschritt_->setValue(befund_ ? 1000 : 0);
+    }
+}
+
+void Vergleichsseite::Fortschritt()
+{
+    const std::uint64_t fertig = lauf_->Sitzungen();
+    fortschritt_->setValue(static_cast<int>(static_cast<double>(fertig) / static_cast<double>(sitzungen_) * 1000));
+    // Every session is played once per variant.
+    const double coups = static_cast<double>(coups_) * static_cast<double>(std::max(1, liste_->count()));
+    stand_->setText(Laufstand(fertig, sitzungen_, coups, static_cast<double>(lauf_->Millisekunden()) / 1000.0));
+}
+
+void Vergleichsseite::Zeigen(std::shared_ptr<const Vergleichsbefund> befund)
+{
+    befund_ = std::move(befund);
+    varianten_->Setzen(befund_->Varianten());
+    differenzen_->Setzen(befund_->Differenzen());
+    diagramm_->Zeigen(befund_);
+    stand_->setText(QStringLiteral("fertig, Seed %1").arg(befund_->Auftrag().Seed));
+}
+
+void Vergleichsseite::Fehler(const QString& meldung)
+{
+    QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), meldung);
+}
+
+void Vergleichsseite::EinstellungenLesen()
+{
+    const QSettings einstellungen;
+    const auto lesen = [&](QLineEdit* feld, const char* schluessel) {
+        feld->setText(einstellungen.value(QString::fromUtf8(schluessel), feld->text()).toString());
+    };
+    lesen(sitzungenFeld_, "vergleich/sitzungen");
+    lesen(coupsFeld_, "vergleich/coups");
+    lesen(seedFeld_, "vergleich/seed");
+    lesen(threadsFeld_, "vergleich/threads");
+    lesen(ruinFeld_, "vergleich/ruin");
+    VariantenSetzen(einstellungen.value(QStringLiteral("vergleich/varianten"), Anfangsvarianten).toStringList());
+}
+
+void Vergleichsseite::EinstellungenSchreiben() const
+{
+    QSettings einstellungen;
+    einstellungen.setValue(QStringLiteral("vergleich/sitzungen"), sitzungenFeld_->text());
+    einstellungen.setValue(QStringLiteral("vergleich/coups"), coupsFeld_->text());
+    einstellungen.setValue(QStringLiteral("vergleich/seed"), seedFeld_->text());
+    einstellungen.setValue(QStringLiteral("vergleich/threads"), threadsFeld_->text());
+    einstellungen.setValue(QStringLiteral("vergleich/ruin"), ruinFeld_->text());
+    einstellungen.setValue(QStringLiteral("vergleich/varianten"), Varianten());
+}
+
+}  // namespace tarvello::auswertung
