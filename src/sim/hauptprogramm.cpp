@@ -21,6 +21,7 @@
 #include "sim/aufruf.h"
 #include "simulation/simulation.h"
 #include "simulation/vergleich.h"
+#include "simulation/vergleichsbild.h"
 
 namespace tarvello::sim {
 namespace {
@@ -131,9 +132,17 @@ void DiagrammZeichnen(const rahmen::Diagrammmodul& modul, const std::string& dat
 void VergleichZeichnen(const rahmen::Diagrammmodul& modul, const std::string& datei,
                        const simulation::Vergleichsergebnis& vergleich)
 {
-    (void)modul;
-    (void)datei;
-    (void)vergleich;
+    const simulation::Vergleichsbild bild(vergleich);
+    const TarvelloVergleich daten = bild.AlsDaten();
+    const std::string titel = bericht::Vergleichstitel(vergleich);
+    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE,
+                                    TARVELLO_DIAGRAMM_VERGLEICH,
+                                    rahmen::Diagrammmodul::FormatFuer(datei),
+                                    TARVELLO_DIAGRAMM_BREITE,
+                                    TARVELLO_DIAGRAMM_HOEHE,
+                                    titel.c_str(),
+                                    &daten};
+    rahmen::DateiErsetzen(datei, modul.Zeichnen(diagramm));
 }
 
 simulation::Simulationsauftrag Auftrag(const Aufruf& aufruf, std::uint64_t seed)
