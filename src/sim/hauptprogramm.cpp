@@ -1,6 +1,8 @@
 #include "sim/hauptprogramm.h"
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -18,8 +20,12 @@
 #include "rahmen/heute.h"
 #include "rahmen/programmrahmen.h"
 #include "rahmen/unterbrechung.h"
+#include "rahmen/werkzeugfehler.h"
+#include "rahmen/zeigbar.h"
 #include "sim/aufruf.h"
 #include "simulation/simulation.h"
+#include "simulation/simulationsplan.h"
+#include "simulation/teilergebnis.h"
 #include "simulation/vergleich.h"
 #include "simulation/vergleichsbild.h"
 
@@ -207,12 +213,77 @@ void Vergleich(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation:
     if (modul) VergleichZeichnen(*modul, *aufruf.Diagramm, vergleich);
 }
 
+// A part of a run: its session lines with --json, its totals into its file.
+void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulationsauftrag auftrag)
+{
+    auftrag.Teil = aufruf.Teil;
+    auftrag.Teile = aufruf.Teile;
+    std::optional<permanenzdatei::Permanenzablage> ablage;
+    if (aufruf.Permanenzen) ablage.emplace(*aufruf.Permanenzen, aufruf.Ueberschreiben);
+    bericht::Sitzungszeilen zeilen(ausgabe);
+    simulation::Laufziele ziele;
+    ziele.Sitzungen = aufruf.Json ? &zeilen : nullptr;
+    ziele.Ablage = ablage ? &*ablage : nullptr;
+    ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
+    const simulation::Simulationsplan plan = simulation::Simulationsplan::Aus(auftrag, false);
+    rahmen::Fortschritt anzeige(!aufruf.Json && ::isatty(STDERR_FILENO), plan.LetzteSitzung + 1 - plan.ErsteSitzung,
+                                auftrag.Coups, STDERR_FILENO);
+    ziele.Fortschritt = [&anzeige](std::uint64_t fertig) { anzeige.Melden(fertig); };
+    std::optional<simulation::Teilergebnis> teil;
+    try {
+        teil = simulation::Teilergebnis::Spielen(auftrag, ziele);
+        anzeige.Beenden();
+    } catch (...) {
+        anzeige.Beenden();
+        throw;
+    }
+    if (ablage) ablage->Abschliessen();
+    ausgabe.Leeren();
+    rahmen::DateiErsetzen(*aufruf.Teilergebnis, teil->Text());
+}
+
+std::string DateiLesen(const std::string& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    std::ostringstream text;
+    if (ein) text << ein.rdbuf();
+    if (!ein || ein.bad())
+        throw rahmen::Werkzeugfehler("'" + rahmen::Zeigbar(datei) + "' kann nicht gelesen werden");
+    return text.str();
+}
+
+// The parts' files into the report of the whole run, byte for byte as one
+// run would write it; everything is checked before anything is written.
+int Zusammenfuehrung(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf)
+{
+    std::optional<rahmen::Diagrammmodul> modul;
+    if (aufruf.Diagramm) {
+        rahmen::ZielPruefen(*aufruf.Diagramm);
+        modul = rahmen::Diagrammmodul::Laden();
+    }
+    std::vector<simulation::Teildatei> teile;
+    for (const std::string& datei : aufruf.Dateien)
+        teile.push_back({datei, simulation::Teilergebnis::Lesen(DateiLesen(datei), datei)});
+    simulation::Simulationsauftrag auftrag;
+    const simulation::Simulationsergebnis ergebnis = simulation::Zusammenfuehren(teile, auftrag);
+    const auto lauf = bericht::Laufbeschreibung::Aus(auftrag, false);
+    if (aufruf.Json)
+        bericht::ZusammenfassungAlsJson(ausgabe, lauf, ergebnis);
+    else
+        bericht::BerichtSchreiben(ausgabe, lauf, ergebnis);
+    ausgabe.Leeren();
+    if (modul) DiagrammZeichnen(*modul, *aufruf.Diagramm, *ergebnis.Faecher, bericht::Faechertitel(lauf));
+    return 0;
+}
+
 int Simulation(const Aufruf& aufruf)
 {
     Ausgabe ausgabe(STDOUT_FILENO);
     return Rahmen.Ausfuehren(ausgabe, [&] {
         // Ctrl-C stops the run at the next block; what it wrote is removed.
         const rahmen::Unterbrechung unterbrechung;
+        if (aufruf.Zusammenfuehren) return Zusammenfuehrung(ausgabe, aufruf);
+        if (aufruf.Teil != 0) rahmen::ZielPruefen(*aufruf.Teilergebnis);
         // Before a long run rather than after it: a chart that cannot be
         // written, or a missing module, ends it.
         std::optional<rahmen::Diagrammmodul> modul;
@@ -223,6 +294,10 @@ int Simulation(const Aufruf& aufruf)
         const simulation::Simulationsauftrag auftrag = Auftrag(aufruf, aufruf.Seed ? *aufruf.Seed : GezogenerSeed());
         if (!aufruf.Varianten.empty()) {
             Vergleich(ausgabe, aufruf, auftrag, modul);
+            return 0;
+        }
+        if (aufruf.Teil != 0) {
+            Teil(ausgabe, aufruf, auftrag);
             return 0;
         }
         std::optional<permanenzdatei::Permanenzablage> ablage;
