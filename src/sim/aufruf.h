@@ -28,6 +28,11 @@ struct Aufruf {
     std::optional<std::string> Permanenzen;      // a directory
     bool Ueberschreiben = false;                 // session files already in it are removed first
     std::vector<simulation::Variante> Varianten;  // none, or 2 to 8 to compare
+    std::uint32_t Teil = 0;                      // part Teil of Teile (from 1); 0: the whole run
+    std::uint32_t Teile = 0;
+    std::optional<std::string> Teilergebnis;     // the part's file
+    bool Zusammenfuehren = false;                // merge the parts' files in Dateien
+    std::vector<std::string> Dateien;
     bool Hilfe = false;
 
     // Reads the arguments after the program's name. Throws

@@ -314,7 +314,25 @@ INSTANTIATE_TEST_SUITE_P(
                       "--variante", "", "--variante", "", "--variante", "", "--variante", ""},
                      "--variante: höchstens acht Varianten"},
         Optionenfall{{"--variante", "", "--variante", "", "--permanenzen", "p"},
-                     "'--permanenzen' gilt nicht mit '--variante'"}),
+                     "'--permanenzen' gilt nicht mit '--variante'"},
+        // Parts of a run and their merge.
+        Optionenfall{{"--variante", "", "--variante", "", "--teil", "1/2", "--seed", "1", "--teilergebnis", "t"},
+                     "'--teil' gilt nicht mit '--variante'"},
+        Optionenfall{{"--teil", "1/2", "--teilergebnis", "t"}, "'--teil' braucht '--seed'"},
+        Optionenfall{{"--teil", "1/2", "--seed", "1"}, "'--teil' braucht '--teilergebnis DATEI'"},
+        Optionenfall{{"--teilergebnis", "t"}, "'--teilergebnis' gilt nur zusammen mit '--teil'"},
+        Optionenfall{{"--teil", "3/2", "--seed", "1", "--teilergebnis", "t"}, "--teil: '3/2' ist kein Teil K/N"},
+        Optionenfall{{"--teil", "0/2", "--seed", "1", "--teilergebnis", "t"}, "--teil: '0/2' ist kein Teil K/N"},
+        Optionenfall{{"--teil", "2", "--seed", "1", "--teilergebnis", "t"}, "--teil: '2' ist kein Teil K/N"},
+        Optionenfall{{"--teil", "1/5", "--sitzungen", "4", "--seed", "1", "--teilergebnis", "t"},
+                     "--teil: 5 Teile, aber nur 4 Sitzungen"},
+        Optionenfall{{"--teil", "1/2", "--seed", "1", "--teilergebnis", "t", "--diagramm", "d.png"},
+                     "'--diagramm' gilt nicht mit '--teil'"},
+        Optionenfall{{"--teil", "1/2", "--seed", "1", "--teilergebnis", "/gibt/es/nicht/t"},
+                     "'/gibt/es/nicht/t' kann nicht geschrieben werden"},
+        Optionenfall{{"--zusammenfuehren"}, "'--zusammenfuehren' braucht die Dateien der Teile"},
+        Optionenfall{{"--zusammenfuehren", "a", "--coups", "5"}, "'--coups' gilt nicht mit '--zusammenfuehren'"},
+        Optionenfall{{"--zusammenfuehren", "a", "--variante", ""}, "'--variante' gilt nicht mit '--zusammenfuehren'"}),
     Fallname<Optionenfall>);
 
 TEST(SimAufruf, HilfeUndGezogenerSeed)
