@@ -1,5 +1,7 @@
 #include "sim/hauptprogramm.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "rahmen/fortschritt.h"
 #include "rahmen/heute.h"
 #include "rahmen/programmrahmen.h"
+#include "rahmen/systemfehler.h"
 #include "rahmen/unterbrechung.h"
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
@@ -287,11 +290,17 @@ void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulation
 
 std::string DateiLesen(const std::string& datei)
 {
+    const std::string name = "'" + rahmen::Zeigbar(datei) + "'";
+    std::error_code fehler;
+    if (std::filesystem::is_directory(datei, fehler)) throw rahmen::Werkzeugfehler(name + " ist ein Verzeichnis");
+    errno = 0;
     std::ifstream ein(datei, std::ios::binary);
+    if (!ein)
+        throw rahmen::Werkzeugfehler(name + " kann nicht gelesen werden" +
+                                     (errno != 0 ? " (" + rahmen::Systemfehlertext(errno) + ")" : std::string()));
     std::ostringstream text;
-    if (ein) text << ein.rdbuf();
-    if (!ein || ein.bad())
-        throw rahmen::Werkzeugfehler("'" + rahmen::Zeigbar(datei) + "' kann nicht gelesen werden");
+    text << ein.rdbuf();
+    if (ein.bad()) throw rahmen::Werkzeugfehler(name + " kann nicht gelesen werden");
     return text.str();
 }
 
