@@ -1,6 +1,10 @@
 #include "sim/hauptprogramm.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <sstream>
 #include <random>
@@ -19,6 +23,7 @@
 #include "rahmen/fortschritt.h"
 #include "rahmen/heute.h"
 #include "rahmen/programmrahmen.h"
+#include "rahmen/systemfehler.h"
 #include "rahmen/unterbrechung.h"
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
@@ -210,16 +215,18 @@ simulation::Simulationsauftrag Auftrag(const Aufruf& aufruf, std::uint64_t seed)
     return auftrag;
 }
 
-// The run, with the progress line on a terminal; the line is cleared again
-// however the run ends.
-simulation::Simulationsergebnis Simulieren(const simulation::Simulationsauftrag& auftrag, simulation::Laufziele ziele,
-                                           bool fortschritt)
+// A run, with the progress line on a terminal (not with --json) over
+// `sitzungen` sessions of `coups` coups; the line is cleared again however
+// the run ends.
+template <typename Laufen>
+auto MitFortschritt(bool fortschritt, std::uint64_t sitzungen, std::uint64_t coups, simulation::Laufziele& ziele,
+                    Laufen laufen)
 {
-    rahmen::Fortschritt anzeige(fortschritt && ::isatty(STDERR_FILENO), auftrag.Sitzungen, auftrag.Coups,
-                                STDERR_FILENO);
+    rahmen::Fortschritt anzeige(fortschritt && ::isatty(STDERR_FILENO), sitzungen,
+                                static_cast<std::uint32_t>(std::min<std::uint64_t>(coups, UINT32_MAX)), STDERR_FILENO);
     ziele.Fortschritt = [&anzeige](std::uint64_t fertig) { anzeige.Melden(fertig); };
     try {
-        simulation::Simulationsergebnis ergebnis = simulation::Simulieren(auftrag, ziele);
+        auto ergebnis = laufen();
         anzeige.Beenden();
         return ergebnis;
     } catch (...) {
@@ -237,17 +244,10 @@ void Vergleich(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation:
     simulation::Laufziele ziele;
     ziele.Sitzungen = aufruf.Json ? &zeilen : nullptr;
     ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
-    rahmen::Fortschritt anzeige(!aufruf.Json && ::isatty(STDERR_FILENO), auftrag.Sitzungen,
-                                auftrag.Coups * static_cast<std::uint32_t>(aufruf.Varianten.size()), STDERR_FILENO);
-    ziele.Fortschritt = [&anzeige](std::uint64_t fertig) { anzeige.Melden(fertig); };
-    simulation::Vergleichsergebnis vergleich;
-    try {
-        vergleich = simulation::Vergleichen(auftrag, aufruf.Varianten, ziele);
-        anzeige.Beenden();
-    } catch (...) {
-        anzeige.Beenden();
-        throw;
-    }
+    // Each session plays its coups once per variant.
+    const simulation::Vergleichsergebnis vergleich =
+        MitFortschritt(!aufruf.Json, auftrag.Sitzungen, std::uint64_t{auftrag.Coups} * aufruf.Varianten.size(), ziele,
+                       [&] { return simulation::Vergleichen(auftrag, aufruf.Varianten, ziele); });
     if (aufruf.Json)
         bericht::VergleichAlsJson(ausgabe, vergleich);
     else
@@ -269,29 +269,27 @@ void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulation
     ziele.Ablage = ablage ? &*ablage : nullptr;
     ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
     const simulation::Simulationsplan plan = simulation::Simulationsplan::Aus(auftrag, false);
-    rahmen::Fortschritt anzeige(!aufruf.Json && ::isatty(STDERR_FILENO), plan.LetzteSitzung + 1 - plan.ErsteSitzung,
-                                auftrag.Coups, STDERR_FILENO);
-    ziele.Fortschritt = [&anzeige](std::uint64_t fertig) { anzeige.Melden(fertig); };
-    std::optional<simulation::Teilergebnis> teil;
-    try {
-        teil = simulation::Teilergebnis::Spielen(auftrag, ziele);
-        anzeige.Beenden();
-    } catch (...) {
-        anzeige.Beenden();
-        throw;
-    }
+    const simulation::Teilergebnis teil =
+        MitFortschritt(!aufruf.Json, plan.LetzteSitzung + 1 - plan.ErsteSitzung, auftrag.Coups, ziele,
+                       [&] { return simulation::Teilergebnis::Spielen(auftrag, ziele); });
     if (ablage) ablage->Abschliessen();
     ausgabe.Leeren();
-    rahmen::DateiErsetzen(*aufruf.Teilergebnis, teil->Text());
+    rahmen::DateiErsetzen(*aufruf.Teilergebnis, teil.Text());
 }
 
 std::string DateiLesen(const std::string& datei)
 {
+    const std::string name = "'" + rahmen::Zeigbar(datei) + "'";
+    std::error_code fehler;
+    if (std::filesystem::is_directory(datei, fehler)) throw rahmen::Werkzeugfehler(name + " ist ein Verzeichnis");
+    errno = 0;
     std::ifstream ein(datei, std::ios::binary);
+    if (!ein)
+        throw rahmen::Werkzeugfehler(name + " kann nicht gelesen werden" +
+                                     (errno != 0 ? " (" + rahmen::Systemfehlertext(errno) + ")" : std::string()));
     std::ostringstream text;
-    if (ein) text << ein.rdbuf();
-    if (!ein || ein.bad())
-        throw rahmen::Werkzeugfehler("'" + rahmen::Zeigbar(datei) + "' kann nicht gelesen werden");
+    text << ein.rdbuf();
+    if (ein.bad()) throw rahmen::Werkzeugfehler(name + " kann nicht gelesen werden");
     return text.str();
 }
 
@@ -351,7 +349,8 @@ int Simulation(const Aufruf& aufruf)
         ziele.Sitzungen = aufruf.Json ? &zeilen : nullptr;
         ziele.Ablage = ablage ? &*ablage : nullptr;
         ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
-        const simulation::Simulationsergebnis ergebnis = Simulieren(auftrag, ziele, !aufruf.Json);
+        const simulation::Simulationsergebnis ergebnis = MitFortschritt(
+            !aufruf.Json, auftrag.Sitzungen, auftrag.Coups, ziele, [&] { return simulation::Simulieren(auftrag, ziele); });
         if (ablage) ablage->Abschliessen();
 
         const auto lauf = bericht::Laufbeschreibung::Aus(auftrag, !aufruf.Seed);

@@ -114,15 +114,19 @@ public:
 
     rahmen::Int128 Lang(std::string_view text) const
     {
+        __extension__ using U128 = unsigned __int128;
+        constexpr U128 hoechstens = (U128{1} << 127) - 1;
         const bool negativ = !text.empty() && text.front() == '-';
         if (negativ) text.remove_prefix(1);
         if (text.empty() || text.size() > 39) Beschaedigt();
-        rahmen::Int128 wert = 0;
+        U128 wert = 0;
         for (const char c : text) {
             if (c < '0' || c > '9') Beschaedigt();
-            wert = wert * 10 + (c - '0');
+            const auto ziffer = static_cast<unsigned>(c - '0');
+            if (wert > (hoechstens - ziffer) / 10) Beschaedigt();
+            wert = wert * 10 + ziffer;
         }
-        return negativ ? -wert : wert;
+        return negativ ? -static_cast<rahmen::Int128>(wert) : static_cast<rahmen::Int128>(wert);
     }
 
     std::optional<std::int32_t> Stopp(std::string_view text) const

@@ -104,6 +104,29 @@ TEST(SimulationFaecher, LetzteSpalteIstDieVerteilungDerEndsalden)
         EXPECT_LT(bild.Spalten[i].Erwartung, bild.Spalten[i - 1].Erwartung) << "the house takes its share at every column";
 }
 
+// A session stopped early keeps its balance, with no stake, to the last
+// column: the last column is still the distribution of the final balances,
+// and its mean stake the run's.
+TEST(SimulationFaecher, GestoppteSitzungBehaeltIhrenSaldoBisZumLetztenCoup)
+{
+    Simulationsauftrag auftrag;
+    auftrag.Seed = 12;
+    auftrag.Sitzungen = 400;
+    auftrag.Coups = 500;
+    auftrag.Threads = 2;
+    auftrag.Stopps = {30, 40};
+    auftrag.Faecherspalten = 10;
+    const Simulationsergebnis lauf = Simulieren(auftrag);
+    ASSERT_TRUE(lauf.Faecher);
+    ASSERT_LT(lauf.Summen.Coups, 400u * 500u) << "the stops should end sessions early";
+    EXPECT_GT(lauf.Summen.Gewinnstopps, 0u);
+    EXPECT_GT(lauf.Summen.Verluststopps, 0u);
+    const TarvelloFaecherspalte& letzte = lauf.Faecher->Spalten.back();
+    for (std::size_t p = 0; p < Kennzahlen::Perzentilstufen.size(); ++p)
+        EXPECT_EQ(letzte.Perzentile[p], Perzentil(lauf.Summen.Endsalden, Kennzahlen::Perzentilstufen[p]));
+    EXPECT_DOUBLE_EQ(letzte.Erwartung, 1000 - static_cast<double>(lauf.Summen.Einsatz) / 400 / 37);
+}
+
 TEST(SimulationFaecher, KlassenbreiteWaechstMitDerWurzelDerCoups)
 {
     EXPECT_EQ(Klassenbreite(1), 1);
