@@ -21,7 +21,6 @@ bool Vergleichslauf::Starten(simulation::Simulationsauftrag auftrag, std::vector
     if (Laeuft()) return false;
     fertig_ = 0;
     ausgang_ = {};
-    uhr_.start();
     return faden_->Starten([this, a = std::move(auftrag), v = std::move(varianten), seedGezogen] {
         Ausfuehren(a, v, seedGezogen);
     });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -29,10 +28,8 @@ public:
                  bool seedGezogen);
     void Abbrechen() { faden_->Abbrechen(); }
     bool Laeuft() const { return faden_->Laeuft(); }
-    // Sessions done so far (each played by every variant), and the
-    // milliseconds since the start.
+    // Sessions done so far, each played by every variant.
     std::uint64_t Sitzungen() const { return fertig_; }
-    qint64 Millisekunden() const { return uhr_.elapsed(); }
 
 signals:
     void Fertig(std::shared_ptr<const tarvello::auswertung::Vergleichsbefund> befund);
@@ -51,7 +48,6 @@ private:
 
     Hintergrundlauf* faden_;
     std::atomic<std::uint64_t> fertig_{0};
-    QElapsedTimer uhr_;
     Ausgang ausgang_;  // written by the thread, read after it ended
 };
 

@@ -8,20 +8,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSplitter>
 #include <QTableView>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
 #include "auswertung/einstellungen.h"
 #include "auswertung/formularfelder.h"
+#include "auswertung/laufleiste.h"
 #include "auswertung/vergleichsbefund.h"
 #include "auswertung/vergleichsdiagrammfeld.h"
 #include "auswertung/vergleichslauf.h"
@@ -31,8 +30,6 @@
 
 namespace tarvello::auswertung {
 namespace {
-
-constexpr int Fortschrittstakt = 100;  // ms between two looks at the progress
 
 // What the page offers before the player made a list of his own: the
 // plain system, the favourites game added, and session stops.
@@ -53,7 +50,7 @@ QString Einstellung(const char* name, const QString& wert)
 Vergleichsseite::Vergleichsseite(QWidget* eltern)
     : QWidget(eltern),
       lauf_(new Vergleichslauf(this)),
-      fortschrittstakt_(new QTimer(this)),
+      leiste_(new Laufleiste([this] { return lauf_->Sitzungen(); })),
       varianten_(new Vergleichsmodell(this)),
       differenzen_(new Vergleichsmodell(this))
 {
@@ -74,24 +71,22 @@ Vergleichsseite::Vergleichsseite(QWidget* eltern)
     spalte->addWidget(Formular());
     spalte->addWidget(teiler, 1);
 
-    fortschrittstakt_->setInterval(Fortschrittstakt);
-    connect(fortschrittstakt_, &QTimer::timeout, this, &Vergleichsseite::Fortschritt);
+    connect(leiste_, &Laufleiste::Starten, this, &Vergleichsseite::Starten);
+    connect(leiste_, &Laufleiste::Abbrechen, this, &Vergleichsseite::Abbrechen);
     connect(lauf_, &Vergleichslauf::Fertig, this, [this](std::shared_ptr<const Vergleichsbefund> befund) {
         Zeigen(std::move(befund));
-        Laufanzeige(false);
+        leiste_->Beendet(true, QStringLiteral("fertig, Seed %1").arg(befund_->Auftrag().Seed));
         emit Beendet();
     });
     connect(lauf_, &Vergleichslauf::Fehlgeschlagen, this, [this](const QString& meldung) {
-        Laufanzeige(false);
+        leiste_->Beendet(befund_ != nullptr, QStringLiteral("fehlgeschlagen"));
         Fehler(meldung);
         emit Beendet();
     });
     connect(lauf_, &Vergleichslauf::Abgebrochen, this, [this] {
-        Laufanzeige(false);
-        stand_->setText(QStringLiteral("abgebrochen"));
+        leiste_->Beendet(befund_ != nullptr, QStringLiteral("abgebrochen"));
         emit Beendet();
     });
-    Laufanzeige(false);
     EinstellungenLesen();
 }
 
@@ -106,15 +101,6 @@ QWidget* Vergleichsseite::Formular()
     threadsFeld_ = Zahlenfeld(QStringLiteral("Threads"), QString::number(std::max(1, QThread::idealThreadCount())));
     ruinFeld_ = Zahlenfeld(QStringLiteral("Ruin"), QStringLiteral("0"));
 
-    starten_ = new QPushButton(QStringLiteral("S&tarten"));
-    abbrechen_ = new QPushButton(QStringLiteral("Abbre&chen"));
-    fortschritt_ = new QProgressBar;
-    fortschritt_->setRange(0, 1000);
-    fortschritt_->setAccessibleName(QStringLiteral("Fortschritt"));
-    stand_ = new QLabel;
-    connect(starten_, &QPushButton::clicked, this, &Vergleichsseite::Starten);
-    connect(abbrechen_, &QPushButton::clicked, this, &Vergleichsseite::Abbrechen);
-
     auto* gemeinsam = new QFormLayout;
     gemeinsam->addRow(QStringLiteral("&Sitzungen:"), sitzungenFeld_);
     gemeinsam->addRow(QStringLiteral("C&oups je Sitzung:"), coupsFeld_);
@@ -123,11 +109,6 @@ QWidget* Vergleichsseite::Formular()
     gemeinsam->addRow(QStringLiteral("&Ruin bei Saldo ≤"), ruinFeld_);
     BeschriftungenVerbinden(gemeinsam);
 
-    auto* laufzeile = new QHBoxLayout;
-    laufzeile->addWidget(starten_);
-    laufzeile->addWidget(fortschritt_, 1);
-    laufzeile->addWidget(abbrechen_);
-
     auto* formular = new QWidget;
     auto* raster = new QVBoxLayout(formular);
     raster->setContentsMargins(0, 0, 0, 0);
@@ -135,8 +116,7 @@ QWidget* Vergleichsseite::Formular()
     spalten->addLayout(gemeinsam);
     spalten->addWidget(Variantenwahl(), 1);
     raster->addLayout(spalten);
-    raster->addLayout(laufzeile);
-    raster->addWidget(stand_);
+    raster->addWidget(leiste_);
     return formular;
 }
 
@@ -244,10 +224,11 @@ bool Vergleichsseite::Starten()
         return false;
     }
     auftrag.Faecherspalten = simulation::Faecherbreite;
-    sitzungen_ = auftrag.Sitzungen;
-    coups_ = auftrag.Coups;
+    // Every session is played once per variant.
+    const auto sitzungen = auftrag.Sitzungen;
+    const double coups = static_cast<double>(auftrag.Coups) * static_cast<double>(varianten.size());
     lauf_->Starten(std::move(auftrag), std::move(varianten), seedGezogen);
-    Laufanzeige(true);
+    leiste_->Gestartet(sitzungen, coups);
     return true;
 }
 
@@ -255,36 +236,12 @@ void Vergleichsseite::Abbrechen() { lauf_->Abbrechen(); }
 
 bool Vergleichsseite::Laeuft() const { return lauf_->Laeuft(); }
 
-void Vergleichsseite::Laufanzeige(bool laeuft)
-{
-    starten_->setEnabled(!laeuft);
-    abbrechen_->setEnabled(laeuft);
-    if (laeuft) {
-        fortschritt_->setValue(0);
-        stand_->setText(QStringLiteral("gestartet"));
-        fortschrittstakt_->start();
-    } else {
-        fortschrittstakt_->stop();
-        fortschritt_->setValue(befund_ ? 1000 : 0);
-    }
-}
-
-void Vergleichsseite::Fortschritt()
-{
-    const std::uint64_t fertig = lauf_->Sitzungen();
-    fortschritt_->setValue(static_cast<int>(static_cast<double>(fertig) / static_cast<double>(sitzungen_) * 1000));
-    // Every session is played once per variant.
-    const double coups = static_cast<double>(coups_) * static_cast<double>(std::max(1, liste_->count()));
-    stand_->setText(Laufstand(fertig, sitzungen_, coups, static_cast<double>(lauf_->Millisekunden()) / 1000.0));
-}
-
 void Vergleichsseite::Zeigen(std::shared_ptr<const Vergleichsbefund> befund)
 {
     befund_ = std::move(befund);
     varianten_->Setzen(befund_->Varianten());
     differenzen_->Setzen(befund_->Differenzen());
     diagramm_->Zeigen(befund_);
-    stand_->setText(QStringLiteral("fertig, Seed %1").arg(befund_->Auftrag().Seed));
 }
 
 void Vergleichsseite::Fehler(const QString& meldung)

@@ -6,15 +6,13 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
-class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace tarvello::auswertung {
 
+class Laufleiste;
 class Vergleichsbefund;
 class Vergleichsdiagrammfeld;
 class Vergleichslauf;
@@ -61,16 +59,12 @@ signals:
 private:
     QWidget* Formular();
     QWidget* Variantenwahl();
-    void Laufanzeige(bool laeuft);
-    void Fortschritt();
     void Zeigen(std::shared_ptr<const Vergleichsbefund> befund);
     void Fehler(const QString& meldung);
 
     std::shared_ptr<const Vergleichsbefund> befund_;
     Vergleichslauf* lauf_;
-    QTimer* fortschrittstakt_;
-    std::uint64_t sitzungen_ = 1;  // of the run going
-    std::uint32_t coups_ = 1;      // per session, of the run going
+    Laufleiste* leiste_;
 
     QLineEdit* sitzungenFeld_;
     QLineEdit* coupsFeld_;
@@ -84,10 +78,6 @@ private:
     QListWidget* liste_;
     QPushButton* hinzufuegen_;
     QPushButton* entfernen_;
-    QPushButton* starten_;
-    QPushButton* abbrechen_;
-    QProgressBar* fortschritt_;
-    QLabel* stand_;
     Vergleichsdiagrammfeld* diagramm_;
     Vergleichsmodell* varianten_;
     Vergleichsmodell* differenzen_;
