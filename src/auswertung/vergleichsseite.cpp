@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "auswertung/einstellungen.h"
@@ -57,15 +59,22 @@ Vergleichsseite::Vergleichsseite(QWidget* eltern)
     diagramm_ = new Vergleichsdiagrammfeld;
     auto* berichtsgruppe = new QGroupBox(QStringLiteral("Bericht"));
     auto* berichtsspalte = new QVBoxLayout(berichtsgruppe);
-    berichtsspalte->addWidget(Tabellenansicht(varianten_, QStringLiteral("Varianten nebeneinander")), 3);
-    berichtsspalte->addWidget(new QLabel(QStringLiteral("Gepaarte Differenzen zur Referenz (Variante 1):")));
-    berichtsspalte->addWidget(Tabellenansicht(differenzen_, QStringLiteral("Gepaarte Differenzen")), 2);
+    // The columns as wide as their figures, side by side as in the text
+    // report, rather than the last one stretched across the page.
+    for (auto [modell, name] : {std::pair{varianten_, QStringLiteral("Varianten nebeneinander")},
+                                std::pair{differenzen_, QStringLiteral("Gepaarte Differenzen")}}) {
+        QTableView* tabelle = Tabellenansicht(modell, name);
+        tabelle->horizontalHeader()->setStretchLastSection(false);
+        if (modell == differenzen_)
+            berichtsspalte->addWidget(new QLabel(QStringLiteral("Gepaarte Differenzen zur Referenz (Variante 1):")));
+        berichtsspalte->addWidget(tabelle, modell == varianten_ ? 3 : 2);
+    }
 
     auto* teiler = new QSplitter(Qt::Vertical);
     teiler->addWidget(diagramm_);
     teiler->addWidget(berichtsgruppe);
-    teiler->setStretchFactor(0, 2);
-    teiler->setStretchFactor(1, 3);
+    teiler->setStretchFactor(0, 1);
+    teiler->setStretchFactor(1, 1);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(Formular());
