@@ -121,7 +121,7 @@ screenshot: deps
 screenshot-auswertung: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target auswertungsfoto
-	$(BUILD)/bin/auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png
+	$(BUILD)/bin/auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png docs/auswertung-vergleich.png
 
 bench: deps build
 	QT_QPA_PLATFORM=offscreen bash bench/run-all.sh $(BUILD)
