@@ -3,7 +3,8 @@
 # package, `make install` installs into PREFIX. `run`, `test` and `package`
 # first install the Debian packages that are missing. `make windows`,
 # `make windows-paket` and `make windows-test` build, package and test the
-# Windows programs (see README.md, "Windows").
+# Windows programs (see README.md, "Windows"); `make cluster-test` runs a
+# simulation in parts on a private Slurm cluster of this machine.
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
