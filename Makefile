@@ -3,7 +3,8 @@
 # package, `make install` installs into PREFIX. `run`, `test` and `package`
 # first install the Debian packages that are missing. `make windows`,
 # `make windows-paket` and `make windows-test` build, package and test the
-# Windows programs (see README.md, "Windows").
+# Windows programs (see README.md, "Windows"); `make cluster-test` runs a
+# simulation in parts on a private Slurm cluster of this machine.
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
@@ -40,11 +41,14 @@ WINDOWS_PACKAGES := cmake qt6-base-dev g++-mingw-w64-x86-64-posix mingw-w64-tool
 # display, real keystrokes, Liberation Sans for Arial and MS Sans Serif, and
 # ImageMagick to take the picture.
 WINDOWS_TEST_PACKAGES := wine64 xvfb xdotool fonts-liberation2 imagemagick
+# `make cluster-test`: a Slurm cluster of this one machine (its controller,
+# its node daemon and munge for their keys) and GNU parallel.
+CLUSTER_PACKAGES := slurmctld slurmd slurm-client munge parallel
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: all build deps run test profil package install screenshot screenshot-auswertung bench fuzz soak backtest-beispiel sim-beispiel clean \
-        windows windows-paket windows-test windows-screenshot
+        windows windows-paket windows-test windows-screenshot cluster-test
 
 all: build
 
@@ -122,7 +126,7 @@ screenshot: deps
 screenshot-auswertung: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target auswertungsfoto
-	$(BUILD)/bin/auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png
+	$(BUILD)/bin/auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png docs/auswertung-vergleich.png
 
 bench: deps build
 	QT_QPA_PLATFORM=offscreen bash bench/run-all.sh $(BUILD)
@@ -154,6 +158,15 @@ sim-beispiel: deps
 	cmake --build $(BUILD) -j $(JOBS) --target tarvello-sim tarvello-diagramm
 	$(BUILD)/bin/tarvello-sim --seed 1 --diagramm docs/simulation.png > docs/simulation.txt
 	cat docs/simulation.txt
+
+# A simulation split into three parts on a private Slurm cluster of this
+# machine (and with GNU parallel), merged and compared byte for byte with
+# one run; the daemons are stopped afterwards (packaging/cluster/).
+cluster-test: deps
+	$(call installieren,$(CLUSTER_PACKAGES))
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target tarvello-sim tarvello-diagramm
+	bash packaging/cluster/cluster-test.sh $(BUILD)/bin
 
 # Windows, cross-built here: build-windows/bin/tarvello.exe,
 # tarvello-auswertung.exe, tarvello-replay.exe, tarvello-sim.exe and the

@@ -1,10 +1,11 @@
 // Makes the README's pictures of tarvello-auswertung: the Backtest page
-// after a casino's list of 20,000 spins and the Simulation page after 2,000
-// sessions with a fixed seed, grabbed on the offscreen platform. The data
+// after a casino's list of 20,000 spins, the Simulation page after 2,000
+// sessions with a fixed seed and the Vergleich page after its three first
+// variants on 2,000 sessions, grabbed on the offscreen platform. The data
 // are pinned, so the pictures are the same on any machine with the same
 // fonts.
 //
-//     auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png
+//     auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png docs/auswertung-vergleich.png
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/backtestseite.h"
 #include "auswertung/simulationsseite.h"
+#include "auswertung/vergleichsseite.h"
 
 using namespace tarvello::auswertung;
 
@@ -59,8 +61,8 @@ void Speichern(QWidget& fenster, const char* datei)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fputs("Aufruf: auswertungsfoto BACKTEST.png SIMULATION.png\n", stderr);
+    if (argc != 4) {
+        std::fputs("Aufruf: auswertungsfoto BACKTEST.png SIMULATION.png VERGLEICH.png\n", stderr);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -94,5 +96,14 @@ int main(int argc, char* argv[])
     Pruefen(fenster.Simulation().Starten() && simulation.wait(120000) && fenster.Simulation().Befund(),
             "die Simulation");
     Speichern(fenster, argv[2]);
+
+    fenster.Seiten().setCurrentWidget(&fenster.Vergleich());
+    for (const auto& [name, wert] : {std::pair{"Sitzungen", "2000"}, {"Coups", "1000"}, {"Seed", "2026"},
+                                     {"Threads", "2"}, {"Ruin", "0"}})
+        Feld(fenster.Vergleich(), name, wert);
+    QSignalSpy vergleich(&fenster.Vergleich(), &Vergleichsseite::Beendet);
+    Pruefen(fenster.Vergleich().Starten() && vergleich.wait(120000) && fenster.Vergleich().Befund(),
+            "den Vergleich");
+    Speichern(fenster, argv[3]);
     return 0;
 }

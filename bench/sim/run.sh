@@ -7,8 +7,12 @@
 # less with 2 threads, random numbers and statistics included. Runs it
 # LAEUFE times (3 by default) with the report thrown away and prints the
 # median and best wall-clock time, coups per second and nanoseconds per
-# coup and core. Then the peak resident memory for 10,000 and 100,000
-# short sessions, which must not grow with the number of sessions.
+# coup and core. Then a comparison of three variants (--variante) against
+# single runs of the same sessions, interleaved in the same loop: the
+# variants share each session's spins, so they should cost about what
+# their three single runs cost together. Then the peak resident memory for
+# 10,000 and 100,000 short sessions, which must not grow with the number of
+# sessions.
 set -euo pipefail
 
 build=${1:-build}
@@ -47,6 +51,34 @@ sort -n "$arbeit/zeiten" | awk -v n=$((sitzungen * coups)) -v t="$threads" '
         s = 0; for (i = 1; i <= NR; i++) s += cpu[i]
         printf "  CPU time (user + system), mean: %.2f s, %.0f ns per coup\n", s / NR, s / NR * 1e9 / n
     }'
+
+# The three variants of the README, and each alone with its settings as options.
+varianten=(--variante "spiele=2/3" --variante "spiele=2/3,favoriten"
+           --variante "spiele=2/3 sitzungsgewinn=200 sitzungsverlust=300")
+einzeln=("--spiele 2/3" "--spiele 2/3,favoriten" "--sitzungsgewinn 200 --sitzungsverlust 300")
+basis=(--seed 1 --sitzungen "$sitzungen" --coups "$coups" --threads "$threads")
+echo "three variants on the same spins against their single runs, $laeufe runs each, interleaved"
+for ((i = 1; i <= laeufe; i++)); do
+    summe_wand=0 summe_cpu=0
+    for optionen in "${einzeln[@]}"; do
+        # shellcheck disable=SC2086  # the options of one variant, split at blanks
+        read -r wand cpu < <(lauf "${basis[@]}" $optionen)
+        summe_wand=$(awk -v a="$summe_wand" -v b="$wand" 'BEGIN { printf "%.3f", a + b }')
+        summe_cpu=$(awk -v a="$summe_cpu" -v b="$cpu" 'BEGIN { printf "%.3f", a + b }')
+    done
+    echo "einzeln $summe_wand $summe_cpu"
+    echo "vergleich $(lauf "${basis[@]}" "${varianten[@]}")"
+done > "$arbeit/vergleich"
+grep -q "^Gepaarte Differenz" "$arbeit/bericht" || { echo "no complete comparison" >&2; exit 1; }
+for art in einzeln vergleich; do
+    awk -v art=$art '$1 == art { print $2, $3 }' "$arbeit/vergleich" | sort -n | awk -v art=$art '
+        { wand[NR] = $1; cpu[NR] = $2 }
+        END {
+            m = (NR % 2) ? (NR + 1) / 2 : NR / 2
+            printf "  %-9s median wall clock %.2f s, CPU time of that run %.2f s\n",
+                   art == "einzeln" ? "3 single" : "compared", wand[m], cpu[m]
+        }'
+done
 
 echo "peak resident memory, 100 coups per session"
 if [[ -x /usr/bin/time ]]; then

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <functional>
 
 #include "auswertung/backtestbefund.h"
 #include "auswertung/backtestseite.h"
@@ -24,6 +25,9 @@
 #include "auswertung/saldodiagrammfeld.h"
 #include "auswertung/simulationsbefund.h"
 #include "auswertung/simulationsseite.h"
+#include "auswertung/vergleichsbefund.h"
+#include "auswertung/vergleichsdiagrammfeld.h"
+#include "auswertung/vergleichsseite.h"
 
 namespace tarvello::auswertung {
 namespace {
@@ -43,12 +47,14 @@ Auswertungsfenster::Auswertungsfenster(QWidget* eltern)
       seiten_(new QTabWidget),
       backtest_(new Backtestseite),
       simulation_(new Simulationsseite),
+      vergleich_(new Vergleichsseite),
       protokoll_(new Protokolllauf(this))
 {
     setWindowTitle(QString::fromUtf8(Fenstertitel));
     setAcceptDrops(true);
     seiten_->addTab(backtest_, QStringLiteral("&Backtest"));
     seiten_->addTab(simulation_, QStringLiteral("&Simulation"));
+    seiten_->addTab(vergleich_, QStringLiteral("&Vergleich"));
     seiten_->setAccessibleName(QStringLiteral("Seiten"));
     setCentralWidget(seiten_);
     Menues();
@@ -135,44 +141,59 @@ void Auswertungsfenster::Merken(const QString& pfad)
 // The chart of the page shown, at the size it is shown.
 void Auswertungsfenster::DiagrammSpeichern()
 {
-    const bool simulation = seiten_->currentWidget() == simulation_;
-    if (simulation ? !simulation_->Befund() : !backtest_->Befund()) return;
+    std::function<void(QPainter&, const QSize&)> malen;
+    QSize groesse;
+    if (seiten_->currentWidget() == vergleich_) {
+        if (!vergleich_->Befund()) return;
+        groesse = vergleich_->Diagramm().size();
+        malen = [this](QPainter& maler, const QSize& g) { vergleich_->Diagramm().Malen(maler, g); };
+    } else if (seiten_->currentWidget() == simulation_) {
+        if (!simulation_->Befund()) return;
+        groesse = simulation_->Diagramm().size();
+        malen = [this](QPainter& maler, const QSize& g) { simulation_->Diagramm().Malen(maler, g); };
+    } else {
+        if (!backtest_->Befund()) return;
+        groesse = backtest_->Diagramm().size();
+        malen = [this](QPainter& maler, const QSize& g) { backtest_->Diagramm().Malen(maler, g); };
+    }
     // Windows' Qt has no Qt Svg.
     const QString pfad = QFileDialog::getSaveFileName(
         this, QStringLiteral("Diagramm speichern"), QString(),
         QString::fromUtf8(TARVELLO_MIT_SVG ? "Bilder (*.png *.svg)" : "Bilder (*.png)"));
     if (pfad.isEmpty()) return;
-    QString fehler;
-    if (simulation)
-        fehler = DiagrammAblegen(pfad, simulation_->Diagramm().size(), [this](QPainter& maler, const QSize& groesse) {
-            simulation_->Diagramm().Malen(maler, groesse);
-        });
-    else
-        fehler = DiagrammAblegen(pfad, backtest_->Diagramm().size(), [this](QPainter& maler, const QSize& groesse) {
-            backtest_->Diagramm().Malen(maler, groesse);
-        });
+    const QString fehler = DiagrammAblegen(pfad, groesse, malen);
     if (!fehler.isEmpty()) QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), fehler);
 }
 
 // The report of the page shown, as CSV.
 void Auswertungsfenster::BerichtSpeichern()
 {
-    const bool simulation = seiten_->currentWidget() == simulation_;
-    if (simulation ? !simulation_->Befund() : !backtest_->Befund()) return;
+    QByteArray inhalt;
+    if (seiten_->currentWidget() == vergleich_) {
+        if (!vergleich_->Befund()) return;
+        inhalt = Berichtsinhalt(*vergleich_->Befund());
+    } else if (seiten_->currentWidget() == simulation_) {
+        if (!simulation_->Befund()) return;
+        inhalt = Berichtsinhalt(*simulation_->Befund());
+    } else {
+        if (!backtest_->Befund()) return;
+        inhalt = Berichtsinhalt(*backtest_->Befund());
+    }
     const QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Bericht speichern"), QString(),
                                                       QStringLiteral("CSV (*.csv)"));
     if (pfad.isEmpty()) return;
-    const QByteArray inhalt =
-        simulation ? Berichtsinhalt(*simulation_->Befund()) : Berichtsinhalt(*backtest_->Befund());
     const QString fehler = DateiAblegen(pfad, inhalt);
     if (!fehler.isEmpty()) QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), fehler);
 }
 
 void Auswertungsfenster::ProtokollFragen()
 {
-    const bool simulation = seiten_->currentWidget() == simulation_;
-    if (simulation ? !simulation_->Befund() : !backtest_->Befund()) return;
-    if (!simulation && protokoll_->Laeuft()) {
+    const bool backtest = seiten_->currentWidget() == backtest_;
+    const bool befund = seiten_->currentWidget() == vergleich_     ? vergleich_->Befund() != nullptr
+                        : seiten_->currentWidget() == simulation_ ? simulation_->Befund() != nullptr
+                                                                  : backtest_->Befund() != nullptr;
+    if (!befund) return;
+    if (backtest && protokoll_->Laeuft()) {
         statusBar()->showMessage(QStringLiteral("Das Protokoll wird noch geschrieben."), 5000);
         return;
     }
@@ -183,6 +204,13 @@ void Auswertungsfenster::ProtokollFragen()
 
 bool Auswertungsfenster::ProtokollSpeichern(const QString& pfad)
 {
+    if (seiten_->currentWidget() == vergleich_) {
+        if (!vergleich_->Befund()) return false;
+        const std::string zeilen = vergleich_->Befund()->JsonZeilen();
+        ProtokollMelden(
+            DateiAblegen(pfad, QByteArray::fromRawData(zeilen.data(), static_cast<qsizetype>(zeilen.size()))));
+        return true;
+    }
     if (seiten_->currentWidget() == simulation_) {
         if (!simulation_->Befund()) return false;
         const std::string zeilen = simulation_->Befund()->JsonZeilen();
@@ -215,6 +243,7 @@ void Auswertungsfenster::closeEvent(QCloseEvent* ereignis)
     EinstellungenSchreiben();
     backtest_->EinstellungenSchreiben();
     simulation_->EinstellungenSchreiben();
+    vergleich_->EinstellungenSchreiben();
     ereignis->accept();
 }
 

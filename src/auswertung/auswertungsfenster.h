@@ -14,9 +14,10 @@ namespace tarvello::auswertung {
 class Backtestseite;
 class Protokolllauf;
 class Simulationsseite;
+class Vergleichsseite;
 
 // The main window of tarvello-auswertung: one page per kind of analysis in
-// tabs (Backtest, Simulation; a comparison joins as a further tab), the
+// tabs (Backtest, Simulation, Vergleich), the
 // file menu with the recent files and the exports, drag and drop of a
 // permanence, and its size, page and last folder kept between runs.
 class Auswertungsfenster : public QMainWindow {
@@ -33,11 +34,13 @@ public:
 
     Backtestseite& Backtest() const { return *backtest_; }
     Simulationsseite& Simulation() const { return *simulation_; }
+    Vergleichsseite& Vergleich() const { return *vergleich_; }
     QTabWidget& Seiten() const { return *seiten_; }
 
     // The log of the page shown as the file `pfad`: the Backtest page's
     // state log (made off the window's thread; ProtokollGespeichert() tells
-    // when it is written) or the simulation's JSON lines. False when the
+    // when it is written) or the JSON lines of the simulation or the
+    // comparison. False when the
     // page has no result or a log is still being made.
     bool ProtokollSpeichern(const QString& pfad);
 
@@ -67,6 +70,7 @@ private:
     QTabWidget* seiten_;
     Backtestseite* backtest_;
     Simulationsseite* simulation_;
+    Vergleichsseite* vergleich_;
     Protokolllauf* protokoll_;
     QMenu* zuletzt_ = nullptr;
     QString ordner_;            // the last folder a file was opened from

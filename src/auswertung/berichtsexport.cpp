@@ -11,6 +11,7 @@
 #include "auswertung/backtestbefund.h"
 #include "auswertung/dateiablage.h"
 #include "auswertung/simulationsbefund.h"
+#include "auswertung/vergleichsbefund.h"
 #include "bericht/statistikposten.h"
 
 namespace tarvello::auswertung {
@@ -32,6 +33,19 @@ void Block(std::string& csv, const char* titel, const std::vector<bericht::Poste
 {
     csv += std::string(titel) + "\nPosten;Wert;Bemerkung\n";
     for (const bericht::Posten& p : posten) csv += Feld(p.Name) + ';' + Feld(p.Wert) + ';' + Feld(p.Bemerkung) + '\n';
+    csv += '\n';
+}
+
+void Block(std::string& csv, const char* titel, const bericht::Vergleichstabelle& tabelle)
+{
+    csv += std::string(titel) + "\nPosten";
+    for (const std::string& kopf : tabelle.Kopf) csv += ';' + Feld(kopf);
+    csv += '\n';
+    for (const bericht::Vergleichszeile& zeile : tabelle.Zeilen) {
+        csv += Feld(zeile.Name);
+        for (const std::string& wert : zeile.Werte) csv += ';' + Feld(wert);
+        csv += '\n';
+    }
     csv += '\n';
 }
 
@@ -58,6 +72,14 @@ QByteArray Berichtsinhalt(const Simulationsbefund& befund)
 {
     std::string csv;
     Block(csv, "Tarvello-Simulation", befund.Posten());
+    return QByteArray::fromStdString(csv);
+}
+
+QByteArray Berichtsinhalt(const Vergleichsbefund& befund)
+{
+    std::string csv;
+    Block(csv, "Tarvello-Vergleich: Varianten", befund.Varianten());
+    Block(csv, "Tarvello-Vergleich: Gepaarte Differenzen zur Referenz (Variante 1)", befund.Differenzen());
     return QByteArray::fromStdString(csv);
 }
 

@@ -11,6 +11,7 @@ namespace tarvello::auswertung {
 
 class Backtestbefund;
 class Simulationsbefund;
+class Vergleichsbefund;
 
 // The report's tables as CSV (semicolons, as German spreadsheets read it):
 // "Das System", "Die Permanenz" and the 37 numbers, the words and figures
@@ -18,6 +19,9 @@ class Simulationsbefund;
 QByteArray Berichtsinhalt(const Backtestbefund& befund);
 // The simulation report's lines as CSV.
 QByteArray Berichtsinhalt(const Simulationsbefund& befund);
+// The comparison's two tables as CSV: the variants side by side, then the
+// paired differences to the reference.
+QByteArray Berichtsinhalt(const Vergleichsbefund& befund);
 
 // A chart that `malen` paints, as a PNG or SVG by the file's ending, at
 // `groesse`, written through DateiAblegen; the German reason of a failure

@@ -20,7 +20,6 @@ bool Simulationslauf::Starten(simulation::Simulationsauftrag auftrag, bool seedG
     if (Laeuft()) return false;
     fertig_ = 0;
     ausgang_ = {};
-    uhr_.start();
     return faden_->Starten(
         [this, a = std::move(auftrag), seedGezogen]() mutable { Ausfuehren(std::move(a), seedGezogen); });
 }

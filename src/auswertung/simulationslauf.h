@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -26,9 +25,8 @@ public:
     bool Starten(simulation::Simulationsauftrag auftrag, bool seedGezogen);
     void Abbrechen() { faden_->Abbrechen(); }
     bool Laeuft() const { return faden_->Laeuft(); }
-    // Sessions done so far, and the milliseconds since the start.
+    // Sessions done so far.
     std::uint64_t Sitzungen() const { return fertig_; }
-    qint64 Millisekunden() const { return uhr_.elapsed(); }
 
 signals:
     void Fertig(std::shared_ptr<const tarvello::auswertung::Simulationsbefund> befund);
@@ -46,7 +44,6 @@ private:
 
     Hintergrundlauf* faden_;
     std::atomic<std::uint64_t> fertig_{0};
-    QElapsedTimer uhr_;
     Ausgang ausgang_;  // written by the thread, read after it ended
 };
 

@@ -7,16 +7,13 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSplitter>
 #include <QTableView>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -24,6 +21,7 @@
 #include "auswertung/einstellungen.h"
 #include "auswertung/faecherdiagrammfeld.h"
 #include "auswertung/formularfelder.h"
+#include "auswertung/laufleiste.h"
 #include "auswertung/postenmodell.h"
 #include "auswertung/simulationsbefund.h"
 #include "auswertung/simulationslauf.h"
@@ -34,37 +32,11 @@
 #include "simulation/sitzungsabschrift.h"
 
 namespace tarvello::auswertung {
-namespace {
-
-constexpr int Fortschrittstakt = 100;  // ms between two looks at the progress
-
-QLineEdit* Zahlenfeld(const QString& name, const QString& vorgabe = {})
-{
-    auto* feld = new QLineEdit(vorgabe);
-    feld->setAccessibleName(name);
-    return feld;
-}
-
-// A whole number of a field, checked as tarvello-sim checks its option.
-template <typename Zahl>
-Zahl Feldwert(const QLineEdit* feld, Zahl kleinste, Zahl groesste)
-{
-    return rahmen::GanzzahlLesen<Zahl>(feld->accessibleName().toStdString(), feld->text().toStdString(), kleinste,
-                                       groesste);
-}
-
-QString Dauer(double sekunden)
-{
-    if (sekunden < 60) return QStringLiteral("%1 s").arg(static_cast<int>(sekunden + 0.5));
-    return QStringLiteral("%1 min").arg(static_cast<int>(sekunden / 60 + 0.5));
-}
-
-}  // namespace
 
 Simulationsseite::Simulationsseite(QWidget* eltern)
     : QWidget(eltern),
       lauf_(new Simulationslauf(this)),
-      fortschrittstakt_(new QTimer(this)),
+      leiste_(new Laufleiste([this] { return lauf_->Sitzungen(); })),
       bericht_(new Postenmodell(this))
 {
     diagramm_ = new Faecherdiagrammfeld;
@@ -82,24 +54,23 @@ Simulationsseite::Simulationsseite(QWidget* eltern)
     spalte->addWidget(Formular());
     spalte->addWidget(teiler, 1);
 
-    fortschrittstakt_->setInterval(Fortschrittstakt);
-    connect(fortschrittstakt_, &QTimer::timeout, this, &Simulationsseite::Fortschritt);
+    connect(leiste_, &Laufleiste::Starten, this, &Simulationsseite::Starten);
+    connect(leiste_, &Laufleiste::Abbrechen, this, &Simulationsseite::Abbrechen);
     connect(lauf_, &Simulationslauf::Fertig, this, [this](std::shared_ptr<const Simulationsbefund> befund) {
         Zeigen(std::move(befund));
-        Laufanzeige(false);
+        LaufBeendet(QStringLiteral("fertig, Seed %1").arg(befund_->Auftrag().Seed));
         emit Beendet();
     });
     connect(lauf_, &Simulationslauf::Fehlgeschlagen, this, [this](const QString& meldung) {
-        Laufanzeige(false);
+        LaufBeendet(QStringLiteral("fehlgeschlagen"));
         Fehler(meldung);
         emit Beendet();
     });
     connect(lauf_, &Simulationslauf::Abgebrochen, this, [this] {
-        Laufanzeige(false);
-        stand_->setText(QStringLiteral("abgebrochen"));
+        LaufBeendet(QStringLiteral("abgebrochen"));
         emit Beendet();
     });
-    Laufanzeige(false);
+    nachspielen_->setEnabled(false);
     EinstellungenLesen();
 }
 
@@ -117,15 +88,8 @@ QWidget* Simulationsseite::Formular()
     spiele_ = Spielefeld();
     ruinFeld_ = Zahlenfeld(QStringLiteral("Ruin"), QStringLiteral("0"));
 
-    starten_ = new QPushButton(QStringLiteral("S&tarten"));
-    abbrechen_ = new QPushButton(QStringLiteral("Abbre&chen"));
     nachspielen_ = new QPushButton(QStringLiteral("Sitzung &nachspielen…"));
-    fortschritt_ = new QProgressBar;
-    fortschritt_->setRange(0, 1000);
-    fortschritt_->setAccessibleName(QStringLiteral("Fortschritt"));
-    stand_ = new QLabel;
-    connect(starten_, &QPushButton::clicked, this, &Simulationsseite::Starten);
-    connect(abbrechen_, &QPushButton::clicked, this, &Simulationsseite::Abbrechen);
+    leiste_->Dazu(nachspielen_);
     connect(nachspielen_, &QPushButton::clicked, this, &Simulationsseite::NachspielenFragen);
 
     auto* links = new QFormLayout;
@@ -137,17 +101,7 @@ QWidget* Simulationsseite::Formular()
     rechts->addRow(QStringLiteral("Anfangs&saldo:"), anfangssaldoFeld_);
     rechts->addRow(QStringLiteral("S&piele:"), spiele_);
     rechts->addRow(QStringLiteral("&Ruin bei Saldo ≤"), ruinFeld_);
-    for (QFormLayout* felder : {links, rechts})
-        for (int zeile = 0; zeile < felder->rowCount(); ++zeile)
-            if (auto* beschriftung =
-                    qobject_cast<QLabel*>(felder->itemAt(zeile, QFormLayout::LabelRole)->widget()))
-                beschriftung->setBuddy(felder->itemAt(zeile, QFormLayout::FieldRole)->widget());
-
-    auto* laufzeile = new QHBoxLayout;
-    laufzeile->addWidget(starten_);
-    laufzeile->addWidget(fortschritt_, 1);
-    laufzeile->addWidget(abbrechen_);
-    laufzeile->addWidget(nachspielen_);
+    for (QFormLayout* felder : {links, rechts}) BeschriftungenVerbinden(felder);
 
     auto* formular = new QWidget;
     auto* raster = new QVBoxLayout(formular);
@@ -156,8 +110,7 @@ QWidget* Simulationsseite::Formular()
     spalten->addLayout(links);
     spalten->addLayout(rechts);
     raster->addLayout(spalten);
-    raster->addLayout(laufzeile);
-    raster->addWidget(stand_);
+    raster->addWidget(leiste_);
     return formular;
 }
 
@@ -184,10 +137,11 @@ bool Simulationsseite::Starten()
         return false;
     }
     auftrag.Faecherspalten = simulation::Faecherbreite;
-    sitzungen_ = auftrag.Sitzungen;
-    coups_ = auftrag.Coups;
+    const std::uint64_t sitzungen = auftrag.Sitzungen;
+    const std::uint32_t coups = auftrag.Coups;
     lauf_->Starten(std::move(auftrag), seedGezogen);
-    Laufanzeige(true);
+    leiste_->Gestartet(sitzungen, static_cast<double>(coups));
+    nachspielen_->setEnabled(false);
     return true;
 }
 
@@ -195,38 +149,11 @@ void Simulationsseite::Abbrechen() { lauf_->Abbrechen(); }
 
 bool Simulationsseite::Laeuft() const { return lauf_->Laeuft(); }
 
-void Simulationsseite::Laufanzeige(bool laeuft)
+// The run has ended, with or without a new result.
+void Simulationsseite::LaufBeendet(const QString& stand)
 {
-    starten_->setEnabled(!laeuft);
-    abbrechen_->setEnabled(laeuft);
-    nachspielen_->setEnabled(!laeuft && befund_);
-    if (laeuft) {
-        fortschritt_->setValue(0);
-        stand_->setText(QStringLiteral("gestartet"));
-        fortschrittstakt_->start();
-    } else {
-        fortschrittstakt_->stop();
-        fortschritt_->setValue(befund_ ? 1000 : 0);
-    }
-}
-
-// Sessions done, coups per second and the time left, from the count the
-// run reports and the clock.
-void Simulationsseite::Fortschritt()
-{
-    const std::uint64_t fertig = lauf_->Sitzungen();
-    const double sekunden = static_cast<double>(lauf_->Millisekunden()) / 1000.0;
-    const double anteil = static_cast<double>(fertig) / static_cast<double>(sitzungen_);
-    fortschritt_->setValue(static_cast<int>(anteil * 1000));
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    const double coups = static_cast<double>(fertig) * static_cast<double>(coups_);
-    QString text = QStringLiteral("%1 von %2 Sitzungen")
-                       .arg(deutsch.toString(static_cast<qulonglong>(fertig)),
-                            deutsch.toString(static_cast<qulonglong>(sitzungen_)));
-    if (fertig > 0 && sekunden > 0)
-        text += QStringLiteral(", %1 Coups/s, noch etwa %2")
-                    .arg(deutsch.toString(coups / sekunden, 'f', 0), Dauer(sekunden / anteil - sekunden));
-    stand_->setText(text);
+    leiste_->Beendet(befund_ != nullptr, stand);
+    nachspielen_->setEnabled(befund_ != nullptr);
 }
 
 void Simulationsseite::Zeigen(std::shared_ptr<const Simulationsbefund> befund)
@@ -234,8 +161,6 @@ void Simulationsseite::Zeigen(std::shared_ptr<const Simulationsbefund> befund)
     befund_ = std::move(befund);
     bericht_->Setzen(befund_->Posten());
     diagramm_->Zeigen(befund_);
-    stand_->setText(QStringLiteral("fertig, Seed %1").arg(befund_->Auftrag().Seed));
-    nachspielen_->setEnabled(true);
 }
 
 void Simulationsseite::NachspielenFragen()

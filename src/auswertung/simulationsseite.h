@@ -7,15 +7,13 @@
 #include "core/spielauswahl.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace tarvello::auswertung {
 
 class Faecherdiagrammfeld;
+class Laufleiste;
 class Postenmodell;
 class Simulationsbefund;
 class Simulationslauf;
@@ -53,17 +51,14 @@ signals:
 
 private:
     QWidget* Formular();
-    void Laufanzeige(bool laeuft);
-    void Fortschritt();
+    void LaufBeendet(const QString& stand);
     void Zeigen(std::shared_ptr<const Simulationsbefund> befund);
     void NachspielenFragen();
     void Fehler(const QString& meldung);
 
     std::shared_ptr<const Simulationsbefund> befund_;
     Simulationslauf* lauf_;
-    QTimer* fortschrittstakt_;
-    std::uint64_t sitzungen_ = 1;  // of the run going
-    std::uint32_t coups_ = 1;      // per session, of the run going
+    Laufleiste* leiste_;
 
     QLineEdit* sitzungenFeld_;
     QLineEdit* coupsFeld_;
@@ -72,11 +67,7 @@ private:
     QLineEdit* anfangssaldoFeld_;
     QComboBox* spiele_;
     QLineEdit* ruinFeld_;
-    QPushButton* starten_;
-    QPushButton* abbrechen_;
     QPushButton* nachspielen_;
-    QProgressBar* fortschritt_;
-    QLabel* stand_;
     Faecherdiagrammfeld* diagramm_;
     Postenmodell* bericht_;
 };

@@ -3,6 +3,7 @@
 #include "bericht/simulationsbericht.h"
 #include "rahmen/zahlformat.h"
 #include "rahmen/zeigbar.h"
+#include "simulation/vergleich.h"
 
 namespace tarvello::bericht {
 
@@ -18,6 +19,14 @@ std::string Faechertitel(const Laufbeschreibung& lauf)
     return "Saldo über " + Ganzzahl(lauf.Sitzungen) + (lauf.Sitzungen == 1 ? " Sitzung" : " Sitzungen") +
            " zu je " + Ganzzahl(lauf.Coups) + (lauf.Coups == 1 ? " Coup" : " Coups") + " (" +
            Spielnamen(lauf.Spiele) + ", Seed " + std::to_string(lauf.Seed) + ")";
+}
+
+std::string Vergleichstitel(const simulation::Vergleichsergebnis& vergleich)
+{
+    const simulation::Simulationsauftrag& a = vergleich.Varianten.front().Auftrag;
+    return "Vergleich von " + std::to_string(vergleich.Varianten.size()) + " Varianten über " + Ganzzahl(a.Sitzungen) +
+           (a.Sitzungen == 1 ? " Sitzung" : " Sitzungen") + " zu je " + Ganzzahl(a.Coups) +
+           (a.Coups == 1 ? " Coup" : " Coups") + " (dieselben Zahlen, Seed " + std::to_string(a.Seed) + ")";
 }
 
 }  // namespace tarvello::bericht

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace tarvello::simulation {
+struct Vergleichsergebnis;
+}
+
 namespace tarvello::bericht {
 
 struct Laufbeschreibung;
@@ -15,5 +19,9 @@ std::string Saldotitel(std::string_view name, std::int64_t coups);
 // The fan chart's title: how many sessions of how many coups, which games,
 // which seed.
 std::string Faechertitel(const Laufbeschreibung& lauf);
+
+// The comparison chart's title: how many variants over how many sessions
+// of how many coups, which seed.
+std::string Vergleichstitel(const simulation::Vergleichsergebnis& vergleich);
 
 }  // namespace tarvello::bericht

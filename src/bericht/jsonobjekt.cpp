@@ -48,6 +48,26 @@ void JsonObjekt::Null(std::string_view name)
     Schluessel(name) += "null";
 }
 
+void JsonObjekt::Text(std::string_view name, std::string_view wert)
+{
+    std::string& ziel = Schluessel(name) += '"';
+    constexpr char hex[] = "0123456789abcdef";
+    for (const char zeichen : wert) {
+        const auto byte = static_cast<unsigned char>(zeichen);
+        if (zeichen == '"' || zeichen == '\\') {
+            ziel += '\\';
+            ziel += zeichen;
+        } else if (byte < 0x20) {
+            ziel += "\\u00";
+            ziel += hex[byte >> 4];
+            ziel += hex[byte & 0xF];
+        } else {
+            ziel += zeichen;
+        }
+    }
+    ziel += '"';
+}
+
 void JsonObjekt::Paar(std::string_view name, double unten, double oben)
 {
     std::string& ziel = Schluessel(name) += '[';

@@ -25,6 +25,9 @@ public:
     void Kommazahl(std::string_view name, std::optional<double> wert);  // null when absent
     void Wahrheit(std::string_view name, bool wert);
     void Null(std::string_view name);
+    // A string; `wert` is UTF-8, a quote, a backslash and control
+    // characters are escaped.
+    void Text(std::string_view name, std::string_view wert);
     // Two numbers as an array, an interval "[unten,oben]".
     void Paar(std::string_view name, double unten, double oben);
 

@@ -97,6 +97,31 @@ void NeustartObjekt(JsonObjekt& objekt, std::string_view name, const std::array<
     innen.Ende();
 }
 
+std::optional<std::int64_t> StoppGanzzahl(std::optional<std::int32_t> stopp)
+{
+    return stopp ? std::optional<std::int64_t>(*stopp) : std::nullopt;
+}
+
+std::optional<double> StoppZahl(std::optional<std::int32_t> stopp)
+{
+    return stopp ? std::optional<double>(*stopp) : std::nullopt;
+}
+
+std::string Stopptext(const simulation::Sitzungsstopps& stopps)
+{
+    std::string text = "Tisch verlassen bei ";
+    if (stopps.Gewinn) text += "+" + Ganzzahl(*stopps.Gewinn);
+    if (stopps.Gewinn && stopps.Verlust) text += " oder ";
+    if (stopps.Verlust) text += "-" + Ganzzahl(*stopps.Verlust);
+    return text + " Stücken";
+}
+
+std::string Stoppergebnistext(const Kennzahlen& k)
+{
+    return Prozent(k.AnteilGewinnstopp, 1) + " im Gewinn, " + Prozent(k.AnteilVerluststopp, 1) +
+           " im Verlust; im Mittel " + Dezimal(k.MittlereCoups, 1) + " Coups gespielt";
+}
+
 }  // namespace
 
 std::string Spielnamen(const Spielauswahl& spiele)
@@ -109,7 +134,7 @@ std::string Spielnamen(const Spielauswahl& spiele)
 
 Laufbeschreibung Laufbeschreibung::Aus(const simulation::Simulationsauftrag& auftrag, bool seedGezogen)
 {
-    return {auftrag.Sitzungen, auftrag.Coups, auftrag.Seed, seedGezogen, auftrag.Spiele, auftrag.Ruin};
+    return {auftrag.Sitzungen, auftrag.Coups, auftrag.Seed, seedGezogen, auftrag.Spiele, auftrag.Ruin, auftrag.Stopps};
 }
 
 void BerichtSchreiben(Ausgabe& aus, const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
@@ -124,7 +149,7 @@ void BerichtSchreiben(Ausgabe& aus, const Laufbeschreibung& lauf, const simulati
 std::vector<Posten> Laufposten(const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
 {
     const simulation::Simulationssummen& a = ergebnis.Summen;
-    return {
+    std::vector<Posten> posten = {
         {"Sitzungen",
          Ganzzahl(lauf.Sitzungen) + " zu je " + Ganzzahl(lauf.Coups) + " Coups (" + Ganzzahl(a.Coups) + " Coups)",
          {},
@@ -138,6 +163,11 @@ std::vector<Posten> Laufposten(const Laufbeschreibung& lauf, const simulation::S
          {},
          {{"seed", Zahl(lauf.Seed)}}},
     };
+    if (lauf.Stopps.Gesetzt())
+        posten.insert(posten.begin() + 3, {"Sitzungsstopps", Stopptext(lauf.Stopps), {},
+                                           {{"sitzungsgewinn", StoppZahl(lauf.Stopps.Gewinn)},
+                                            {"sitzungsverlust", StoppZahl(lauf.Stopps.Verlust)}}});
+    return posten;
 }
 
 std::vector<Posten> Ergebnisposten(const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
@@ -156,7 +186,7 @@ std::vector<Posten> Ergebnisposten(const Laufbeschreibung& lauf, const simulatio
     std::vector<Kennwert> neustarts;
     for (std::size_t regel = 0; regel < Regelnummern.size(); ++regel)
         neustarts.push_back({"neustarts_je_sitzung/" + std::string(Regelnummern[regel]), k.NeustartsJeSitzung[regel]});
-    return {
+    std::vector<Posten> posten = {
         {"Ergebnis je Sitzung",
          Dezimal(k.MittleresErgebnis, 2) + " Stücke (Standardfehler " + DezimalOder(k.ErgebnisFehler, 2) + ")",
          {},
@@ -189,12 +219,20 @@ std::vector<Posten> Ergebnisposten(const Laufbeschreibung& lauf, const simulatio
           {"ruin_intervall/0", k.RuinIntervall.Unten},
           {"ruin_intervall/1", k.RuinIntervall.Oben}}},
     };
+    if (lauf.Stopps.Gesetzt())
+        posten.insert(posten.begin() + 5,
+                      {"Sitzungsende durch Stopp", Stoppergebnistext(k), {},
+                       {{"anteil_stop_gewinn", k.AnteilGewinnstopp},
+                        {"anteil_stop_verlust", k.AnteilVerluststopp},
+                        {"coups_mittel", k.MittlereCoups}}});
+    return posten;
 }
 
 void SitzungAlsJson(std::string& ziel, const simulation::Sitzungsbilanz& s)
 {
     JsonObjekt zeile(ziel);
     zeile.Ganzzahl("sitzung", s.Nummer);
+    if (s.Variante != 0) zeile.Ganzzahl("variante", s.Variante);
     zeile.Ganzzahl("endsaldo", s.Endsaldo);
     zeile.Ganzzahl("ergebnis", s.Ergebnis());
     zeile.Ganzzahl("einsatz", s.Einsatz);
@@ -205,17 +243,22 @@ void SitzungAlsJson(std::string& ziel, const simulation::Sitzungsbilanz& s)
     for (std::size_t regel = 0; regel < werte.size(); ++regel) neustarts.Ganzzahl(Regelnummern[regel], werte[regel]);
     neustarts.Ende();
     zeile.Wahrheit("ruiniert", s.Ruiniert);
+    if (s.MitStopps) {
+        zeile.Ganzzahl("coups", s.Coups);
+        if (s.Ende == simulation::Sitzungsende::Durchgespielt)
+            zeile.Null("stop");
+        else
+            zeile.Text("stop", s.Ende == simulation::Sitzungsende::Gewinnstopp ? "gewinn" : "verlust");
+    }
     zeile.Ende();
     ziel += '\n';
 }
 
-void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
+void ZusammenfassungsSchluessel(JsonObjekt& z, const Laufbeschreibung& lauf,
+                                const simulation::Simulationsergebnis& ergebnis)
 {
     const simulation::Simulationssummen& a = ergebnis.Summen;
     const Kennzahlen& k = ergebnis.Zahlen;
-    std::string text;
-    JsonObjekt aussen(text);
-    JsonObjekt z(aussen.Schluessel("zusammenfassung"));
     z.Ganzzahl("sitzungen", lauf.Sitzungen);
     z.Ganzzahl("coups_je_sitzung", lauf.Coups);
     z.Ganzzahl("coups", a.Coups);
@@ -223,6 +266,10 @@ void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const si
     z.Wahrheit("2/3_gesetz", lauf.Spiele.ZweiDrittelGesetz);
     z.Wahrheit("favoritenspiel", lauf.Spiele.Favoritenspiel);
     z.Ganzzahl("anfangssaldo", a.Anfangssaldo);
+    if (lauf.Stopps.Gesetzt()) {
+        z.Ganzzahl("sitzungsgewinn", StoppGanzzahl(lauf.Stopps.Gewinn));
+        z.Ganzzahl("sitzungsverlust", StoppGanzzahl(lauf.Stopps.Verlust));
+    }
     z.Kommazahl("ergebnis_mittel", k.MittleresErgebnis);
     KommazahlOder(z, "ergebnis_standardfehler", k.ErgebnisFehler);
     JsonObjekt perzentile(z.Schluessel("endsaldo_perzentile"));
@@ -232,6 +279,11 @@ void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const si
     z.Kommazahl("anteil_vorne", k.AnteilVorne);
     z.Kommazahl("anteil_gleich", k.AnteilGleich);
     z.Kommazahl("anteil_hinten", k.AnteilHinten);
+    if (lauf.Stopps.Gesetzt()) {
+        z.Kommazahl("anteil_stop_gewinn", k.AnteilGewinnstopp);
+        z.Kommazahl("anteil_stop_verlust", k.AnteilVerluststopp);
+        z.Kommazahl("coups_mittel", k.MittlereCoups);
+    }
     z.Ganzzahl("einsatz", a.Einsatz);
     z.Ganzzahl("gewinn", a.Gewinn);
     if (k.Ertrag) {
@@ -254,6 +306,14 @@ void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const si
     z.Ganzzahl("ruiniert", a.Ruiniert);
     z.Kommazahl("ruin_anteil", k.AnteilRuiniert);
     z.Paar("ruin_intervall", k.RuinIntervall.Unten, k.RuinIntervall.Oben);
+}
+
+void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
+{
+    std::string text;
+    JsonObjekt aussen(text);
+    JsonObjekt z(aussen.Schluessel("zusammenfassung"));
+    ZusammenfassungsSchluessel(z, lauf, ergebnis);
     z.Ende();
     aussen.Ende();
     aus.Text(text);

@@ -13,6 +13,8 @@ class Ausgabe;
 
 namespace tarvello::bericht {
 
+class JsonObjekt;
+
 // What the report says about the run itself, beside its figures. Nothing
 // here depends on the number of threads, so that the same seed always
 // gives the same bytes.
@@ -23,6 +25,7 @@ struct Laufbeschreibung {
     bool SeedGezogen = false;  // drawn from the system, not given
     Spielauswahl Spiele;
     std::int32_t Ruin = 0;
+    simulation::Sitzungsstopps Stopps;  // the report tells of them only when given
 
     static Laufbeschreibung Aus(const simulation::Simulationsauftrag& auftrag, bool seedGezogen);
 };
@@ -36,6 +39,11 @@ void SitzungAlsJson(std::string& ziel, const simulation::Sitzungsbilanz& sitzung
 // The last JSON line: {"zusammenfassung": {...}} with the report's figures.
 void ZusammenfassungAlsJson(rahmen::Ausgabe& aus, const Laufbeschreibung& lauf,
                             const simulation::Simulationsergebnis& ergebnis);
+
+// The keys of the object "zusammenfassung", written into `objekt`: what a
+// comparison's variant shows as well.
+void ZusammenfassungsSchluessel(JsonObjekt& objekt, const Laufbeschreibung& lauf,
+                                const simulation::Simulationsergebnis& ergebnis);
 
 // The selected games in words: "2/3 Gesetz", "2/3 Gesetz und Favoritenspiel".
 std::string Spielnamen(const Spielauswahl& spiele);

@@ -30,6 +30,7 @@
 #include "zeichnung/diagrammfehler.h"
 #include "zeichnung/faecherdiagramm.h"
 #include "zeichnung/saldodiagramm.h"
+#include "zeichnung/vergleichsdiagramm.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void Pruefen(const TarvelloDiagramm* d)
         throw Diagrammfehler("Das Diagrammmodul passt nicht zu diesem Programm (Schnittstelle " +
                              std::to_string(d->Schnittstelle) + ", erwartet " +
                              std::to_string(TARVELLO_DIAGRAMM_SCHNITTSTELLE) + ")");
-    if (d->Art != TARVELLO_DIAGRAMM_SALDO && d->Art != TARVELLO_DIAGRAMM_FAECHER)
+    if (d->Art != TARVELLO_DIAGRAMM_SALDO && d->Art != TARVELLO_DIAGRAMM_FAECHER && d->Art != TARVELLO_DIAGRAMM_VERGLEICH)
         throw Diagrammfehler("unbekannte Diagrammart " + std::to_string(d->Art));
     if (d->Format != TARVELLO_DIAGRAMM_PNG && d->Format != TARVELLO_DIAGRAMM_SVG)
         throw Diagrammfehler("unbekanntes Bildformat " + std::to_string(d->Format));
@@ -132,7 +133,12 @@ extern "C" TARVELLO_DIAGRAMM_SICHTBAR int tarvello_diagramm_bild(const TarvelloD
         const zeichnung::Bildformat format =
             diagramm->Format == TARVELLO_DIAGRAMM_SVG ? zeichnung::Bildformat::Svg : zeichnung::Bildformat::Png;
         QByteArray bild;
-        if (diagramm->Art == TARVELLO_DIAGRAMM_FAECHER) {
+        if (diagramm->Art == TARVELLO_DIAGRAMM_VERGLEICH) {
+            const auto& vergleich = *static_cast<const TarvelloVergleich*>(diagramm->Daten);
+            const zeichnung::Vergleichsdiagramm vergleichsbild(vergleich, titel);
+            bild = zeichnung::Bilddatei(format, groesse, titel,
+                                        [&](QPainter& maler) { vergleichsbild.Zeichnen(maler, groesse); });
+        } else if (diagramm->Art == TARVELLO_DIAGRAMM_FAECHER) {
             const auto& faecher = *static_cast<const TarvelloFaecher*>(diagramm->Daten);
             const zeichnung::Faecherdiagramm faecherbild(faecher, titel);
             bild = zeichnung::Bilddatei(format, groesse, titel,

@@ -11,12 +11,16 @@
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
 #include "simulation/simulation.h"
+#include "simulation/vergleich.h"
 
 namespace tarvello::sim {
 namespace {
 
 using rahmen::Werkzeugfehler;
 using rahmen::Zeigbar;
+
+// More parts than any batch system's array would hold.
+constexpr std::uint32_t HoechstensTeile = 1'000'000;
 
 std::string DateiendungKlein(std::string_view datei)
 {
@@ -82,6 +86,21 @@ private:
     std::string_view angehaengt_;  // the value after "=", when there is one
 };
 
+// "K/N", part K of N.
+void TeilLesen(Aufruf& aufruf, std::string_view text)
+{
+    const std::size_t strich = text.find('/');
+    const Werkzeugfehler fehler("--teil: '" + Zeigbar(text) + "' ist kein Teil K/N (1 ≤ K ≤ N ≤ " +
+                                std::to_string(HoechstensTeile) + ")");
+    if (strich == std::string_view::npos) throw fehler;
+    try {
+        aufruf.Teile = rahmen::GanzzahlLesen<std::uint32_t>("--teil", text.substr(strich + 1), 1, HoechstensTeile);
+        aufruf.Teil = rahmen::GanzzahlLesen<std::uint32_t>("--teil", text.substr(0, strich), 1, aufruf.Teile);
+    } catch (const Werkzeugfehler&) {
+        throw fehler;
+    }
+}
+
 void Option(Aufruf& aufruf, Argumentleser& leser)
 {
     const std::string_view name = leser.Name();
@@ -100,6 +119,21 @@ void Option(Aufruf& aufruf, Argumentleser& leser)
         aufruf.Spiele = backtest::SpielauswahlLesen(name, leser.Wert());
     } else if (name == "--ruin") {
         aufruf.Ruin = rahmen::GanzzahlLesen<std::int32_t>(name, leser.Wert(), INT32_MIN, INT32_MAX);
+    } else if (name == "--sitzungsgewinn") {
+        aufruf.Stopps.Gewinn = rahmen::GanzzahlLesen<std::int32_t>(name, leser.Wert(), 1, simulation::HoechstensStopp);
+    } else if (name == "--sitzungsverlust") {
+        aufruf.Stopps.Verlust = rahmen::GanzzahlLesen<std::int32_t>(name, leser.Wert(), 1, simulation::HoechstensStopp);
+    } else if (name == "--variante") {
+        const std::string nummer = "--variante " + std::to_string(aufruf.Varianten.size() + 1);
+        aufruf.Varianten.push_back(simulation::Variante::Lesen(nummer, leser.Wert()));
+    } else if (name == "--teil") {
+        TeilLesen(aufruf, leser.Wert());
+    } else if (name == "--teilergebnis") {
+        aufruf.Teilergebnis = std::string(leser.Wert());
+        if (aufruf.Teilergebnis->empty()) throw Werkzeugfehler("--teilergebnis: leerer Dateiname");
+    } else if (name == "--zusammenfuehren") {
+        leser.KeinWert();
+        aufruf.Zusammenfuehren = true;
     } else if (name == "--diagramm") {
         aufruf.Diagramm = Diagrammdatei(leser.Wert());
     } else if (name == "--permanenzen") {
@@ -116,8 +150,53 @@ void Option(Aufruf& aufruf, Argumentleser& leser)
     } else if (name.starts_with("-")) {
         throw Werkzeugfehler("unbekannte Option '" + Zeigbar(name) + "'");
     } else {
-        throw Werkzeugfehler("unerwartetes Argument '" + Zeigbar(name) + "'");
+        aufruf.Dateien.emplace_back(name);
     }
+}
+
+// A merge takes its settings from the parts' files: besides them only
+// what it writes.
+void ZusammenfuehrenPruefen(const Aufruf& aufruf, const std::set<std::string, std::less<>>& genannt)
+{
+    for (const std::string& name : genannt)
+        if (name != "--zusammenfuehren" && name != "--json" && name != "--diagramm" && name != "--help")
+            throw Werkzeugfehler("'" + name + "' gilt nicht mit '--zusammenfuehren', das außer den Dateien nur "
+                                 "'--json' und '--diagramm' nimmt: die Einstellungen stehen in den Teilen");
+    if (!aufruf.Varianten.empty())
+        throw Werkzeugfehler("'--variante' gilt nicht mit '--zusammenfuehren', das außer den Dateien nur "
+                             "'--json' und '--diagramm' nimmt: die Einstellungen stehen in den Teilen");
+    if (aufruf.Dateien.empty()) throw Werkzeugfehler("'--zusammenfuehren' braucht die Dateien der Teile");
+}
+
+void TeilPruefen(const Aufruf& aufruf)
+{
+    if (aufruf.Teilergebnis && aufruf.Teil == 0)
+        throw Werkzeugfehler("'--teilergebnis' gilt nur zusammen mit '--teil'");
+    if (aufruf.Teil == 0) return;
+    if (!aufruf.Varianten.empty())
+        throw Werkzeugfehler("'--teil' gilt nicht mit '--variante': die Teile einer Variante spielt ein Lauf mit "
+                             "ihren Einstellungen allein");
+    if (!aufruf.Seed)
+        throw Werkzeugfehler("'--teil' braucht '--seed': ein gezogener Seed ließe sich in den anderen Teilen nicht "
+                             "wiederholen");
+    if (!aufruf.Teilergebnis) throw Werkzeugfehler("'--teil' braucht '--teilergebnis DATEI' für die Summen des Teils");
+    if (aufruf.Diagramm)
+        throw Werkzeugfehler("'--diagramm' gilt nicht mit '--teil': das Diagramm zeichnet '--zusammenfuehren'");
+    if (aufruf.Teile > aufruf.Sitzungen)
+        throw Werkzeugfehler("--teil: " + std::to_string(aufruf.Teile) + " Teile, aber nur " +
+                             std::to_string(aufruf.Sitzungen) + " Sitzungen");
+}
+
+void VariantenPruefen(const Aufruf& aufruf)
+{
+    if (aufruf.Varianten.empty()) return;
+    if (aufruf.Varianten.size() < simulation::WenigstensVarianten)
+        throw Werkzeugfehler("--variante: mindestens zwei Varianten, eine allein vergleicht nichts");
+    if (aufruf.Varianten.size() > simulation::HoechstensVarianten)
+        throw Werkzeugfehler("--variante: höchstens acht Varianten");
+    if (aufruf.Permanenzen)
+        throw Werkzeugfehler("'--permanenzen' gilt nicht mit '--variante': die Dateien einer Variante schreibt ein "
+                             "Lauf mit ihren Einstellungen allein");
 }
 
 }  // namespace
@@ -130,12 +209,20 @@ Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
     while (leser.Weiter()) {
         // Given twice, one of the two would be dropped without a word.
         const std::string_view name = leser.Name() == "-h" ? "--help" : leser.Name();
-        if (name.starts_with("--") && !genannt.emplace(name).second)
+        // A comparison names each of its variants with the same option.
+        if (name.starts_with("--") && name != "--variante" && !genannt.emplace(name).second)
             throw Werkzeugfehler("Option '" + Zeigbar(name) + "' ist mehrfach angegeben");
         Option(aufruf, leser);
     }
+    if (aufruf.Zusammenfuehren) {
+        ZusammenfuehrenPruefen(aufruf, genannt);
+        return aufruf;
+    }
+    if (!aufruf.Dateien.empty()) throw Werkzeugfehler("unerwartetes Argument '" + Zeigbar(aufruf.Dateien.front()) + "'");
+    TeilPruefen(aufruf);
     if (aufruf.Ueberschreiben && !aufruf.Permanenzen)
         throw Werkzeugfehler("'--ueberschreiben' gilt nur zusammen mit '--permanenzen'");
+    VariantenPruefen(aufruf);
     if (aufruf.Threads == 0) aufruf.Threads = std::max(1u, std::thread::hardware_concurrency());
     return aufruf;
 }

@@ -4,8 +4,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/spielauswahl.h"
+#include "simulation/sitzungsstopps.h"
+#include "simulation/variante.h"
 
 namespace tarvello::sim {
 
@@ -19,10 +22,17 @@ struct Aufruf {
     std::optional<std::string> Anfangssaldo;     // the dialog's text, as given
     Spielauswahl Spiele;                         // the defaults unless --spiele
     std::int32_t Ruin = 0;                       // ruined at or below this balance
+    simulation::Sitzungsstopps Stopps;           // the player's own stops
     bool Json = false;
     std::optional<std::string> Diagramm;         // a .png or .svg file
     std::optional<std::string> Permanenzen;      // a directory
     bool Ueberschreiben = false;                 // session files already in it are removed first
+    std::vector<simulation::Variante> Varianten;  // none, or 2 to 8 to compare
+    std::uint32_t Teil = 0;                      // part Teil of Teile (from 1); 0: the whole run
+    std::uint32_t Teile = 0;
+    std::optional<std::string> Teilergebnis;     // the part's file
+    bool Zusammenfuehren = false;                // merge the parts' files in Dateien
+    std::vector<std::string> Dateien;
     bool Hilfe = false;
 
     // Reads the arguments after the program's name. Throws

@@ -1,6 +1,12 @@
 #include "sim/hauptprogramm.h"
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <climits>
 #include <optional>
+#include <sstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -8,6 +14,7 @@
 #include "bericht/diagrammtitel.h"
 #include "bericht/simulationsbericht.h"
 #include "bericht/sitzungszeilen.h"
+#include "bericht/vergleichsbericht.h"
 #include "permanenzdatei/permanenzablage.h"
 #include "rahmen/ausgabe.h"
 #include "rahmen/dateiersatz.h"
@@ -16,9 +23,16 @@
 #include "rahmen/heute.h"
 #include "rahmen/plattform.h"
 #include "rahmen/programmrahmen.h"
+#include "rahmen/systemfehler.h"
 #include "rahmen/unterbrechung.h"
+#include "rahmen/werkzeugfehler.h"
+#include "rahmen/zeigbar.h"
 #include "sim/aufruf.h"
 #include "simulation/simulation.h"
+#include "simulation/simulationsplan.h"
+#include "simulation/teilergebnis.h"
+#include "simulation/vergleich.h"
+#include "simulation/vergleichsbild.h"
 
 namespace tarvello::sim {
 namespace {
@@ -28,6 +42,7 @@ using rahmen::Ausgabe;
 const rahmen::Programmrahmen Rahmen("tarvello-sim");
 
 constexpr std::string_view Hilfe = R"(Aufruf: tarvello-sim [OPTIONEN]
+       tarvello-sim --zusammenfuehren [--json] [--diagramm DATEI] TEIL...
 
 Spielt viele unabhängige Sitzungen mit den Zahlen eines fairen Kessels (0 bis
 36, zufällig) durch dasselbe Spiel wie das Fenster und berichtet, wie das
@@ -53,6 +68,18 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
   --ruin X             eine Sitzung gilt als ruiniert, wenn ihr Saldo nach
                        einem Coup X oder weniger beträgt (Vorgabe 0); sie
                        wird trotzdem zu Ende gespielt
+  --sitzungsgewinn X   der Spieler verlässt den Tisch nach dem ersten Coup,
+                       nach dem sein Saldo X Stücke oder mehr über dem
+                       Anfangssaldo steht (X ganz, ab 1)
+  --sitzungsverlust X  ebenso, sobald er X Stücke oder mehr darunter steht;
+                       eine so beendete Sitzung spielt keine Zahl mehr (die
+                       Regeln 32 bis 34 des Systems bleiben, wie sie sind)
+  --variante TEXT      2- bis 8-mal: vergleicht Varianten auf denselben
+                       Zahlen; TEXT ist eine Liste "name=wert" mit Leerzeichen
+                       dazwischen, Namen spiele, anfangssaldo,
+                       sitzungsgewinn, sitzungsverlust (Werte wie bei den
+                       Optionen); was eine Variante nicht setzt, kommt aus den
+                       Optionen; nicht mit --permanenzen oder --teil
   --json               statt des Berichts eine JSON-Zeile je Sitzung, in der
                        Reihenfolge der Sitzungen, dann eine letzte Zeile
                        {"zusammenfassung": {...}} mit den Zahlen des Berichts
@@ -65,8 +92,36 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
                        und die Datei UNVOLLSTAENDIG.txt, die schon in VERZ
                        liegen; ohne die Option wird ein solches Verzeichnis
                        abgelehnt
+  --teil K/N           spielt nur Teil K von N (die Sitzungen
+                       ⌊(K-1)·S/N⌋+1 bis ⌊K·S/N⌋), braucht --seed und
+                       --teilergebnis; statt des Berichts schreibt er seine
+                       Summen in die Datei, mit --json nur seine
+                       Sitzungszeilen
+  --teilergebnis DATEI die Datei eines Teils (ganz oder gar nicht ersetzt)
+  --zusammenfuehren    liest die Dateien aller N Teile (die Argumente ohne
+                       Option) und schreibt Bericht, --json-Zusammenfassung
+                       und --diagramm Byte für Byte wie ein einziger Lauf;
+                       nimmt außer den Dateien nur --json und --diagramm
   -h, --help           diese Hilfe
-Jede Option höchstens einmal.
+Jede Option höchstens einmal, --variante ausgenommen.
+
+Sitzungsstopps: nur wenn einer angegeben ist, nennt der Bericht den Anteil
+der Sitzungen, die an jedem Stopp endeten, und die mittlere Anzahl
+gespielter Coups; jede JSON-Zeile einer Sitzung trägt dann "coups" (die
+gespielten) und "stop" ("gewinn", "verlust" oder null). Im Fächer behält
+eine beendete Sitzung ihren Saldo ohne Einsatz bis zum letzten Coup; ihre
+Permanenzdatei enthält nur die gespielten Coups.
+
+Vergleich (--variante): Sitzung n jeder Variante spielt die Zahlen von
+Sitzung n eines einzelnen Laufs mit demselben Seed (eine früh beendete
+einen Anfang davon); sie werden einmal gezogen und geteilt. Der Bericht
+zeigt die Varianten nebeneinander, dann für jede ab der zweiten die
+gepaarte Differenz zur ersten, der Referenz: mittlere Differenz des
+Ergebnisses je Sitzung mit dem Standardfehler der gepaarten Differenzen,
+dasselbe für den Ertrag je Stück (Delta-Methode auf den gepaarten Summen),
+die Anteile besser, gleich, schlechter. Mit --json eine Zeile je Sitzung
+und Variante ("sitzung", "variante" vorn), dann {"vergleich": {...}};
+mit --diagramm die Mediane und hell die 25-75-%-Bänder aller Varianten.
 
 Perzentile des Endsaldos nach dem nächsten Rang: das Perzentil p (als Anteil,
 5 % = 0,05) von N Sitzungen ist der Wert an Stelle ⌈p·N⌉ der aufsteigend
@@ -101,7 +156,9 @@ Sekunde den Fortschritt (nicht mit --json).
 Exit-Status:
   0  alle Sitzungen gespielt, alles geschrieben
   2  falsche Optionen, eine Datei oder ein Verzeichnis nicht schreibbar, das
-     Diagramm nicht zu zeichnen; eine Zeile Meldung auf der
+     Diagramm nicht zu zeichnen, Teile, die nicht zusammengehören (andere
+     Optionen oder anderer Seed, fehlend, doppelt, fremd, beschädigt; dann
+     wird nichts geschrieben); eine Zeile Meldung auf der
      Standardfehlerausgabe
   130  mit Strg+C abgebrochen (nach dem Aufräumen)
 )";
@@ -126,6 +183,22 @@ void DiagrammZeichnen(const rahmen::Diagrammmodul& modul, const std::string& dat
     rahmen::DateiErsetzen(datei, modul.Zeichnen(diagramm));
 }
 
+void VergleichZeichnen(const rahmen::Diagrammmodul& modul, const std::string& datei,
+                       const simulation::Vergleichsergebnis& vergleich)
+{
+    const simulation::Vergleichsbild bild(vergleich);
+    const TarvelloVergleich daten = bild.AlsDaten();
+    const std::string titel = bericht::Vergleichstitel(vergleich);
+    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE,
+                                    TARVELLO_DIAGRAMM_VERGLEICH,
+                                    rahmen::Diagrammmodul::FormatFuer(datei),
+                                    TARVELLO_DIAGRAMM_BREITE,
+                                    TARVELLO_DIAGRAMM_HOEHE,
+                                    titel.c_str(),
+                                    &daten};
+    rahmen::DateiErsetzen(datei, modul.Zeichnen(diagramm));
+}
+
 simulation::Simulationsauftrag Auftrag(const Aufruf& aufruf, std::uint64_t seed)
 {
     simulation::Simulationsauftrag auftrag;
@@ -136,21 +209,25 @@ simulation::Simulationsauftrag Auftrag(const Aufruf& aufruf, std::uint64_t seed)
     auftrag.Anfangssaldo = aufruf.Anfangssaldo;
     auftrag.Spiele = aufruf.Spiele;
     auftrag.Ruin = aufruf.Ruin;
+    auftrag.Stopps = aufruf.Stopps;
     auftrag.Faecherspalten = aufruf.Diagramm ? simulation::Faecherbreite : 0;
     auftrag.Heute = rahmen::Heute();
     return auftrag;
 }
 
-// The run, with the progress line on a terminal; the line is cleared again
-// however the run ends.
-simulation::Simulationsergebnis Simulieren(const simulation::Simulationsauftrag& auftrag, simulation::Laufziele ziele,
-                                           bool fortschritt)
+// A run, with the progress line on a terminal (not with --json) over
+// `sitzungen` sessions of `coups` coups; the line is cleared again however
+// the run ends.
+template <typename Laufen>
+auto MitFortschritt(bool fortschritt, std::uint64_t sitzungen, std::uint64_t coups, simulation::Laufziele& ziele,
+                    Laufen laufen)
 {
-    rahmen::Fortschritt anzeige(fortschritt && rahmen::IstTerminal(rahmen::Standardfehler), auftrag.Sitzungen,
-                                auftrag.Coups, rahmen::Standardfehler);
+    rahmen::Fortschritt anzeige(fortschritt && rahmen::IstTerminal(rahmen::Standardfehler), sitzungen,
+                                static_cast<std::uint32_t>(std::min<std::uint64_t>(coups, UINT32_MAX)),
+                                rahmen::Standardfehler);
     ziele.Fortschritt = [&anzeige](std::uint64_t fertig) { anzeige.Melden(fertig); };
     try {
-        simulation::Simulationsergebnis ergebnis = simulation::Simulieren(auftrag, ziele);
+        auto ergebnis = laufen();
         anzeige.Beenden();
         return ergebnis;
     } catch (...) {
@@ -159,12 +236,99 @@ simulation::Simulationsergebnis Simulieren(const simulation::Simulationsauftrag&
     }
 }
 
+// The variants on the same spins: their report side by side, or their
+// session lines and the last line {"vergleich": ...}.
+void Vergleich(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation::Simulationsauftrag& auftrag,
+               const std::optional<rahmen::Diagrammmodul>& modul)
+{
+    bericht::Sitzungszeilen zeilen(ausgabe);
+    simulation::Laufziele ziele;
+    ziele.Sitzungen = aufruf.Json ? &zeilen : nullptr;
+    ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
+    // Each session plays its coups once per variant.
+    const simulation::Vergleichsergebnis vergleich =
+        MitFortschritt(!aufruf.Json, auftrag.Sitzungen, std::uint64_t{auftrag.Coups} * aufruf.Varianten.size(), ziele,
+                       [&] { return simulation::Vergleichen(auftrag, aufruf.Varianten, ziele); });
+    if (aufruf.Json)
+        bericht::VergleichAlsJson(ausgabe, vergleich);
+    else
+        bericht::VergleichSchreiben(ausgabe, vergleich, !aufruf.Seed);
+    ausgabe.Leeren();
+    if (modul) VergleichZeichnen(*modul, *aufruf.Diagramm, vergleich);
+}
+
+// A part of a run: its session lines with --json, its totals into its file.
+void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulationsauftrag auftrag)
+{
+    auftrag.Teil = aufruf.Teil;
+    auftrag.Teile = aufruf.Teile;
+    std::optional<permanenzdatei::Permanenzablage> ablage;
+    if (aufruf.Permanenzen) ablage.emplace(*aufruf.Permanenzen, aufruf.Ueberschreiben);
+    bericht::Sitzungszeilen zeilen(ausgabe);
+    simulation::Laufziele ziele;
+    ziele.Sitzungen = aufruf.Json ? &zeilen : nullptr;
+    ziele.Ablage = ablage ? &*ablage : nullptr;
+    ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
+    const simulation::Simulationsplan plan = simulation::Simulationsplan::Aus(auftrag, false);
+    const simulation::Teilergebnis teil =
+        MitFortschritt(!aufruf.Json, plan.LetzteSitzung + 1 - plan.ErsteSitzung, auftrag.Coups, ziele,
+                       [&] { return simulation::Teilergebnis::Spielen(auftrag, ziele); });
+    if (ablage) ablage->Abschliessen();
+    ausgabe.Leeren();
+    rahmen::DateiErsetzen(*aufruf.Teilergebnis, teil.Text());
+}
+
+std::string DateiLesen(const std::string& datei)
+{
+    const std::string name = "'" + rahmen::Zeigbar(datei) + "'";
+    std::error_code fehler;
+    // The name is UTF-8, on Windows as well (a plain string would be taken
+    // in the ANSI code page there).
+    const std::filesystem::path pfad = rahmen::PfadAus(datei);
+    if (std::filesystem::is_directory(pfad, fehler)) throw rahmen::Werkzeugfehler(name + " ist ein Verzeichnis");
+    errno = 0;
+    std::ifstream ein(pfad, std::ios::binary);
+    if (!ein)
+        throw rahmen::Werkzeugfehler(name + " kann nicht gelesen werden" +
+                                     (errno != 0 ? " (" + rahmen::Systemfehlertext(errno) + ")" : std::string()));
+    std::ostringstream text;
+    text << ein.rdbuf();
+    if (ein.bad()) throw rahmen::Werkzeugfehler(name + " kann nicht gelesen werden");
+    return text.str();
+}
+
+// The parts' files into the report of the whole run, byte for byte as one
+// run would write it; everything is checked before anything is written.
+int Zusammenfuehrung(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf)
+{
+    std::optional<rahmen::Diagrammmodul> modul;
+    if (aufruf.Diagramm) {
+        rahmen::ZielPruefen(*aufruf.Diagramm);
+        modul = rahmen::Diagrammmodul::Laden();
+    }
+    std::vector<simulation::Teildatei> teile;
+    for (const std::string& datei : aufruf.Dateien)
+        teile.push_back({datei, simulation::Teilergebnis::Lesen(DateiLesen(datei), datei)});
+    simulation::Simulationsauftrag auftrag;
+    const simulation::Simulationsergebnis ergebnis = simulation::Zusammenfuehren(teile, auftrag);
+    const auto lauf = bericht::Laufbeschreibung::Aus(auftrag, false);
+    if (aufruf.Json)
+        bericht::ZusammenfassungAlsJson(ausgabe, lauf, ergebnis);
+    else
+        bericht::BerichtSchreiben(ausgabe, lauf, ergebnis);
+    ausgabe.Leeren();
+    if (modul) DiagrammZeichnen(*modul, *aufruf.Diagramm, *ergebnis.Faecher, bericht::Faechertitel(lauf));
+    return 0;
+}
+
 int Simulation(const Aufruf& aufruf)
 {
     Ausgabe ausgabe(rahmen::Standardausgabe);
     return Rahmen.Ausfuehren(ausgabe, [&] {
         // Ctrl-C stops the run at the next block; what it wrote is removed.
         const rahmen::Unterbrechung unterbrechung;
+        if (aufruf.Zusammenfuehren) return Zusammenfuehrung(ausgabe, aufruf);
+        if (aufruf.Teil != 0) rahmen::ZielPruefen(*aufruf.Teilergebnis);
         // Before a long run rather than after it: a chart that cannot be
         // written, or a missing module, ends it.
         std::optional<rahmen::Diagrammmodul> modul;
@@ -174,6 +338,14 @@ int Simulation(const Aufruf& aufruf)
             modul = rahmen::Diagrammmodul::Laden();
         }
         const simulation::Simulationsauftrag auftrag = Auftrag(aufruf, aufruf.Seed ? *aufruf.Seed : GezogenerSeed());
+        if (!aufruf.Varianten.empty()) {
+            Vergleich(ausgabe, aufruf, auftrag, modul);
+            return 0;
+        }
+        if (aufruf.Teil != 0) {
+            Teil(ausgabe, aufruf, auftrag);
+            return 0;
+        }
         std::optional<permanenzdatei::Permanenzablage> ablage;
         if (aufruf.Permanenzen) ablage.emplace(*aufruf.Permanenzen, aufruf.Ueberschreiben);
         bericht::Sitzungszeilen zeilen(ausgabe);
@@ -182,7 +354,8 @@ int Simulation(const Aufruf& aufruf)
         ziele.Sitzungen = aufruf.Json ? &zeilen : nullptr;
         ziele.Ablage = ablage ? &*ablage : nullptr;
         ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
-        const simulation::Simulationsergebnis ergebnis = Simulieren(auftrag, ziele, !aufruf.Json);
+        const simulation::Simulationsergebnis ergebnis = MitFortschritt(
+            !aufruf.Json, auftrag.Sitzungen, auftrag.Coups, ziele, [&] { return simulation::Simulieren(auftrag, ziele); });
         if (ablage) ablage->Abschliessen();
 
         const auto lauf = bericht::Laufbeschreibung::Aus(auftrag, !aufruf.Seed);

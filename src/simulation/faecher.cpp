@@ -54,6 +54,15 @@ void Faecher::Dazu(const Faecher& andere)
     }
 }
 
+void Faecher::Eintragen(std::size_t spalte, std::int64_t ersteKlasse, std::vector<std::uint64_t> anzahlen,
+                        rahmen::Int128 einsatz)
+{
+    Spalte& s = spalten_[spalte];
+    s.ersteKlasse = ersteKlasse;
+    s.anzahl = std::move(anzahlen);
+    s.einsatz = einsatz;
+}
+
 double Faecher::Perzentil(std::size_t spalte, unsigned prozent) const
 {
     const Spalte& s = spalten_[spalte];

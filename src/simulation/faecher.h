@@ -33,6 +33,16 @@ public:
     // The mean of the stakes settled up to a column.
     double MittlererEinsatz(std::size_t spalte) const;
 
+    // A column as a part's file keeps it: the class of its first count,
+    // the sessions per class from there on, the stakes settled up to it.
+    std::int64_t ErsteKlasse(std::size_t spalte) const { return spalten_[spalte].ersteKlasse; }
+    const std::vector<std::uint64_t>& Anzahlen(std::size_t spalte) const { return spalten_[spalte].anzahl; }
+    rahmen::Int128 Einsatz(std::size_t spalte) const { return spalten_[spalte].einsatz; }
+    // Puts such a column back, into a fan made for `sitzungen` sessions.
+    void Eintragen(std::size_t spalte, std::int64_t ersteKlasse, std::vector<std::uint64_t> anzahlen,
+                   rahmen::Int128 einsatz);
+    void SitzungenSetzen(std::uint64_t sitzungen) { sitzungen_ = sitzungen; }
+
 private:
     struct Spalte {
         std::int64_t ersteKlasse = 0;         // the class of anzahl[0]

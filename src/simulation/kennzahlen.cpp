@@ -85,6 +85,9 @@ Kennzahlen Kennzahlen::Aus(const Simulationssummen& a)
         k.NeustartsJeSitzung[regel] = static_cast<double>(L(neustarts[regel]) / n);
     k.AnteilRuiniert = Anteil(a.Ruiniert, n);
     k.RuinIntervall = Wilson(a.Ruiniert, n);
+    k.AnteilGewinnstopp = Anteil(a.Gewinnstopps, n);
+    k.AnteilVerluststopp = Anteil(a.Verluststopps, n);
+    k.MittlereCoups = static_cast<double>(static_cast<Lang>(a.Coups) / n);
     return k;
 }
 

@@ -34,6 +34,10 @@ struct Kennzahlen {
     double MittlererFall = 0;
     std::array<double, 3> NeustartsJeSitzung{};  // rules 32, 33, 34
     double AnteilRuiniert = 0;
+    // The player's stops: the shares of sessions each ended, and the mean
+    // coups a session played.
+    double AnteilGewinnstopp = 0, AnteilVerluststopp = 0;
+    double MittlereCoups = 0;
     Intervall RuinIntervall;  // Wilson
 
     static Kennzahlen Aus(const Simulationssummen& summen);

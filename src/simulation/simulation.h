@@ -10,6 +10,7 @@
 #include "simulation/faecherbild.h"
 #include "simulation/kennzahlen.h"
 #include "simulation/simulationssummen.h"
+#include "simulation/sitzungsstopps.h"
 
 namespace tarvello::permanenzdatei {
 class Permanenzablage;
@@ -17,10 +18,14 @@ class Permanenzablage;
 
 namespace tarvello::simulation {
 
+class Faecher;
 class Sitzungsziel;
+struct Simulationsplan;
 
 // Bounds of what a simulation is asked for, the same for every program.
 inline constexpr std::uint64_t HoechstensSitzungen = 1'000'000'000'000;
+// The largest stop of a session in pieces.
+inline constexpr std::int32_t HoechstensStopp = 2'000'000'000;
 // Keeps every balance a session can reach inside the engine's 32-bit range,
 // whatever the start balance.
 inline constexpr std::uint32_t HoechstensCoups = 10'000'000;
@@ -40,7 +45,13 @@ struct Simulationsauftrag {
     std::optional<std::string> Anfangssaldo;   // the start-balance dialog's text; none: the dialog is not used
     Spielauswahl Spiele;                       // the game selection's check boxes
     std::int32_t Ruin = 0;                     // a session is ruined at or below this balance
+    Sitzungsstopps Stopps;                     // the player's own; none: every session plays all its coups
     std::uint32_t Faecherspalten = 0;          // the fan chart's columns (Faecherbreite); 0: no fan
+    // Part `Teil` of `Teile` (from 1): only its contiguous block of the
+    // sessions, floor((Teil - 1) * Sitzungen / Teile) + 1 to
+    // floor(Teil * Sitzungen / Teile), numbered as in the whole run.
+    std::uint32_t Teil = 1;
+    std::uint32_t Teile = 1;
     std::string Heute;                         // the date the window would show; the game does not depend on it
 };
 
@@ -63,14 +74,15 @@ struct Simulationsergebnis {
     std::optional<Faecherbild> Faecher; // when the order asks for its columns
 };
 
-// Plays all sessions on the order's threads. Sessions are handed out in
-// blocks through a counter; each thread adds up its own integer totals,
-// summed at the end, so the result does not depend on the number of
-// threads. The session lines go out in session order: a thread does not run
-// more than a fixed window of blocks ahead of the writer, which is the
-// calling thread. Throws the first failure of any thread
-// (rahmen::Werkzeugfehler when a file or the output cannot be written, or
-// rahmen::Abgebrochen) after all threads have stopped.
+// Plays all sessions on the order's threads (see Durchlaufen in
+// sitzungslauf.h: the result does not depend on the number of threads,
+// the session lines go out in session order). Throws the first failure of
+// any thread (rahmen::Werkzeugfehler when a file or the output cannot be
+// written, or rahmen::Abgebrochen) after all threads have stopped.
 Simulationsergebnis Simulieren(const Simulationsauftrag& auftrag, const Laufziele& ziele = {});
+
+// The figures and the fan of a plan's integer totals: the same for one run
+// as for the parts of a run added up.
+Simulationsergebnis Ergebnis(const Simulationsplan& plan, Simulationssummen summen, const std::optional<Faecher>& faecher);
 
 }  // namespace tarvello::simulation

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "backtest/vorspann.h"
+#include "rahmen/int128.h"
 #include "simulation/simulation.h"
 
 namespace tarvello::simulation {
+
+using rahmen::Int128;
+
 std::vector<std::uint32_t> Faecherspalten(std::uint32_t coups, std::uint32_t hoechstens)
 {
     const std::uint32_t anzahl = std::min(coups, hoechstens);
@@ -21,8 +25,14 @@ Simulationsplan Simulationsplan::Aus(const Simulationsauftrag& auftrag, bool per
     Simulationsplan plan;
     plan.Seed = auftrag.Seed;
     plan.Sitzungen = auftrag.Sitzungen;
+    const auto grenze = [&](std::uint32_t teil) {
+        return static_cast<std::uint64_t>(Int128{teil} * auftrag.Sitzungen / std::max(auftrag.Teile, 1u));
+    };
+    plan.ErsteSitzung = grenze(auftrag.Teil - 1) + 1;
+    plan.LetzteSitzung = grenze(auftrag.Teil);
     plan.Coups = auftrag.Coups;
     plan.Ruin = auftrag.Ruin;
+    plan.Stopps = auftrag.Stopps;
     plan.Vorspann = backtest::Vorspannzeilen(auftrag.Anfangssaldo, auftrag.Spiele);
     if (auftrag.Faecherspalten > 0) plan.Spalten = Faecherspalten(auftrag.Coups, auftrag.Faecherspalten);
     plan.Permanenzen = permanenzen;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "simulation/sitzungsstopps.h"
+
 namespace tarvello::simulation {
 
 struct Simulationsauftrag;
@@ -11,9 +13,13 @@ struct Simulationsauftrag;
 // What every session of a run plays, worked out once from the order.
 struct Simulationsplan {
     std::uint64_t Seed = 0;
-    std::uint64_t Sitzungen = 0;
+    std::uint64_t Sitzungen = 0;     // of the whole run
+    std::uint64_t ErsteSitzung = 1;  // the sessions this run plays, numbered as in the whole run
+    std::uint64_t LetzteSitzung = 0;
     std::uint32_t Coups = 0;  // per session
     std::int32_t Ruin = 0;    // a balance at or below it after a coup ruins the session
+    Sitzungsstopps Stopps;
+    std::uint32_t Variante = 0;  // in a comparison, from 1; 0: a single run
     // The lines a session plays before its first spin, in the spelling of a
     // permanence file: the start-balance dialog, then the game selection
     // where it differs from the defaults. Each session file begins with them.

@@ -4,12 +4,12 @@
 
 namespace tarvello::simulation {
 
-void Simulationssummen::Zaehlen(const Sitzungsbilanz& sitzung, std::uint32_t coups)
+void Simulationssummen::Zaehlen(const Sitzungsbilanz& sitzung)
 {
     const Int128 ergebnis = sitzung.Ergebnis();
     const Int128 einsatz = sitzung.Einsatz;
     ++Sitzungen;
-    Coups += coups;
+    Coups += sitzung.Coups;
     Anfangssaldo = sitzung.Anfangssaldo;
     Ergebnis += ergebnis;
     ErgebnisQuadrate += ergebnis * ergebnis;
@@ -21,6 +21,8 @@ void Simulationssummen::Zaehlen(const Sitzungsbilanz& sitzung, std::uint32_t cou
     Gleich += ergebnis == 0;
     Hinten += ergebnis < 0;
     Ruiniert += sitzung.Ruiniert;
+    Gewinnstopps += sitzung.Ende == Sitzungsende::Gewinnstopp;
+    Verluststopps += sitzung.Ende == Sitzungsende::Verluststopp;
     TiefsterFall += sitzung.TiefsterFall;
     SchlimmsterFall = std::max(SchlimmsterFall, sitzung.TiefsterFall);
     Neustarts.Dazu(sitzung.Neustarts);
@@ -43,6 +45,8 @@ void Simulationssummen::Dazu(const Simulationssummen& andere)
     Gleich += andere.Gleich;
     Hinten += andere.Hinten;
     Ruiniert += andere.Ruiniert;
+    Gewinnstopps += andere.Gewinnstopps;
+    Verluststopps += andere.Verluststopps;
     TiefsterFall += andere.TiefsterFall;
     SchlimmsterFall = std::max(SchlimmsterFall, andere.SchlimmsterFall);
     Neustarts.Dazu(andere.Neustarts);

@@ -17,7 +17,7 @@ using rahmen::Int128;
 // products are kept for the standard errors.
 struct Simulationssummen {
     std::uint64_t Sitzungen = 0;
-    std::uint64_t Coups = 0;
+    std::uint64_t Coups = 0;        // played, fewer than ordered when stops ended sessions
     std::int32_t Anfangssaldo = 0;  // the same for every session
     Int128 Ergebnis = 0;            // won minus staked
     Int128 ErgebnisQuadrate = 0;
@@ -29,6 +29,8 @@ struct Simulationssummen {
     std::uint64_t Gleich = 0;    // ended at it
     std::uint64_t Hinten = 0;    // ended below it
     std::uint64_t Ruiniert = 0;
+    std::uint64_t Gewinnstopps = 0;  // sessions ended by the player's win stop
+    std::uint64_t Verluststopps = 0; // by the loss stop
     Int128 TiefsterFall = 0;     // sum over the sessions
     std::int64_t SchlimmsterFall = 0;
     backtest::Neustartzaehler<Int128> Neustarts;
@@ -36,7 +38,7 @@ struct Simulationssummen {
     // memory bounded by the range of final balances.
     std::map<std::int32_t, std::uint64_t> Endsalden;
 
-    void Zaehlen(const Sitzungsbilanz& sitzung, std::uint32_t coups);
+    void Zaehlen(const Sitzungsbilanz& sitzung);
     void Dazu(const Simulationssummen& andere);
 };
 

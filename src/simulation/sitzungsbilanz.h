@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "backtest/neustartzaehler.h"
+#include "simulation/sitzungsstopps.h"
 
 namespace tarvello::simulation {
 
@@ -16,6 +17,13 @@ struct Sitzungsbilanz {
     std::int64_t TiefsterFall = 0;   // deepest fall of the balance below its highest level so far
     backtest::Neustartzaehler<std::int64_t> Neustarts;
     bool Ruiniert = false;           // the balance was at or below the ruin level after some coup
+    std::uint32_t Coups = 0;         // coups played: fewer than the run's when a stop ended it
+    Sitzungsende Ende = Sitzungsende::Durchgespielt;
+    // Whether the session was played with a stop: then its line tells its
+    // coups and its end, so that the line reads alone.
+    bool MitStopps = false;
+    // Its variant in a comparison (from 1); 0 in a single run.
+    std::uint32_t Variante = 0;
 
     // Won minus staked: how far the session ended above its start balance.
     std::int64_t Ergebnis() const { return Gewinn - Einsatz; }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "backtest/backtest.h"
 #include "rahmen/abgebrochen.h"
+#include "simulation/zahlenvorrat.h"
 #include "sitzung/sitzung.h"
 #include "zufall/gleichverteilt.h"
 #include "zufall/sitzungszufall.h"
@@ -47,6 +49,20 @@ void Sitzungsspieler::AbbruchPruefen() const
 
 const Sitzungsbilanz& Sitzungsspieler::Spielen(std::uint64_t nummer)
 {
+    zufall::Xoshiro256ss zufall = zufall::Sitzungszufall(plan_.Seed, nummer);
+    return Durchspielen(nummer, [&zufall](std::uint32_t) { return zufall::Radzahl(zufall); });
+}
+
+const Sitzungsbilanz& Sitzungsspieler::Spielen(std::uint64_t nummer, Zahlenvorrat& zahlen)
+{
+    return Durchspielen(nummer, [&zahlen](std::uint32_t coup) { return zahlen.Zahl(coup - 1); });
+}
+
+// `zahlen(coup)` gives the spin of that coup (from 1), each asked for once
+// and in order.
+template <typename Zahlen>
+const Sitzungsbilanz& Sitzungsspieler::Durchspielen(std::uint64_t nummer, Zahlen zahlen)
+{
     Sitzung sitzung;
     sitzung.FormActivate(heute_);
     for (const std::string& zeile : plan_.Vorspann) backtest::ZeileSpielen(sitzung, zeile);
@@ -54,19 +70,25 @@ const Sitzungsbilanz& Sitzungsspieler::Spielen(std::uint64_t nummer)
 
     Sitzungsbilanz bilanz;
     bilanz.Nummer = nummer;
+    bilanz.Variante = plan_.Variante;
+    bilanz.MitStopps = plan_.Stopps.Gesetzt();
     bilanz.Anfangssaldo = stand.Endsaldo;
+    // The stops as balances, out of reach when not given.
+    const std::int64_t gewinnziel = plan_.Stopps.Gewinn ? std::int64_t{stand.Endsaldo} + *plan_.Stopps.Gewinn : INT64_MAX;
+    const std::int64_t verlustgrenze =
+        plan_.Stopps.Verlust ? std::int64_t{stand.Endsaldo} - *plan_.Stopps.Verlust : INT64_MIN;
     std::int32_t hoechster = stand.Endsaldo;
     const std::vector<std::uint32_t>& spalten = plan_.Spalten;
     std::size_t spalte = 0;
     if (!spalten.empty() && spalten.front() == 0) Spalte(spalte++, stand.Endsaldo, 0);
     if (plan_.Permanenzen) permanenz_ = vorspanntext_;
 
-    zufall::Xoshiro256ss zufall = zufall::Sitzungszufall(plan_.Seed, nummer);
-    for (std::uint32_t coup = 1; coup <= plan_.Coups; ++coup) {
+    std::uint32_t coup = 1;
+    for (; coup <= plan_.Coups; ++coup) {
         if (coup % Abbruchtakt == 0) AbbruchPruefen();
         // The number's digits typed and confirmed, handed over as the number:
         // the engine skips making and reading the text.
-        const std::uint32_t zahl = zufall::Radzahl(zufall);
+        const std::uint32_t zahl = zahlen(coup);
         const Ergebnis& ergebnis = sitzung.ZahlBestaetigen(static_cast<std::int32_t>(zahl));
         bilanz.Einsatz += ergebnis.Einsatz;
         bilanz.Gewinn += ergebnis.Gewinn;
@@ -82,8 +104,16 @@ const Sitzungsbilanz& Sitzungsspieler::Spielen(std::uint64_t nummer)
             permanenz_ += Zahltexte[zahl];
             permanenz_ += '\n';
         }
+        if (saldo >= gewinnziel || saldo <= verlustgrenze) {
+            bilanz.Ende = saldo >= gewinnziel ? Sitzungsende::Gewinnstopp : Sitzungsende::Verluststopp;
+            ++coup;
+            break;
+        }
     }
+    bilanz.Coups = coup - 1;
     bilanz.Endsaldo = stand.Endsaldo;
+    // A player who has left keeps the balance, with no stake, to the last coup.
+    while (spalte < spalten.size()) Spalte(spalte++, bilanz.Endsaldo, bilanz.Einsatz);
     bilanz_ = bilanz;
     return bilanz_;
 }

@@ -12,6 +12,8 @@
 
 namespace tarvello::simulation {
 
+class Zahlenvorrat;
+
 // Plays sessions of a run, one after the other, each a fresh game as a user
 // plays it: the program's start, the lines of the plan's Vorspann, then the
 // session's spins (zufall::Sitzungszufall) typed and confirmed. One player
@@ -25,6 +27,11 @@ public:
 
     // Plays session `nummer` (from 1) of the plan's seed.
     const Sitzungsbilanz& Spielen(std::uint64_t nummer);
+    // The same with the session's spins taken from `zahlen`, which the
+    // variants of a comparison share (Zahlenvorrat::Neu for `nummer` first).
+    const Sitzungsbilanz& Spielen(std::uint64_t nummer, Zahlenvorrat& zahlen);
+    // The session just played.
+    const Sitzungsbilanz& Bilanz() const { return bilanz_; }
 
     // Of the session just played, when the plan asks for a fan chart: the
     // balance and the stakes settled so far at each of the plan's columns.
@@ -38,6 +45,8 @@ public:
     std::string_view Zahlentext() const { return std::string_view(permanenz_).substr(vorspanntext_.size()); }
 
 private:
+    template <typename Zahlen>
+    const Sitzungsbilanz& Durchspielen(std::uint64_t nummer, Zahlen zahlen);
     void Spalte(std::size_t spalte, std::int32_t saldo, std::int64_t einsatz);
     void AbbruchPruefen() const;
 

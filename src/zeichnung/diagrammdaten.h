@@ -72,6 +72,14 @@ typedef struct TarvelloFaecher {
     int64_t Anfangssaldo;
 } TarvelloFaecher;
 
+/* Variants of a comparison played on the same spins: a fan per variant,
+ * drawn together as their medians and their 25-75 % bands. */
+typedef struct TarvelloVergleich {
+    const TarvelloFaecher* Varianten; /* the same coups and columns in each */
+    const char* const* Namen;         /* one per variant, UTF-8: its settings for the legend */
+    size_t AnzahlVarianten;
+} TarvelloVergleich;
+
 #ifdef __cplusplus
 }
 #endif

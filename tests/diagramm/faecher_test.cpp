@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/programmlauf.h"
 
@@ -54,6 +55,34 @@ TEST(DiagrammFaecher, SvgMitTitelUndDerselbenGroesse)
     EXPECT_EQ(svg.defaultSize(), QSize(1200, 600));
     const std::string text = DateiLesen(bild);
     EXPECT_NE(text.find("Saldo über 1.200 Sitzungen zu je 80 Coups (2/3 Gesetz, Seed 3)"), std::string::npos);
+}
+
+// The comparison: each variant's median in its own colour across the
+// plot, the legend naming each variant by its settings.
+TEST(DiagrammVergleich, MedianeJeVarianteUndLegendeMitEinstellungen)
+{
+    const Testordner ordner;
+    const std::vector<std::string> varianten = {"--variante", "spiele=2/3", "--variante", "spiele=favoriten",
+                                                "--variante", "sitzungsverlust=150"};
+    std::vector<std::string> png = {"--seed", "3", "--sitzungen", "300", "--coups", "400", "--diagramm", ordner / "v.png"};
+    png.insert(png.end(), varianten.begin(), varianten.end());
+    const Programmlauf lauf = Programmlauf::Starten(TARVELLO_SIM, png);
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+    const QImage bild(QString::fromStdString(ordner / "v.png"));
+    ASSERT_FALSE(bild.isNull());
+    std::map<QRgb, int> anzahl;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) ++anzahl[bild.pixel(x, y)];
+    for (const QColor farbe : {QColor(31, 78, 156), QColor(214, 96, 26), QColor(44, 140, 60)})
+        EXPECT_GT(anzahl[farbe.rgb()], 300) << farbe.name().toStdString();
+
+    std::vector<std::string> svg = {"--seed", "3", "--sitzungen", "300", "--coups", "400", "--diagramm", ordner / "v.svg"};
+    svg.insert(svg.end(), varianten.begin(), varianten.end());
+    ASSERT_EQ(Programmlauf::Starten(TARVELLO_SIM, svg).Status, 0);
+    const std::string text = DateiLesen(ordner / "v.svg");
+    for (const char* name : {"Variante 1: spiele=2/3", "Variante 2: spiele=favoriten", "Variante 3: sitzungsverlust=150",
+                             "Vergleich von 3 Varianten über 300 Sitzungen zu je 400 Coups"})
+        EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
 TEST(DiagrammFaecher, OhneModulEineFehlerzeileVorDemLauf)

@@ -2,7 +2,8 @@
 // were recorded: every byte must stay as it is, whatever is reworked
 // underneath. The runs cover the default game, both games with a start
 // balance and a ruin level, the favourites game alone with a start balance
-// at the end of its range, and no game at all (nothing staked).
+// at the end of its range, no game at all (nothing staked), both session
+// stops, and a comparison of four variants (one staking nothing).
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Aufnahme{{"--seed", "2026", "--sitzungen", "200", "--coups", "5000", "--spiele", "favoriten",
                               "--anfangssaldo=-1000000000", "--ruin=-2147483648"},
                              "sim_favoriten"},
-                    Aufnahme{{"--seed", "3", "--sitzungen", "50", "--coups", "100", "--spiele", "keine"}, "sim_keine"}),
+                    Aufnahme{{"--seed", "3", "--sitzungen", "50", "--coups", "100", "--spiele", "keine"}, "sim_keine"},
+                    Aufnahme{{"--seed", "11", "--sitzungen", "300", "--coups", "400", "--sitzungsgewinn", "80",
+                              "--sitzungsverlust", "120", "--anfangssaldo", "300"},
+                             "sim_stopps"},
+                    Aufnahme{{"--seed", "12", "--sitzungen", "200", "--coups", "300", "--variante", "spiele=2/3",
+                              "--variante", "spiele=2/3,favoriten anfangssaldo=500", "--variante", "spiele=keine",
+                              "--variante", "sitzungsverlust=100"},
+                             "sim_vergleich"}),
     Name);
 
 }  // namespace

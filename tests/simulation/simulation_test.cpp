@@ -13,6 +13,7 @@
 #include "simulation/faecher.h"
 #include "simulation/simulation.h"
 #include "simulation/simulationsplan.h"
+#include "simulation/vergleich.h"
 
 namespace {
 
@@ -103,6 +104,29 @@ TEST(SimulationFaecher, LetzteSpalteIstDieVerteilungDerEndsalden)
         EXPECT_LT(bild.Spalten[i].Erwartung, bild.Spalten[i - 1].Erwartung) << "the house takes its share at every column";
 }
 
+// A session stopped early keeps its balance, with no stake, to the last
+// column: the last column is still the distribution of the final balances,
+// and its mean stake the run's.
+TEST(SimulationFaecher, GestoppteSitzungBehaeltIhrenSaldoBisZumLetztenCoup)
+{
+    Simulationsauftrag auftrag;
+    auftrag.Seed = 12;
+    auftrag.Sitzungen = 400;
+    auftrag.Coups = 500;
+    auftrag.Threads = 2;
+    auftrag.Stopps = {30, 40};
+    auftrag.Faecherspalten = 10;
+    const Simulationsergebnis lauf = Simulieren(auftrag);
+    ASSERT_TRUE(lauf.Faecher);
+    ASSERT_LT(lauf.Summen.Coups, 400u * 500u) << "the stops should end sessions early";
+    EXPECT_GT(lauf.Summen.Gewinnstopps, 0u);
+    EXPECT_GT(lauf.Summen.Verluststopps, 0u);
+    const TarvelloFaecherspalte& letzte = lauf.Faecher->Spalten.back();
+    for (std::size_t p = 0; p < Kennzahlen::Perzentilstufen.size(); ++p)
+        EXPECT_EQ(letzte.Perzentile[p], Perzentil(lauf.Summen.Endsalden, Kennzahlen::Perzentilstufen[p]));
+    EXPECT_DOUBLE_EQ(letzte.Erwartung, 1000 - static_cast<double>(lauf.Summen.Einsatz) / 400 / 37);
+}
+
 TEST(SimulationFaecher, KlassenbreiteWaechstMitDerWurzelDerCoups)
 {
     EXPECT_EQ(Klassenbreite(1), 1);
@@ -162,3 +186,39 @@ TEST(SimulationLauf, FortschrittUndAbbruch)
 }
 
 }  // namespace
+
+// The comparison as a window calls it: a variant is the single run of its
+// settings, and two variants that play alike differ by nothing at all.
+TEST(SimulationVergleich, GleicheVariantenUnterscheidenSichNicht)
+{
+    Simulationsauftrag auftrag;
+    auftrag.Seed = 21;
+    auftrag.Sitzungen = 120;
+    auftrag.Coups = 250;
+    auftrag.Threads = 2;
+    const std::vector<Variante> varianten = {Variante::Lesen("a", ""), Variante::Lesen("b", "spiele=2/3"),
+                                             Variante::Lesen("c", "spiele=keine sitzungsverlust=5")};
+    const Vergleichsergebnis vergleich = Vergleichen(auftrag, varianten);
+    ASSERT_EQ(vergleich.Varianten.size(), 3u);
+    ASSERT_EQ(vergleich.Differenzen.size(), 2u);
+
+    const Simulationsergebnis einzeln = Simulieren(auftrag);
+    EXPECT_EQ(vergleich.Varianten[0].Ergebnis.Summen.Endsalden, einzeln.Summen.Endsalden);
+    EXPECT_EQ(vergleich.Varianten[0].Ergebnis.Summen.EinsatzMalErgebnis, einzeln.Summen.EinsatzMalErgebnis);
+
+    const Paardifferenz& gleich = vergleich.Differenzen[0];
+    EXPECT_EQ(gleich.Variante, 2u);
+    EXPECT_EQ(gleich.ErgebnisMittel, 0);
+    EXPECT_EQ(gleich.ErgebnisFehler, 0);
+    EXPECT_EQ(gleich.Ertrag, 0);
+    EXPECT_NEAR(gleich.ErtragFehler.value(), 0, 1e-12);
+    EXPECT_EQ(gleich.Gleich, 1);
+
+    // Nothing staked: no return to compare; a loss stop never reached
+    // without stakes, so every session played all its coups.
+    const Paardifferenz& ohneSpiel = vergleich.Differenzen[1];
+    EXPECT_FALSE(ohneSpiel.Ertrag);
+    EXPECT_FALSE(ohneSpiel.ErtragFehler);
+    EXPECT_EQ(vergleich.Varianten[2].Ergebnis.Summen.Coups, 120u * 250u);
+    EXPECT_EQ(vergleich.Varianten[2].Einstellungen.Text(), "spiele=keine sitzungsverlust=5");
+}

@@ -124,6 +124,10 @@ werkzeuge() {
     sim_aufnahme favoriten --seed 2026 --sitzungen 200 --coups 5000 --spiele favoriten \
         --anfangssaldo=-1000000000 --ruin=-2147483648
     sim_aufnahme keine --seed 3 --sitzungen 50 --coups 100 --spiele keine
+    sim_aufnahme stopps --seed 11 --sitzungen 300 --coups 400 --sitzungsgewinn 80 --sitzungsverlust 120 \
+        --anfangssaldo 300
+    sim_aufnahme vergleich --seed 12 --sitzungen 200 --coups 300 --variante spiele=2/3 \
+        --variante "spiele=2/3,favoriten anfangssaldo=500" --variante spiele=keine --variante sitzungsverlust=100
 
     # A name beyond ASCII and beyond the ANSI code page (Ω), from the
     # Unicode command line to the file.

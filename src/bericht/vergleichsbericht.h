@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "simulation/vergleich.h"
+
+namespace tarvello::rahmen {
+class Ausgabe;
+}
+
+namespace tarvello::bericht {
+
+// A table of a comparison: a heading per column and rows of a label with
+// one text per column, as the text report lays it out side by side and a
+// window shows it.
+struct Vergleichszeile {
+    std::string Name;
+    std::vector<std::string> Werte;  // one per column
+};
+
+struct Vergleichstabelle {
+    std::vector<std::string> Kopf;  // the columns' headings
+    std::vector<Vergleichszeile> Zeilen;
+};
+
+// The figures of the single report, one column per variant.
+Vergleichstabelle Variantentabelle(const simulation::Vergleichsergebnis& vergleich);
+// The paired differences to the reference, one column per variant after it.
+Vergleichstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergleich);
+
+// The report for people, in German: what was played, the variants side by
+// side, then their paired differences to the reference (variant 1).
+void VergleichSchreiben(rahmen::Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich, bool seedGezogen);
+
+// The last JSON line: {"vergleich": {"varianten": [...], "differenzen": [...]}}.
+void VergleichAlsJson(rahmen::Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich);
+
+}  // namespace tarvello::bericht

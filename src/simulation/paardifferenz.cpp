@@ -1,0 +1,67 @@
+#include "simulation/paardifferenz.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "simulation/paarsummen.h"
+#include "simulation/simulationssummen.h"
+
+namespace tarvello::simulation {
+namespace {
+
+using Lang = long double;
+
+Lang L(Int128 wert) { return static_cast<Lang>(wert); }
+
+double Anteil(std::uint64_t teil, std::uint64_t ganzes)
+{
+    return ganzes == 0 ? 0 : static_cast<double>(static_cast<Lang>(teil) / ganzes);
+}
+
+// The difference of two ratios of sums, R = E / S of the variant minus
+// R1 = E1 / S1 of the reference: linearised per session as
+// z = (e - R s) / mean(s) - (e1 - R1 s1) / mean(s1), whose mean is 0, so
+// that its standard error is sqrt(sum z^2 / (n (n - 1))), and sum z^2
+// expands into the sums and cross sums the run keeps in integers.
+std::optional<double> Ertragsfehler(const Paarsummen& p, const Simulationssummen& a, const Simulationssummen& r,
+                                    Lang ertrag, Lang referenzertrag)
+{
+    const std::uint64_t n = p.Sitzungen;
+    if (n < 2) return std::nullopt;
+    const Lang m = L(a.Einsatz) / n, m1 = L(r.Einsatz) / n;
+    const Lang eigen = (L(a.ErgebnisQuadrate) - 2 * ertrag * L(a.EinsatzMalErgebnis) +
+                        ertrag * ertrag * L(a.EinsatzQuadrate)) / (m * m);
+    const Lang referenz = (L(r.ErgebnisQuadrate) - 2 * referenzertrag * L(r.EinsatzMalErgebnis) +
+                           referenzertrag * referenzertrag * L(r.EinsatzQuadrate)) / (m1 * m1);
+    const Lang kreuz = (L(p.ErgebnisMalErgebnis) - referenzertrag * L(p.ErgebnisMalEinsatz) -
+                        ertrag * L(p.EinsatzMalErgebnis) + ertrag * referenzertrag * L(p.EinsatzMalEinsatz)) / (m * m1);
+    const Lang summe = std::max<Lang>(eigen + referenz - 2 * kreuz, 0);
+    return static_cast<double>(std::sqrt(summe / (Lang(n) * (n - 1))));
+}
+
+}  // namespace
+
+Paardifferenz Paardifferenz::Aus(std::uint32_t variante, const Paarsummen& p, const Simulationssummen& a,
+                                 const Simulationssummen& r)
+{
+    Paardifferenz d;
+    d.Variante = variante;
+    const std::uint64_t n = p.Sitzungen;
+    if (n == 0) return d;
+    d.ErgebnisMittel = static_cast<double>(L(p.Differenz) / n);
+    if (n >= 2) {
+        const Lang varianz = std::max<Lang>((L(p.DifferenzQuadrate) - L(p.Differenz) * L(p.Differenz) / n) / (n - 1), 0);
+        d.ErgebnisFehler = static_cast<double>(std::sqrt(varianz / n));
+    }
+    if (a.Einsatz > 0 && r.Einsatz > 0) {
+        const Lang ertrag = L(a.Ergebnis) / L(a.Einsatz), referenzertrag = L(r.Ergebnis) / L(r.Einsatz);
+        d.Ertrag = static_cast<double>(ertrag - referenzertrag);
+        d.ErtragFehler = Ertragsfehler(p, a, r, ertrag, referenzertrag);
+    }
+    d.Besser = Anteil(p.Besser, n);
+    d.Gleich = Anteil(p.Gleich, n);
+    d.Schlechter = Anteil(p.Schlechter, n);
+    return d;
+}
+
+}  // namespace tarvello::simulation

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "simulation/faecher.h"
+#include "simulation/simulation.h"
+#include "simulation/simulationssummen.h"
+
+namespace tarvello::simulation {
+
+// What one part of a run split over machines (Simulationsauftrag::Teil of
+// Teile) leaves for the merge: the order (options, seed, which part), every
+// integer total, the per-value counts of the final balances and the fan's
+// histograms. Only integers: the parts added up give the very totals of
+// one run, and the figures made from them are the same bytes.
+struct Teilergebnis {
+    // Raised when the file's layout changes; an older or newer file is refused.
+    static constexpr int Formatversion = 1;
+
+    Simulationsauftrag Auftrag;
+    Simulationssummen Summen;
+    std::optional<Faecher> Faecherdaten;
+
+    // Plays the order's part, always with the fan's columns (the merge may be
+    // asked for the chart). Session lines and files go where `ziele` says.
+    static Teilergebnis Spielen(const Simulationsauftrag& auftrag, const Laufziele& ziele);
+
+    // The part as the text of its file, ending in a checksum over it.
+    std::string Text() const;
+    // Reads a part's file back. Throws rahmen::Werkzeugfehler naming `datei`
+    // when the text is no part of tarvello-sim, of another format version,
+    // or damaged.
+    static Teilergebnis Lesen(std::string_view text, std::string_view datei);
+};
+
+// A part's file as the user named it, and what it holds.
+struct Teildatei {
+    std::string Name;
+    Teilergebnis Teil;
+};
+
+// Adds up the parts of one run into that run's result, as if it had been
+// played at once; `auftrag` becomes the whole run's order. Throws
+// rahmen::Werkzeugfehler, naming the files, when a part belongs to another
+// run (other options, seed or number of parts), is given twice, or is
+// missing.
+Simulationsergebnis Zusammenfuehren(const std::vector<Teildatei>& teile, Simulationsauftrag& auftrag);
+
+}  // namespace tarvello::simulation

@@ -1,0 +1,158 @@
+// Variants compared on the same spins: each variant's session lines are a
+// single run's with its settings given as options, its summary that run's
+// summary, and the paired differences agree with what the session lines
+// give when worked out again here.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/programmlauf.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::vector<std::string> Lauf = {"--seed", "4711", "--sitzungen", "150", "--coups", "600", "--threads", "2"};
+
+// Each variant, and the same settings as options of a single run.
+struct Variantenfall {
+    std::string text;
+    std::vector<std::string> optionen;
+};
+
+const std::vector<Variantenfall> Varianten = {
+    {"spiele=2/3", {"--spiele", "2/3"}},
+    {"spiele=2/3,favoriten anfangssaldo=500", {"--spiele", "2/3,favoriten", "--anfangssaldo", "500"}},
+    {"sitzungsgewinn=60  sitzungsverlust=90", {"--sitzungsgewinn", "60", "--sitzungsverlust", "90"}},
+};
+
+Programmlauf Sim(std::vector<std::string> argumente, const std::vector<std::string>& dazu)
+{
+    argumente.insert(argumente.end(), dazu.begin(), dazu.end());
+    return Programmlauf::Starten(TARVELLO_SIM, argumente);
+}
+
+Programmlauf Vergleich()
+{
+    std::vector<std::string> argumente = {"--json"};
+    for (const Variantenfall& v : Varianten) argumente.insert(argumente.end(), {"--variante", v.text});
+    return Sim(Lauf, argumente);
+}
+
+class SimVergleich : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        vergleich_ = new Programmlauf(Vergleich());
+    }
+    static void TearDownTestSuite()
+    {
+        delete vergleich_;
+    }
+    static Programmlauf* vergleich_;
+};
+
+Programmlauf* SimVergleich::vergleich_ = nullptr;
+
+TEST_F(SimVergleich, ZeilenJeVarianteWieEinEinzelnerLaufMitIhrenOptionen)
+{
+    ASSERT_EQ(vergleich_->Status, 0) << vergleich_->Fehler;
+    const std::vector<std::string> zeilen = Zeilen(vergleich_->Ausgabe);
+    ASSERT_EQ(zeilen.size(), 150 * Varianten.size() + 1);
+    const json vergleich = json::parse(zeilen.back()).at("vergleich");
+    for (std::size_t k = 0; k < Varianten.size(); ++k) {
+        std::vector<std::string> optionen = Varianten[k].optionen;
+        optionen.push_back("--json");
+        const Programmlauf einzeln = Sim(Lauf, optionen);
+        ASSERT_EQ(einzeln.Status, 0) << einzeln.Fehler;
+        const std::vector<std::string> erwartet = Zeilen(einzeln.Ausgabe);
+        ASSERT_EQ(erwartet.size(), 151u);
+        const std::string variante = ",\"variante\":" + std::to_string(k + 1);
+        for (std::size_t n = 0; n < 150; ++n) {
+            std::string zeile = zeilen[n * Varianten.size() + k];
+            const std::size_t stelle = zeile.find(variante);
+            ASSERT_NE(stelle, std::string::npos) << zeile;
+            EXPECT_EQ(stelle, zeile.find(',')) << "\"variante\" right after \"sitzung\"";
+            zeile.erase(stelle, variante.size());
+            ASSERT_EQ(zeile, erwartet[n]) << "Variante " << k + 1 << ", Sitzung " << n + 1;
+        }
+        json figuren = vergleich.at("varianten").at(k);
+        figuren.erase("einstellungen");
+        EXPECT_EQ(figuren, json::parse(erwartet.back()).at("zusammenfassung")) << "Variante " << k + 1;
+    }
+    EXPECT_EQ(vergleich.at("varianten").at(1).at("einstellungen"),
+              json::parse(R"({"spiele": "2/3,favoriten", "anfangssaldo": "500"})"));
+}
+
+// The paired differences from the session lines, computed the plain way:
+// the differences one by one, and the return's delta method on each
+// session's linearised terms.
+TEST_F(SimVergleich, GepaarteDifferenzenWieAusDenSitzungszeilen)
+{
+    ASSERT_EQ(vergleich_->Status, 0) << vergleich_->Fehler;
+    const std::vector<std::string> zeilen = Zeilen(vergleich_->Ausgabe);
+    const std::size_t k = Varianten.size(), n = 150;
+    std::vector<std::vector<json>> sitzungen(k);
+    for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) sitzungen[i % k].push_back(json::parse(zeilen[i]));
+    const json differenzen = json::parse(zeilen.back()).at("vergleich").at("differenzen");
+    ASSERT_EQ(differenzen.size(), k - 1);
+
+    const auto summe = [&](std::size_t v, const char* feld) {
+        double s = 0;
+        for (const json& z : sitzungen[v]) s += z.at(feld).get<double>();
+        return s;
+    };
+    for (std::size_t v = 1; v < k; ++v) {
+        const json& d = differenzen.at(v - 1);
+        EXPECT_EQ(d.at("variante"), v + 1);
+        double mittel = 0, besser = 0, gleich = 0;
+        std::vector<double> diff;
+        for (std::size_t i = 0; i < n; ++i) {
+            diff.push_back(sitzungen[v][i].at("ergebnis").get<double>() - sitzungen[0][i].at("ergebnis").get<double>());
+            mittel += diff.back() / n;
+            besser += diff.back() > 0;
+            gleich += diff.back() == 0;
+        }
+        double quadrate = 0;
+        for (const double x : diff) quadrate += (x - mittel) * (x - mittel);
+        EXPECT_NEAR(d.at("ergebnis_mittel").get<double>(), mittel, 1e-9);
+        EXPECT_NEAR(d.at("ergebnis_standardfehler").get<double>(), std::sqrt(quadrate / (n - 1) / n), 1e-9);
+        EXPECT_DOUBLE_EQ(d.at("besser").get<double>(), besser / n);
+        EXPECT_DOUBLE_EQ(d.at("gleich").get<double>(), gleich / n);
+
+        const double r = summe(v, "ergebnis") / summe(v, "einsatz"), r0 = summe(0, "ergebnis") / summe(0, "einsatz");
+        const double m = summe(v, "einsatz") / n, m0 = summe(0, "einsatz") / n;
+        double z2 = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const json &a = sitzungen[v][i], &b = sitzungen[0][i];
+            const double z = (a.at("ergebnis").get<double>() - r * a.at("einsatz").get<double>()) / m -
+                             (b.at("ergebnis").get<double>() - r0 * b.at("einsatz").get<double>()) / m0;
+            z2 += z * z;
+        }
+        EXPECT_NEAR(d.at("ertrag").get<double>(), r - r0, 1e-12);
+        EXPECT_NEAR(d.at("ertrag_standardfehler").get<double>(), std::sqrt(z2 / (n * (n - 1.0))), 1e-9);
+        // On the same spins the paired error is below the two runs' errors together.
+        const json varianten = json::parse(zeilen.back()).at("vergleich").at("varianten");
+        const double getrennt = std::hypot(varianten.at(v).at("ergebnis_standardfehler").get<double>(),
+                                           varianten.at(0).at("ergebnis_standardfehler").get<double>());
+        EXPECT_LT(d.at("ergebnis_standardfehler").get<double>(), getrennt);
+    }
+}
+
+TEST(SimVergleichBericht, NenntDieReferenzUndStehtNebeneinander)
+{
+    std::vector<std::string> argumente;
+    for (const Variantenfall& v : Varianten) argumente.insert(argumente.end(), {"--variante", v.text});
+    const Programmlauf lauf = Sim(Lauf, argumente);
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+    EXPECT_NE(lauf.Ausgabe.find("Referenz:                         Variante 1 (spiele=2/3)\n"), std::string::npos)
+        << lauf.Ausgabe;
+    EXPECT_NE(lauf.Ausgabe.find("Einstellungen                     spiele=2/3  "), std::string::npos) << lauf.Ausgabe;
+    EXPECT_NE(lauf.Ausgabe.find("Variante 2 − 1"), std::string::npos) << lauf.Ausgabe;
+}
+
+}  // namespace
