@@ -136,6 +136,15 @@ werkzeuge() {
     cd "$wegwerfen"
     wie_aufgenommen liste.statistik tarvello-replay.exe --zahlen --statistik "März/Permanenz März Ω.txt"
 
+    # A run in three parts, merged: the report of the whole run.
+    local k
+    for k in 1 2 3; do
+        wine_lauf tarvello-sim.exe --seed 1 --sitzungen 1000 --coups 500 --teil $k/3 \
+            --teilergebnis teil-$k.txt
+        [[ $status == 0 ]] || fehler "tarvello-sim --teil $k/3 ended with status $status: $(cat "$meldung")"
+    done
+    wie_aufgenommen sim_standard.bericht tarvello-sim.exe --zusammenfuehren teil-1.txt teil-2.txt teil-3.txt
+
     # The simulator's session files in a new folder with such a name, each
     # a permanence that the replay plays.
     wine_lauf tarvello-sim.exe --seed 5 --sitzungen 3 --coups 50 --permanenzen "März/Sitzungen Ü"
