@@ -30,12 +30,13 @@ PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev libboost-math-dev \
 
 # The Windows programs with Qt (`make windows`): Qt for Windows is built once
 # from Debian's qt6-base source with Debian's Qt host tools (qt6-base-dev),
-# with Ninja; xz unpacks the source. rsvg-convert and icoutils make the
-# program's icon, NSIS the setup program. Not in PACKAGES: only these
-# targets need them.
+# with Ninja; xz unpacks the source. Boost.Math's headers (header-only, the
+# same for Windows) for the tools' statistics. rsvg-convert and icoutils
+# make the programs' icons, NSIS the setup program. Not in PACKAGES: only
+# these targets need them.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_PACKAGES := cmake qt6-base-dev g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build \
-                    xz-utils librsvg2-bin icoutils nsis
+                    xz-utils libboost-math-dev librsvg2-bin icoutils nsis
 # `make windows-test` and `make windows-screenshot`: Wine on a virtual
 # display, real keystrokes, Liberation Sans for Arial and MS Sans Serif, and
 # ImageMagick to take the picture.
@@ -167,8 +168,10 @@ cluster-test: deps
 	cmake --build $(BUILD) -j $(JOBS) --target tarvello-sim tarvello-diagramm
 	bash packaging/cluster/cluster-test.sh $(BUILD)/bin
 
-# Windows, cross-built here: build-windows/bin/tarvello.exe, linked
-# statically (it needs no DLL beyond Windows' own; checked after the build).
+# Windows, cross-built here: build-windows/bin/tarvello.exe,
+# tarvello-auswertung.exe, tarvello-replay.exe, tarvello-sim.exe and the
+# chart module tarvello-diagramm.dll, linked statically (they need no DLL
+# beyond Windows' own; checked after the build).
 # The first run on a machine builds Qt for Windows (about half an hour on two
 # cores) into ~/.cache/tarvello/; later runs reuse it.
 windows:
@@ -179,14 +182,15 @@ windows:
 	    -DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
 	    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DTARVELLO_BUILD_TESTS=OFF
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	bash packaging/windows/importe-pruefen.sh $(WINDOWS_BUILD)/bin/*.exe
+	bash packaging/windows/importe-pruefen.sh $(WINDOWS_BUILD)/bin/*.exe $(WINDOWS_BUILD)/bin/*.dll
 
 # build-windows/tarvello-<version>-win64-setup.exe and -win64.zip.
 windows-paket: windows
 	cd $(WINDOWS_BUILD) && cpack
 
 # The window under Wine on a virtual display, typed into and quit through
-# its menu; the setup program installed silently, checked, uninstalled.
+# its menu; the setup program installed silently, checked (the installed
+# tarvello-replay.exe against the recorded output), uninstalled.
 windows-test: windows-paket
 	$(call installieren,$(WINDOWS_TEST_PACKAGES))
 	bash packaging/windows/windows-test.sh $(WINDOWS_BUILD)

@@ -24,11 +24,16 @@ endfunction()
 # folder below the library folder, one level down, because CPack's package
 # calls ldconfig for every library directly in a folder of /usr/lib, which a
 # plugin that nothing links against does not need.
-set(TARVELLO_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/tarvello/plugins)
+# A Windows program folder is flat: the module lies beside the programs.
+if(WIN32)
+    set(TARVELLO_MODULE_DIR ${CMAKE_INSTALL_BINDIR})
+else()
+    set(TARVELLO_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/tarvello/plugins)
+endif()
 
 # Installs a module that the programs load at run time.
 function(tarvello_install_module target)
-    install(TARGETS ${target} LIBRARY DESTINATION ${TARVELLO_MODULE_DIR})
+    install(TARGETS ${target} LIBRARY DESTINATION ${TARVELLO_MODULE_DIR} RUNTIME DESTINATION ${TARVELLO_MODULE_DIR})
     set_property(GLOBAL APPEND PROPERTY TARVELLO_MODULES ${target})
 endfunction()
 

@@ -36,7 +36,7 @@ folder(zeichnung         chart)
 folder(diagramm          chart   zeichnung)
 folder(replay            program engine rahmen permanenzdatei backtest bericht zeichnung diagramm)
 folder(sim               program engine rahmen permanenzdatei backtest simulation bericht zeichnung diagramm)
-folder(beispielpermanenz program zufall)
+folder(beispielpermanenz program rahmen zufall)
 folder(ui                window  engine)
 folder(auswertung        window  engine rahmen permanenzdatei zufall backtest simulation bericht zeichnung)
 

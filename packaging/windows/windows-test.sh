@@ -9,7 +9,10 @@
 #     not); Datei → Beenden → "Beenden" quits it, with exit status 0.
 #  2. The setup program installs silently (/S) into C:\Program Files\Tarvello
 #     exactly the files of the zip, plus the uninstaller and the Start-menu
-#     entries; the installed window opens.
+#     entries; the installed window opens, and so does the evaluation
+#     window; the installed tarvello-replay.exe writes the bytes that the
+#     Linux build recorded (tests/golden), and through the installed chart
+#     module a PNG (an SVG is refused: Windows' Qt has no Qt Svg).
 #  3. The uninstaller (/S) removes it all: the drive holds the same files and
 #     the registry the same software keys as before the installation.
 set -euo pipefail
@@ -17,6 +20,7 @@ set -euo pipefail
 source "$(dirname "$0")/wine-umgebung.sh"
 
 bau=$(cd "$1" && pwd)
+golden=$(cd "$(dirname "$0")/../../tests/golden" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
 setup=$bau/tarvello-$version-win64-setup.exe
 zip=$bau/tarvello-$version-win64.zip
@@ -139,6 +143,36 @@ stand() {
     rm -f "$WINEPREFIX/drive_c/stand.reg"
 }
 
+# The installed command-line tools, from the folder of the recordings (Wine
+# maps it to a drive): the recorded bytes, and a chart through the module.
+werkzeuge_testen() {
+    local ziel=$1 aus=$WINE_UMGEBUNG_ORDNER/ausgabe status
+    meldung "the installed tarvello-replay.exe and tarvello-sim.exe against tests/golden"
+    (cd "$golden" && wine "$ziel/tarvello-replay.exe" --zahlen --statistik --json liste.txt) > "$aus" \
+        || fehler "the installed tarvello-replay.exe failed"
+    cmp "$aus" "$golden/liste.statistik.jsonl" || fehler "the installed tarvello-replay.exe wrote other bytes than Linux's"
+    (cd "$golden" && wine "$ziel/tarvello-replay.exe" gemischt.txt 2> /dev/null) > "$aus" \
+        || fehler "the installed tarvello-replay.exe failed on gemischt.txt"
+    cmp "$aus" "$golden/gemischt.tabelle" || fehler "the installed tarvello-replay.exe wrote other bytes than Linux's"
+    wine "$ziel/tarvello-sim.exe" --seed 1 --sitzungen 1000 --coups 500 > "$aus" \
+        || fehler "the installed tarvello-sim.exe failed"
+    cmp "$aus" "$golden/sim_standard.bericht" || fehler "the installed tarvello-sim.exe wrote other bytes than Linux's"
+
+    meldung "charts through the installed tarvello-diagramm.dll"
+    local bild=$WINE_UMGEBUNG_ORDNER/saldo.png
+    (cd "$golden" && wine "$ziel/tarvello-replay.exe" --zahlen --diagramm "$(winepath -w "$bild")" liste.txt) \
+        > /dev/null || fehler "tarvello-replay.exe --diagramm failed"
+    file "$bild" | grep -q 'PNG image data, 1200 x 600' || fehler "no PNG of 1200 × 600 pixels: $(file "$bild")"
+    bild=$WINE_UMGEBUNG_ORDNER/faecher.png
+    wine "$ziel/tarvello-sim.exe" --seed 1 --sitzungen 100 --coups 100 --diagramm "$(winepath -w "$bild")" \
+        > /dev/null || fehler "tarvello-sim.exe --diagramm failed"
+    file "$bild" | grep -q 'PNG image data, 1200 x 600' || fehler "no PNG of 1200 × 600 pixels: $(file "$bild")"
+    status=0
+    (cd "$golden" && wine "$ziel/tarvello-replay.exe" --diagramm saldo.svg liste.txt) > /dev/null \
+        2> "$aus" || status=$?
+    [[ $status == 2 ]] && grep -q 'nur als PNG' "$aus" || fehler "an SVG chart was not refused: status $status, $(cat "$aus")"
+}
+
 installation_testen() {
     local laufwerk=$WINEPREFIX/drive_c
     local ziel="$laufwerk/Program Files/Tarvello" vorher=$WINE_UMGEBUNG_ORDNER/vorher.txt
@@ -159,17 +193,33 @@ installation_testen() {
         fehler "the installed files differ from the zip's (<: zip, >: installed)"
     fi
     local datei
-    for datei in LICENSE.txt Lizenzen/LIESMICH.txt Lizenzen/Qt/LGPL-3.0-only.txt \
-                 Lizenzen/MinGW-w64/copyright.txt Lizenzen/GCC/copyright.txt; do
+    for datei in tarvello.exe tarvello-auswertung.exe tarvello-replay.exe tarvello-sim.exe tarvello-diagramm.dll \
+                 LICENSE.txt Lizenzen/LIESMICH.txt Lizenzen/Qt/LGPL-3.0-only.txt \
+                 Lizenzen/MinGW-w64/copyright.txt Lizenzen/GCC/copyright.txt Lizenzen/Boost/copyright.txt; do
         [[ -s $ziel/$datei ]] || fehler "$datei is not installed"
     done
-    find "$laufwerk" -path '*Start Menu/Programs/Tarvello/Tarvello.lnk' | grep -q . \
-        || fehler "no Start-menu entry Tarvello"
+    local eintrag_name
+    for eintrag_name in Tarvello "Tarvello Auswertung"; do
+        find "$laufwerk" -path "*Start Menu/Programs/Tarvello/$eintrag_name.lnk" | grep -q . \
+            || fehler "no Start-menu entry $eintrag_name"
+    done
     wine reg query "$eintrag" > /dev/null 2>&1 || fehler "no uninstall entry in the registry"
 
     meldung "the installed tarvello.exe"
     starten "$ziel/tarvello.exe"
     beenden
+
+    meldung "the installed tarvello-auswertung.exe opens its window"
+    wine "$ziel/tarvello-auswertung.exe" > "$WINE_UMGEBUNG_ORDNER/auswertung.log" 2>&1 &
+    local auswertung_pid=$!
+    fenster_warten "Tarvello Auswertung" > /dev/null
+    kill -0 "$auswertung_pid" 2> /dev/null || fehler "tarvello-auswertung.exe ended at once"
+    # Ended from outside: closed, it would leave its settings in the
+    # registry, which the uninstall check would find.
+    kill "$auswertung_pid"
+    wait "$auswertung_pid" 2> /dev/null || true
+
+    werkzeuge_testen "$ziel"
 
     meldung "uninstaller: silent uninstall"
     wine "$ziel/Uninstall.exe" /S

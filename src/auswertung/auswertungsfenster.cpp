@@ -156,8 +156,10 @@ void Auswertungsfenster::DiagrammSpeichern()
         groesse = backtest_->Diagramm().size();
         malen = [this](QPainter& maler, const QSize& g) { backtest_->Diagramm().Malen(maler, g); };
     }
-    const QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"), QString(),
-                                                      QStringLiteral("Bilder (*.png *.svg)"));
+    // Windows' Qt has no Qt Svg.
+    const QString pfad = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Diagramm speichern"), QString(),
+        QString::fromUtf8(TARVELLO_MIT_SVG ? "Bilder (*.png *.svg)" : "Bilder (*.png)"));
     if (pfad.isEmpty()) return;
     const QString fehler = DiagrammAblegen(pfad, groesse, malen);
     if (!fehler.isEmpty()) QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), fehler);

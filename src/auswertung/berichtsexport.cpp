@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#if TARVELLO_MIT_SVG
 #include <QSvgGenerator>
+#endif
 
 #include "auswertung/backtestbefund.h"
 #include "auswertung/dateiablage.h"
@@ -86,6 +88,7 @@ QString DiagrammAblegen(const QString& pfad, const QSize& groesse,
 {
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
+#if TARVELLO_MIT_SVG
     if (QFileInfo(pfad).suffix().toLower() == QStringLiteral("svg")) {
         QSvgGenerator svg;
         svg.setOutputDevice(&puffer);
@@ -94,7 +97,9 @@ QString DiagrammAblegen(const QString& pfad, const QSize& groesse,
         svg.setTitle(QStringLiteral("Saldoverlauf"));
         QPainter maler(&svg);
         malen(maler, groesse);
-    } else if (QFileInfo(pfad).suffix().toLower() == QStringLiteral("png")) {
+    } else
+#endif
+    if (QFileInfo(pfad).suffix().toLower() == QStringLiteral("png")) {
         QImage bild(groesse, QImage::Format_RGB32);
         bild.fill(Qt::white);
         {
@@ -104,7 +109,8 @@ QString DiagrammAblegen(const QString& pfad, const QSize& groesse,
         }
         bild.save(&puffer, "PNG");
     } else {
-        return QStringLiteral("'%1': ein Diagramm wird als .png oder .svg gespeichert.")
+        return QString::fromUtf8(TARVELLO_MIT_SVG ? "'%1': ein Diagramm wird als .png oder .svg gespeichert."
+                                                  : "'%1': ein Diagramm wird unter Windows als .png gespeichert.")
             .arg(QFileInfo(pfad).fileName());
     }
     return DateiAblegen(pfad, puffer.data());

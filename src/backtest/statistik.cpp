@@ -1,6 +1,7 @@
 #include "backtest/statistik.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <boost/math/special_functions/gamma.hpp>
@@ -11,6 +12,26 @@ namespace tarvello::backtest {
 namespace {
 
 constexpr int Freiheitsgrade = AnzahlZahlen - 1;
+
+// `wert` rounded to `stellen` significant decimal digits, exactly as text
+// would round it.
+double AufStellen(double wert, int stellen)
+{
+    char text[40];
+    const auto ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::scientific, stellen - 1).ptr;
+    double gerundet = wert;
+    std::from_chars(text, ende, gerundet);
+    return gerundet;
+}
+
+// p^n, multiplied out step by step: the same double on every system, where
+// std::pow is the C library's and differs in the last digit between them.
+double Potenz(double p, std::int64_t n)
+{
+    double ergebnis = 1;
+    for (std::int64_t i = 0; i < n && ergebnis != 0; ++i) ergebnis *= p;
+    return ergebnis;
+}
 
 }  // namespace
 
@@ -156,7 +177,10 @@ std::optional<double> Statistik::PWert() const
 
 double Statistik::PWert(double chiQuadrat, int freiheitsgrade)
 {
-    return boost::math::gamma_q(freiheitsgrade / 2.0, std::max(0.0, chiQuadrat) / 2.0);
+    // The tail rests on the C library's exp, whose last digit differs
+    // between systems: 12 digits are the same everywhere, and more than
+    // anyone reads from a p-value.
+    return AufStellen(boost::math::gamma_q(freiheitsgrade / 2.0, std::max(0.0, chiQuadrat) / 2.0), 12);
 }
 
 // A run of at least L starts at the first spin when the L - 1 spins after it
@@ -166,8 +190,7 @@ double Statistik::ErwarteteWiederholungen(std::int64_t laenge, std::int64_t coup
 {
     if (laenge < 1 || coups < laenge) return 0;
     constexpr double p = 1.0 / AnzahlZahlen;
-    return std::pow(p, static_cast<double>(laenge - 1)) *
-           (1.0 + static_cast<double>(coups - laenge) * (1.0 - p));
+    return Potenz(p, laenge - 1) * (1.0 + static_cast<double>(coups - laenge) * (1.0 - p));
 }
 
 bool Statistik::WiederholungVerdaechtig() const

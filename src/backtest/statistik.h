@@ -89,7 +89,8 @@ public:
     std::optional<double> ChiQuadrat() const;
     bool ChiQuadratAussagekraeftig() const { return coups_ >= MindestzahlChiQuadrat; }
     // The chance that a fair wheel scatters at least as far: the upper tail
-    // of the chi-square distribution with 36 degrees of freedom.
+    // of the chi-square distribution with 36 degrees of freedom, to 12
+    // significant digits.
     std::optional<double> PWert() const;
     static double PWert(double chiQuadrat, int freiheitsgrade);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "rahmen/plattform.h"
 #include "zufall/gleichverteilt.h"
 #include "zufall/xoshiro256ss.h"
 
@@ -24,8 +25,11 @@ bool Lesen(std::string_view text, std::uint64_t& wert)
 
 int main(int argc, char* argv[])
 {
+    // On Windows: standard output in binary mode, the same bytes as on Linux.
+    const tarvello::rahmen::Programmstart start(argc, argv);
+    const auto argumente = start.Argumente();
     std::uint64_t anzahl = 0, saat = 0;
-    if (argc != 3 || !Lesen(argv[1], anzahl) || !Lesen(argv[2], saat)) {
+    if (argumente.size() != 2 || !Lesen(argumente[0], anzahl) || !Lesen(argumente[1], saat)) {
         std::fputs("Aufruf: tarvello-beispielpermanenz ANZAHL SAAT\n", stderr);
         return 2;
     }

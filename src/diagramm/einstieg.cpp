@@ -62,9 +62,18 @@ void Pruefen(const TarvelloDiagramm* d)
 // standard error.
 void Schweigen(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-// Rendering into files needs no display. QT_QPA_PLATFORM is set to the
-// offscreen platform when unset, and "-platform offscreen" is passed as
-// well, which wins over a platform set for other programs (xcb without a
+// The platform that draws without a display. On Windows its own: it opens
+// no window either, and it finds Windows' fonts, which the offscreen
+// platform would not look for there.
+#ifdef _WIN32
+constexpr char Plattform[] = "windows";
+#else
+constexpr char Plattform[] = "offscreen";
+#endif
+
+// Rendering into files needs no display. QT_QPA_PLATFORM is set to that
+// platform when unset, and "-platform" with its name is passed as well,
+// which wins over a platform set for other programs (xcb without a
 // display would end the process). A QGuiApplication is created for the
 // call when the host program has none; its arguments must outlive it, and
 // it may take them apart, so each call has its own.
@@ -72,8 +81,9 @@ class QtUmgebung {
 public:
     QtUmgebung() : alterHandler_(qInstallMessageHandler(Schweigen))
     {
+        std::memcpy(plattformname_, Plattform, sizeof Plattform);
         if (QCoreApplication::instance()) return;
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", Plattform);
         anwendung_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
     ~QtUmgebung()
@@ -87,8 +97,8 @@ public:
 private:
     char name_[18] = "tarvello-diagramm";
     char platform_[10] = "-platform";
-    char offscreen_[10] = "offscreen";
-    char* argv_[4] = {name_, platform_, offscreen_, nullptr};
+    char plattformname_[sizeof Plattform];
+    char* argv_[4] = {name_, platform_, plattformname_, nullptr};
     int argc_ = 3;
     QtMessageHandler alterHandler_;
     std::unique_ptr<QGuiApplication> anwendung_;
@@ -104,9 +114,15 @@ void Melden(const std::string& text, char* fehler, size_t groesse)
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int tarvello_diagramm_bild(const TarvelloDiagramm* diagramm,
-                                                                            TarvelloBildAnnehmen annehmen, void* ziel,
-                                                                            char* fehler, size_t fehlergroesse)
+#ifdef _WIN32
+#define TARVELLO_DIAGRAMM_SICHTBAR __declspec(dllexport)
+#else
+#define TARVELLO_DIAGRAMM_SICHTBAR __attribute__((visibility("default")))
+#endif
+
+extern "C" TARVELLO_DIAGRAMM_SICHTBAR int tarvello_diagramm_bild(const TarvelloDiagramm* diagramm,
+                                                                 TarvelloBildAnnehmen annehmen, void* ziel,
+                                                                 char* fehler, size_t fehlergroesse)
 {
     try {
         Pruefen(diagramm);

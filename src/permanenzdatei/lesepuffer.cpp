@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
-#include <unistd.h>
 
+#include "rahmen/plattform.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/werkzeugfehler.h"
 
@@ -25,7 +25,7 @@ bool Lesepuffer::Lesen()
 {
     if (fd_ < 0) return AusDemText();
     for (;;) {
-        const ssize_t n = ::read(fd_, puffer_.data() + ende_, puffer_.size() - ende_);
+        const long long n = rahmen::Lesen(fd_, puffer_.data() + ende_, puffer_.size() - ende_);
         if (n > 0) {
             ende_ += static_cast<std::size_t>(n);
             gelesen_ += static_cast<std::uint64_t>(n);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "rahmen/betriebssystem.h"
+#include "rahmen/plattform.h"
 #include "rahmen/schreibfehler.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/werkzeugfehler.h"
@@ -46,13 +47,13 @@ std::string OhneSchraegstrichAmEnde(std::string pfad)
 std::vector<std::string> FehlendeOrdner(const std::string& pfad)
 {
     std::vector<std::string> fehlend;
-    std::filesystem::path ordner = pfad;
+    std::filesystem::path ordner = rahmen::PfadAus(pfad);
     while (!ordner.empty()) {
         int fehler = 0;
-        const Eintragsart art = rahmen::EintragsartVon(ordner.string(), fehler);
+        const Eintragsart art = rahmen::EintragsartVon(rahmen::PfadText(ordner), fehler);
         if (fehler != 0) NichtAnzulegen(pfad, fehler);
         if (art != Eintragsart::Keiner) break;
-        fehlend.push_back(ordner.string());
+        fehlend.push_back(rahmen::PfadText(ordner));
         if (!ordner.has_relative_path()) break;
         ordner = ordner.parent_path();
     }
@@ -113,9 +114,9 @@ void Permanenzablage::Freiraeumen(bool ueberschreiben) const
     std::vector<std::string> im_weg;
     bool markierung = false;
     std::error_code fehler;
-    for (std::filesystem::directory_iterator eintrag(verzeichnis_, fehler), ende; !fehler && eintrag != ende;
+    for (std::filesystem::directory_iterator eintrag(rahmen::PfadAus(verzeichnis_), fehler), ende; !fehler && eintrag != ende;
          eintrag.increment(fehler)) {
-        const std::string name = eintrag->path().filename().string();
+        const std::string name = rahmen::PfadText(eintrag->path().filename());
         markierung = markierung || name == Markierung;
         if (IstSitzungsdatei(name) || name == Markierung) im_weg.push_back(name);
     }

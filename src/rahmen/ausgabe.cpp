@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "rahmen/cursor.h"
+#include "rahmen/plattform.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/werkzeugfehler.h"
 
@@ -80,7 +80,7 @@ void Ausgabe::Leeren()
 bool AllesSchreiben(int fd, std::string_view text)
 {
     while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
+        const long long n = Schreiben(fd, text.data(), text.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         text.remove_prefix(static_cast<std::size_t>(n));

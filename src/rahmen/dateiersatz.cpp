@@ -8,6 +8,7 @@
 
 #include "rahmen/abgebrochen.h"
 #include "rahmen/betriebssystem.h"
+#include "rahmen/plattform.h"
 #include "rahmen/schreibfehler.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/unterbrechung.h"
@@ -20,11 +21,11 @@ std::string Grund(int fehler)
     return Schreibfehlertext(fehler);
 }
 
+// Windows separates with "\\" as well as "/".
 std::string Ordner(const std::string& pfad)
 {
-    const std::size_t schraeg = pfad.rfind('/');
-    if (schraeg == std::string::npos) return ".";
-    return schraeg == 0 ? "/" : pfad.substr(0, schraeg);
+    const std::string ordner = PfadText(PfadAus(pfad).parent_path());
+    return ordner.empty() ? "." : ordner;
 }
 
 // A name beside the target that no other file has yet; a second try

@@ -1,26 +1,15 @@
 #include "rahmen/diagrammmodul.h"
 
 #include <array>
-#include <dlfcn.h>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
+#include "rahmen/plattform.h"
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
 
 namespace tarvello::rahmen {
 namespace {
-
-constexpr const char* Modulname = "libtarvello-diagramm.so";
-
-std::filesystem::path Programmordner()
-{
-    std::error_code fehler;
-    const std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    if (fehler) throw Werkzeugfehler("Das Diagrammmodul kann nicht gesucht werden: /proc/self/exe ist nicht lesbar");
-    return programm.parent_path();
-}
 
 // The bytes the module hands over, kept by the caller; nothing may be
 // thrown back into the module's C frames.
@@ -43,25 +32,24 @@ struct Bildannahme {
 
 Diagrammmodul Diagrammmodul::Laden()
 {
-    const std::filesystem::path ordner = Programmordner();
+    const std::filesystem::path ordner = Programmdatei().parent_path();
+    const std::string modulname = Diagrammmodulname;
     // Next to the program, in the build tree's lib/, and where the install
     // rules put it, relative to the program's folder.
     const std::filesystem::path installiert = ordner / TARVELLO_MODULORDNER;
-    const std::array<std::filesystem::path, 3> orte = {ordner / Modulname, ordner / ".." / "lib" / Modulname,
-                                                      installiert / Modulname};
+    const std::array<std::filesystem::path, 3> orte = {ordner / modulname, ordner / ".." / "lib" / modulname,
+                                                      installiert / modulname};
     for (const std::filesystem::path& ort : orte) {
-        if (::access(ort.c_str(), F_OK) != 0) continue;
-        void* modul = ::dlopen(ort.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!modul)
-            throw Werkzeugfehler("Das Diagrammmodul kann nicht geladen werden: " + Zeigbar(::dlerror()));
-        void* einstieg = ::dlsym(modul, TARVELLO_DIAGRAMM_EINSTIEG);
+        std::error_code fehlt;
+        if (!std::filesystem::exists(ort, fehlt)) continue;
+        void* einstieg = ModulEinstieg(ort, TARVELLO_DIAGRAMM_EINSTIEG);
         if (!einstieg)
-            throw Werkzeugfehler("Das Diagrammmodul " + Zeigbar(ort.lexically_normal().string()) +
+            throw Werkzeugfehler("Das Diagrammmodul " + Zeigbar(PfadText(ort.lexically_normal())) +
                                  " passt nicht zu diesem Programm");
         return Diagrammmodul(reinterpret_cast<TarvelloDiagrammBild>(einstieg));
     }
-    throw Werkzeugfehler(std::string("Das Diagrammmodul ") + Modulname + " fehlt (gesucht neben dem Programm und in " +
-                         Zeigbar(installiert.lexically_normal().string()) + ")");
+    throw Werkzeugfehler("Das Diagrammmodul " + modulname + " fehlt (gesucht neben dem Programm und in " +
+                         Zeigbar(PfadText(installiert.lexically_normal())) + ")");
 }
 
 std::string Diagrammmodul::Zeichnen(const TarvelloDiagramm& diagramm) const
@@ -79,7 +67,11 @@ std::uint32_t Diagrammmodul::FormatFuer(const std::string& datei)
     const std::string endung = datei.size() >= 4 ? datei.substr(datei.size() - 4) : std::string();
     std::string klein;
     for (const char c : endung) klein += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return klein == ".svg" ? TARVELLO_DIAGRAMM_SVG : TARVELLO_DIAGRAMM_PNG;
+    if (klein != ".svg") return TARVELLO_DIAGRAMM_PNG;
+    if (!SvgMoeglich())
+        throw Werkzeugfehler("'" + Zeigbar(datei) +
+                             "': unter Windows zeichnet dieses Programm Diagramme nur als PNG, nicht als SVG");
+    return TARVELLO_DIAGRAMM_SVG;
 }
 
 }  // namespace tarvello::rahmen

@@ -7,9 +7,10 @@
 
 namespace tarvello::rahmen {
 
-// The chart module libtarvello-diagramm.so, loaded with dlopen only when a
-// chart is asked for: the command-line programs link no Qt, so that a plain
-// replay or simulation does not pay Qt's start-up time and memory.
+// The chart module (libtarvello-diagramm.so, tarvello-diagramm.dll on
+// Windows), loaded only when a chart is asked for: the command-line
+// programs link no Qt, so that a plain replay or simulation does not pay
+// Qt's start-up time and memory.
 //
 // The module is looked for next to the program, in ../lib/ from the
 // program's folder (the build tree keeps the programs in bin/ and the
@@ -26,6 +27,8 @@ public:
     std::string Zeichnen(const TarvelloDiagramm& diagramm) const;
 
     // The format a file name asks for by its ending (.svg, else PNG).
+    // Throws Werkzeugfehler for .svg where the module writes only PNG (on
+    // Windows, whose Qt has no Qt Svg): asked before the run.
     static std::uint32_t FormatFuer(const std::string& datei);
 
 private:

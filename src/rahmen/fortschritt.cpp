@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 #include "rahmen/betriebssystem.h"
+#include "rahmen/plattform.h"
 #include "rahmen/zahlformat.h"
 
 namespace tarvello::rahmen {
@@ -15,10 +15,10 @@ namespace {
 constexpr auto Verzoegerung = std::chrono::seconds(1);
 constexpr auto Abstand = std::chrono::milliseconds(250);
 
-void Schreiben(int fd, const std::string& text)
+void Zeigen(int fd, const std::string& text)
 {
     // A progress line that cannot be written is no reason to stop the run.
-    [[maybe_unused]] const ssize_t n = ::write(fd, text.data(), text.size());
+    [[maybe_unused]] const long long n = Schreiben(fd, text.data(), text.size());
 }
 
 std::string Restzeit(double sekunden)
@@ -74,14 +74,13 @@ void Fortschritt::Melden(std::uint64_t fertig)
     const double sekunden = std::chrono::duration<double>(jetzt - start_).count();
     const double coupsJeSekunde = static_cast<double>(fertig) * coups_ / sekunden;
     const double rest = sekunden * static_cast<double>(sitzungen_ - fertig) / static_cast<double>(fertig);
-    Schreiben(fd_, "\r" + Fortschrittszeile(fertig, sitzungen_, coupsJeSekunde, rest, Terminalbreite(fd_)) +
-                       "\033[K");
+    Zeigen(fd_, "\r" + Fortschrittszeile(fertig, sitzungen_, coupsJeSekunde, rest, Terminalbreite(fd_)) + "\033[K");
     gezeigt_ = true;
 }
 
 void Fortschritt::Beenden()
 {
-    if (gezeigt_) Schreiben(fd_, "\r\033[K");
+    if (gezeigt_) Zeigen(fd_, "\r\033[K");
     gezeigt_ = false;
 }
 

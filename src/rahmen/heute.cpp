@@ -2,13 +2,14 @@
 
 #include <ctime>
 
+#include "rahmen/plattform.h"
+
 namespace tarvello::rahmen {
 
 std::string Heute()
 {
     const std::time_t jetzt = std::time(nullptr);
-    std::tm tag{};
-    localtime_r(&jetzt, &tag);
+    const std::tm tag = Ortszeit(jetzt);
     char text[16];
     const std::size_t laenge = std::strftime(text, sizeof text, "%d.%m.%Y", &tag);
     return std::string(text, laenge);

@@ -1,6 +1,6 @@
 #include "rahmen/programmrahmen.h"
 
-#include <unistd.h>
+#include "rahmen/plattform.h"
 
 namespace tarvello::rahmen {
 
@@ -8,7 +8,7 @@ void Programmrahmen::Fehlerzeile(std::string_view text) const
 {
     const std::string zeile = name_ + ": " + std::string(text) + '\n';
     // Nothing is left to do when even standard error cannot take it.
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, zeile.data(), zeile.size());
+    [[maybe_unused]] const long long n = Schreiben(Standardfehler, zeile.data(), zeile.size());
 }
 
 int Programmrahmen::FalscherAufruf(std::string_view meldung) const
@@ -19,7 +19,7 @@ int Programmrahmen::FalscherAufruf(std::string_view meldung) const
 
 int Programmrahmen::Hilfe(std::string_view text) const
 {
-    Ausgabe ausgabe(STDOUT_FILENO);
+    Ausgabe ausgabe(Standardausgabe);
     ausgabe.Text(text);
     try {
         ausgabe.Leeren();

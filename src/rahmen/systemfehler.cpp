@@ -14,7 +14,9 @@ std::string Systemfehlertext(int fehlernummer)
     case EPERM: return "keine Berechtigung";
     case EROFS: return "schreibgeschütztes Dateisystem";
     case ENOSPC: return "kein Platz mehr auf dem Datenträger";
+#ifdef EDQUOT  // not on Windows
     case EDQUOT: return "Speicherkontingent auf dem Datenträger erschöpft";
+#endif
     case EFBIG: return "Datei zu groß";
     case ENAMETOOLONG: return "Name zu lang";
     case ELOOP: return "zu viele symbolische Links im Pfad";

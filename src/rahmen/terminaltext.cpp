@@ -1,11 +1,10 @@
 #include "rahmen/terminaltext.h"
 
-#include <locale.h>
 #include <string>
-#include <wchar.h>
 
 #include "rahmen/ausgabe.h"
 #include "rahmen/utf8.h"
+#include "rahmen/zeichenbreite.h"
 
 namespace tarvello::rahmen {
 namespace {
@@ -27,20 +26,6 @@ bool In(const Bereich (&bereiche)[N], char32_t zeichen)
     return false;
 }
 
-// wcwidth reads the calling thread's LC_CTYPE, and under "C" it answers -1
-// for every character beyond ASCII. Whatever LANG says, a program takes its
-// widths from C.UTF-8: the first width asked for on a thread selects it for
-// that thread, once.
-void Utf8ZeichentypenWaehlen()
-{
-    thread_local const bool gewaehlt = [] {
-        static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-        if (utf8 != static_cast<locale_t>(0)) uselocale(utf8);
-        return true;
-    }();
-    static_cast<void>(gewaehlt);
-}
-
 }  // namespace
 
 char32_t Sichtbar(char32_t zeichen)
@@ -49,13 +34,6 @@ char32_t Sichtbar(char32_t zeichen)
     if (zeichen == 0x7F) return 0x2421;
     if ((zeichen >= 0x80 && zeichen < 0xA0) || In(Unsichtbar, zeichen)) return 0xFFFD;
     return zeichen;
-}
-
-std::size_t Spaltenbreite(char32_t zeichen)
-{
-    Utf8ZeichentypenWaehlen();
-    const int spalten = wcwidth(static_cast<wchar_t>(zeichen));
-    return spalten < 0 ? 1 : static_cast<std::size_t>(spalten);
 }
 
 void Zelle(Ausgabe& aus, std::string_view text, std::size_t breite, bool auffuellen)
@@ -72,7 +50,7 @@ void Zelle(Ausgabe& aus, std::string_view text, std::size_t breite, bool auffuel
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char32_t zeichen = Sichtbar(NaechstesZeichen(text, pos));
-        const std::size_t spalten = Spaltenbreite(zeichen);
+        const std::size_t spalten = Zeichenbreite(zeichen);
         // Keep one column for the ellipsis unless this is the last character.
         const std::size_t reserve = pos < text.size() ? 1 : 0;
         if (belegt + spalten + reserve > breite) {

@@ -30,10 +30,4 @@ char32_t Sichtbar(char32_t zeichen);
 // width. The text must be valid UTF-8.
 void Zelle(Ausgabe& aus, std::string_view text, std::size_t breite, bool auffuellen);
 
-// The columns a terminal gives a code point, as the C library knows them
-// under C.UTF-8: 0 for combining marks, 2 for the wide characters of East
-// Asian scripts and for emoji, 1 for the rest and for a character it does
-// not know. Terminals do not all agree either.
-std::size_t Spaltenbreite(char32_t zeichen);
-
 }  // namespace tarvello::rahmen

@@ -1,14 +1,9 @@
 #include "replay/hauptprogramm.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "backtest/backtest.h"
 #include "bericht/diagrammtitel.h"
@@ -18,6 +13,7 @@
 #include "rahmen/dateiersatz.h"
 #include "rahmen/diagrammmodul.h"
 #include "rahmen/heute.h"
+#include "rahmen/plattform.h"
 #include "rahmen/programmrahmen.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/unterbrechung.h"
@@ -107,23 +103,14 @@ Exit-Status:
      gespielt und ausgegeben; Summenzeile, Statistik und Diagramm fehlen.
 )Hilfe";
 
-// 0 when the descriptor can be read line by line, else the reason why not.
-int Lesbarkeit(int fd)
-{
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return errno;
-    return S_ISDIR(info.st_mode) ? EISDIR : 0;
-}
-
 // Opens the input; standard input for "-". A directory is refused here,
 // before anything is written, rather than at its first read.
 int EingabeOeffnen(const std::string& datei)
 {
-    if (datei == "-") return STDIN_FILENO;
-    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
-    const int fehler = fd < 0 ? errno : Lesbarkeit(fd);
-    if (fehler == 0) return fd;
-    if (fd >= 0) ::close(fd);
+    if (datei == "-") return rahmen::Standardeingabe;
+    int fehler = 0;
+    const int fd = rahmen::ZumLesenOeffnen(datei, fehler);
+    if (fd >= 0) return fd;
     throw Werkzeugfehler("Datei '" + rahmen::Zeigbar(datei) +
                          "' kann nicht gelesen werden: " + rahmen::Systemfehlertext(fehler));
 }
@@ -134,7 +121,7 @@ public:
     explicit Eingabedatei(const std::string& datei) : fd_(EingabeOeffnen(datei)) {}
     ~Eingabedatei()
     {
-        if (fd_ != STDIN_FILENO) ::close(fd_);
+        if (fd_ != rahmen::Standardeingabe) rahmen::Schliessen(fd_);
     }
     Eingabedatei(const Eingabedatei&) = delete;
     Eingabedatei& operator=(const Eingabedatei&) = delete;
@@ -148,7 +135,7 @@ private:
 void DiagrammZeichnen(const Aufruf& aufruf, const rahmen::Diagrammmodul& modul, const backtest::Saldoverlauf& verlauf)
 {
     const std::string name =
-        aufruf.Datei == "-" ? "Standardeingabe" : std::filesystem::path(aufruf.Datei).filename().string();
+        aufruf.Datei == "-" ? "Standardeingabe" : rahmen::PfadText(rahmen::PfadAus(aufruf.Datei).filename());
     const std::string titel = bericht::Saldotitel(name, verlauf.Coups());
     const TarvelloSaldoverlauf daten = verlauf.AlsDaten();
     const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE,
@@ -182,13 +169,14 @@ std::unique_ptr<backtest::Zeilenziel> Ausgabeformat(const Aufruf& aufruf, Ausgab
 
 int Spielen(const Aufruf& aufruf)
 {
-    Ausgabe ausgabe(STDOUT_FILENO);
+    Ausgabe ausgabe(rahmen::Standardausgabe);
     return Rahmen.Ausfuehren(ausgabe, [&] {
         const Eingabedatei datei(aufruf.Datei);
         // Before a long run rather than after it: a chart that cannot be
         // written, or a missing module, ends it.
         std::optional<rahmen::Diagrammmodul> modul;
         if (!aufruf.Diagramm.empty()) {
+            rahmen::Diagrammmodul::FormatFuer(aufruf.Diagramm);
             rahmen::ZielPruefen(aufruf.Diagramm);
             modul = rahmen::Diagrammmodul::Laden();
         }

@@ -10,7 +10,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "bericht/diagrammtitel.h"
 #include "bericht/simulationsbericht.h"
@@ -22,6 +21,7 @@
 #include "rahmen/diagrammmodul.h"
 #include "rahmen/fortschritt.h"
 #include "rahmen/heute.h"
+#include "rahmen/plattform.h"
 #include "rahmen/programmrahmen.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/unterbrechung.h"
@@ -222,8 +222,9 @@ template <typename Laufen>
 auto MitFortschritt(bool fortschritt, std::uint64_t sitzungen, std::uint64_t coups, simulation::Laufziele& ziele,
                     Laufen laufen)
 {
-    rahmen::Fortschritt anzeige(fortschritt && ::isatty(STDERR_FILENO), sitzungen,
-                                static_cast<std::uint32_t>(std::min<std::uint64_t>(coups, UINT32_MAX)), STDERR_FILENO);
+    rahmen::Fortschritt anzeige(fortschritt && rahmen::IstTerminal(rahmen::Standardfehler), sitzungen,
+                                static_cast<std::uint32_t>(std::min<std::uint64_t>(coups, UINT32_MAX)),
+                                rahmen::Standardfehler);
     ziele.Fortschritt = [&anzeige](std::uint64_t fertig) { anzeige.Melden(fertig); };
     try {
         auto ergebnis = laufen();
@@ -281,9 +282,12 @@ std::string DateiLesen(const std::string& datei)
 {
     const std::string name = "'" + rahmen::Zeigbar(datei) + "'";
     std::error_code fehler;
-    if (std::filesystem::is_directory(datei, fehler)) throw rahmen::Werkzeugfehler(name + " ist ein Verzeichnis");
+    // The name is UTF-8, on Windows as well (a plain string would be taken
+    // in the ANSI code page there).
+    const std::filesystem::path pfad = rahmen::PfadAus(datei);
+    if (std::filesystem::is_directory(pfad, fehler)) throw rahmen::Werkzeugfehler(name + " ist ein Verzeichnis");
     errno = 0;
-    std::ifstream ein(datei, std::ios::binary);
+    std::ifstream ein(pfad, std::ios::binary);
     if (!ein)
         throw rahmen::Werkzeugfehler(name + " kann nicht gelesen werden" +
                                      (errno != 0 ? " (" + rahmen::Systemfehlertext(errno) + ")" : std::string()));
@@ -319,7 +323,7 @@ int Zusammenfuehrung(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf)
 
 int Simulation(const Aufruf& aufruf)
 {
-    Ausgabe ausgabe(STDOUT_FILENO);
+    Ausgabe ausgabe(rahmen::Standardausgabe);
     return Rahmen.Ausfuehren(ausgabe, [&] {
         // Ctrl-C stops the run at the next block; what it wrote is removed.
         const rahmen::Unterbrechung unterbrechung;
@@ -329,6 +333,7 @@ int Simulation(const Aufruf& aufruf)
         // written, or a missing module, ends it.
         std::optional<rahmen::Diagrammmodul> modul;
         if (aufruf.Diagramm) {
+            rahmen::Diagrammmodul::FormatFuer(*aufruf.Diagramm);
             rahmen::ZielPruefen(*aufruf.Diagramm);
             modul = rahmen::Diagrammmodul::Laden();
         }

@@ -1,9 +1,9 @@
-#include <span>
-
+#include "rahmen/plattform.h"
 #include "sim/hauptprogramm.h"
 
 // tarvello-sim: Monte-Carlo simulation of the system over many sessions.
 int main(int argc, char* argv[])
 {
-    return tarvello::sim::Hauptprogramm(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
+    const tarvello::rahmen::Programmstart start(argc, argv);
+    return tarvello::sim::Hauptprogramm(start.Argumente());
 }

@@ -1,7 +1,6 @@
 #include "simulation/kennzahlen.h"
 
 #include <algorithm>
-#include <boost/math/distributions/normal.hpp>
 #include <cmath>
 
 namespace tarvello::simulation {
@@ -42,8 +41,10 @@ double Anteil(std::uint64_t teil, std::uint64_t ganzes)
 
 double Normalquantil95()
 {
-    static const double z = boost::math::quantile(boost::math::normal_distribution<double>(), 0.975);
-    return z;
+    // The quantile 1.95996398454005423552… as the nearest double, written
+    // out rather than computed: computed, it would rest on the C library's
+    // exp and log, which differ between systems in the last digit.
+    return 0x1.f5c0331eeff84p+0;
 }
 
 Intervall Wilson(std::uint64_t treffer, std::uint64_t anzahl)

@@ -3,7 +3,9 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#if TARVELLO_MIT_SVG
 #include <QSvgGenerator>
+#endif
 
 #include "zeichnung/diagrammfehler.h"
 
@@ -26,6 +28,7 @@ QByteArray AlsPng(const QSize& groesse, const std::function<void(QPainter&)>& ma
     return bytes;
 }
 
+#if TARVELLO_MIT_SVG
 // QSvgGenerator gives the size in millimetres; a picture of so many pixels
 // says so in pixels, which every viewer reads alike.
 QByteArray GroesseInPixeln(QByteArray svg, const QSize& groesse)
@@ -55,6 +58,12 @@ QByteArray AlsSvg(const QSize& groesse, const QString& titel, const std::functio
     maler.end();
     return GroesseInPixeln(puffer.data(), groesse);
 }
+#else
+QByteArray AlsSvg(const QSize&, const QString&, const std::function<void(QPainter&)>&)
+{
+    throw Diagrammfehler("Unter Windows zeichnet dieses Programm Diagramme nur als PNG, nicht als SVG");
+}
+#endif
 
 }  // namespace
 

@@ -1,17 +1,21 @@
 // The writer that replaces a file whole or not at all, as a window calls
 // it (no exceptions), the German reasons of system errors, and the progress
-// line fitted to a narrow terminal.
+// line fitted to a narrow terminal. On Linux and, through the platform
+// layer's other side, on Windows (under Wine): the folder's name is beyond
+// ASCII, as names of Windows users are.
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
-#include <sys/stat.h>
+#include <vector>
 
 #include "rahmen/dateiersatz.h"
 #include "rahmen/fortschritt.h"
+#include "rahmen/plattform.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/utf8.h"
 
@@ -20,26 +24,28 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tarvello::rahmen;
 
-// A folder of its own, removed at the end.
+// A folder of its own, "Prüfung" and a random number, removed at the end.
+// Names in and out are UTF-8, as the programs pass them.
 class Ordner {
 public:
     Ordner()
     {
-        std::string muster = (fs::temp_directory_path() / "tarvello_rahmen_XXXXXX").string();
-        if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp");
-        pfad_ = muster;
+        std::random_device zufall;
+        do {
+            pfad_ = fs::temp_directory_path() / PfadAus("tarvello_Prüfung_" + std::to_string(zufall()));
+        } while (!fs::create_directory(pfad_));
     }
     ~Ordner() { fs::remove_all(pfad_); }
-    std::string operator/(const std::string& name) const { return (pfad_ / name).string(); }
+    std::string operator/(const std::string& name) const { return PfadText(pfad_ / PfadAus(name)); }
     const fs::path& Pfad() const { return pfad_; }
 
 private:
     fs::path pfad_;
 };
 
-std::string Lesen(const std::string& pfad)
+std::string Inhalt(const std::string& pfad)
 {
-    std::ifstream datei(pfad, std::ios::binary);
+    std::ifstream datei(PfadAus(pfad), std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
@@ -48,11 +54,16 @@ TEST(DateiErsetzen, ErsetztGanzUndBehaeltDieRechteDerAlten)
     const Ordner ordner;
     const std::string ziel = ordner / "export.csv";
     EXPECT_EQ(DateiErsetzenMitGrund(ziel, "neu\n"), std::nullopt);
-    EXPECT_EQ(Lesen(ziel), "neu\n");
-    fs::permissions(ziel, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Inhalt(ziel), "neu\n");
+#ifndef _WIN32  // Windows' rights are the folder's access lists
+    fs::permissions(PfadAus(ziel), fs::perms::owner_read | fs::perms::owner_write);
+#endif
     EXPECT_EQ(DateiErsetzenMitGrund(ziel, std::string(100000, 'x')), std::nullopt);
-    EXPECT_EQ(Lesen(ziel).size(), 100000u);
-    EXPECT_EQ(fs::status(ziel).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Inhalt(ziel).size(), 100000u);
+#ifndef _WIN32
+    EXPECT_EQ(fs::status(PfadAus(ziel)).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+#endif
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), 1)
         << "no temporary file left";
 }
@@ -60,21 +71,45 @@ TEST(DateiErsetzen, ErsetztGanzUndBehaeltDieRechteDerAlten)
 TEST(DateiErsetzen, GrundAufDeutschUndDasAlteBleibt)
 {
     const Ordner ordner;
-    fs::create_directory(ordner / "ordner.csv");
-    std::ofstream(ordner / "alt.csv") << "alt\n";
-    fs::create_symlink("alt.csv", ordner / "link.csv");
+    fs::create_directory(PfadAus(ordner / "ordner.csv"));
+    std::ofstream(PfadAus(ordner / "alt.csv"), std::ios::binary) << "alt\n";
     struct Fall {
         std::string ziel, grund;
     };
-    for (const Fall& fall : {Fall{ordner / "ordner.csv", "ist ein Verzeichnis"},
-                             Fall{ordner / "link.csv", "ist ein symbolischer Link"},
-                             Fall{ordner / "fehlt/x.csv", "das Verzeichnis gibt es nicht"},
-                             Fall{ordner / "alt.csv/x.csv", "ein Teil des Pfads ist kein Verzeichnis"},
-                             Fall{ordner / (std::string(300, 'n') + ".csv"), "Name zu lang"}}) {
+    std::vector<Fall> faelle = {Fall{ordner / "ordner.csv", "ist ein Verzeichnis"},
+                                Fall{ordner / "fehlt/x.csv", "das Verzeichnis gibt es nicht"},
+                                Fall{ordner / "alt.csv/x.csv", "ein Teil des Pfads ist kein Verzeichnis"}};
+    std::ptrdiff_t eintraege = 2;
+#ifndef _WIN32  // links need rights there; a name's limit is the whole path's
+    fs::create_symlink("alt.csv", ordner / "link.csv");
+    ++eintraege;
+    faelle.push_back(Fall{ordner / "link.csv", "ist ein symbolischer Link"});
+    faelle.push_back(Fall{ordner / (std::string(300, 'n') + ".csv"), "Name zu lang"});
+#endif
+    for (const Fall& fall : faelle) {
         EXPECT_EQ(DateiErsetzenMitGrund(fall.ziel, "neu\n"), fall.grund) << fall.ziel;
-        EXPECT_EQ(Lesen(ordner / "alt.csv"), "alt\n");
+        EXPECT_EQ(Inhalt(ordner / "alt.csv"), "alt\n");
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), eintraege);
+}
+
+// A file read by its name: the name in UTF-8, a folder refused before the
+// first read.
+TEST(ZumLesenOeffnen, DateiUndVerzeichnis)
+{
+    const Ordner ordner;
+    std::ofstream(PfadAus(ordner / "Permanenz März.txt"), std::ios::binary) << "17\n";
+    int fehler = -1;
+    const int fd = ZumLesenOeffnen(ordner / "Permanenz März.txt", fehler);
+    ASSERT_GE(fd, 0) << Systemfehlertext(fehler);
+    char puffer[8] = {};
+    EXPECT_EQ(Lesen(fd, puffer, sizeof puffer), 3);
+    EXPECT_EQ(std::string(puffer, 3), "17\n");
+    Schliessen(fd);
+    EXPECT_EQ(ZumLesenOeffnen(PfadText(ordner.Pfad()), fehler), -1);
+    EXPECT_EQ(fehler, EISDIR);
+    EXPECT_EQ(ZumLesenOeffnen(ordner / "fehlt.txt", fehler), -1);
+    EXPECT_EQ(fehler, ENOENT);
 }
 
 TEST(Systemfehler, HaeufigeGruendeAufDeutsch)

@@ -15,6 +15,7 @@
 #include "rahmen/terminaltext.h"
 #include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
+#include "rahmen/zeichenbreite.h"
 #include "rahmen/zeigbar.h"
 
 namespace {
@@ -65,11 +66,9 @@ void PrintTo(const Breitenfall& fall, std::ostream* aus)
 
 class Spaltenbreiten : public ::testing::TestWithParam<Breitenfall> {};
 
-// Neither this test nor the programs call setlocale: all run under the "C"
-// locale, where wcwidth alone knows no character beyond ASCII.
 TEST_P(Spaltenbreiten, WieDasTerminalSieZeigt)
 {
-    EXPECT_EQ(Spaltenbreite(GetParam().zeichen), GetParam().spalten);
+    EXPECT_EQ(Zeichenbreite(GetParam().zeichen), GetParam().spalten);
 }
 
 INSTANTIATE_TEST_SUITE_P(
