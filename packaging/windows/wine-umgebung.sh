@@ -55,7 +55,9 @@ wine_umgebung_starten() {
 fenster_warten() {
     local titel=$1 muster id
     muster=$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<< "$titel")
-    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$muster\$" 2> /dev/null | head -n1) || true
+    # Generous: a window of 20 MB takes Wine a minute to start while other
+    # builds share the machine.
+    id=$(timeout 180 xdotool search --sync --onlyvisible --name "^$muster\$" 2> /dev/null | head -n1) || true
     [[ -n $id ]] || fehler "no window '$titel' appeared"
     echo "$id"
 }
