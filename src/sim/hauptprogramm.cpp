@@ -169,18 +169,26 @@ std::uint64_t GezogenerSeed()
     return (std::uint64_t{quelle()} << 32) ^ quelle();
 }
 
-void DiagrammZeichnen(const rahmen::Diagrammmodul& modul, const std::string& datei,
-                      const simulation::Faecherbild& bild, const std::string& titel)
+// A chart of the kind `art` with `daten` drawn by the module into `datei`,
+// at the module's size.
+void Zeichnen(const rahmen::Diagrammmodul& modul, const std::string& datei, std::uint32_t art, const std::string& titel,
+              const void* daten)
 {
-    const TarvelloFaecher daten = bild.AlsDaten();
     const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE,
-                                    TARVELLO_DIAGRAMM_FAECHER,
+                                    art,
                                     rahmen::Diagrammmodul::FormatFuer(datei),
                                     TARVELLO_DIAGRAMM_BREITE,
                                     TARVELLO_DIAGRAMM_HOEHE,
                                     titel.c_str(),
-                                    &daten};
+                                    daten};
     rahmen::DateiErsetzen(datei, modul.Zeichnen(diagramm));
+}
+
+void DiagrammZeichnen(const rahmen::Diagrammmodul& modul, const std::string& datei,
+                      const simulation::Faecherbild& bild, const std::string& titel)
+{
+    const TarvelloFaecher daten = bild.AlsDaten();
+    Zeichnen(modul, datei, TARVELLO_DIAGRAMM_FAECHER, titel, &daten);
 }
 
 void VergleichZeichnen(const rahmen::Diagrammmodul& modul, const std::string& datei,
@@ -188,15 +196,7 @@ void VergleichZeichnen(const rahmen::Diagrammmodul& modul, const std::string& da
 {
     const simulation::Vergleichsbild bild(vergleich);
     const TarvelloVergleich daten = bild.AlsDaten();
-    const std::string titel = bericht::Vergleichstitel(vergleich);
-    const TarvelloDiagramm diagramm{TARVELLO_DIAGRAMM_SCHNITTSTELLE,
-                                    TARVELLO_DIAGRAMM_VERGLEICH,
-                                    rahmen::Diagrammmodul::FormatFuer(datei),
-                                    TARVELLO_DIAGRAMM_BREITE,
-                                    TARVELLO_DIAGRAMM_HOEHE,
-                                    titel.c_str(),
-                                    &daten};
-    rahmen::DateiErsetzen(datei, modul.Zeichnen(diagramm));
+    Zeichnen(modul, datei, TARVELLO_DIAGRAMM_VERGLEICH, bericht::Vergleichstitel(vergleich), &daten);
 }
 
 simulation::Simulationsauftrag Auftrag(const Aufruf& aufruf, std::uint64_t seed)
