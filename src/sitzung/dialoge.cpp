@@ -1,5 +1,8 @@
 #include "sitzung/dialoge.h"
 
+#include <cstdint>
+#include <string>
+
 #include "core/arithmetik.h"
 #include "core/eingabefehler.h"
 #include "core/spiel.h"
@@ -11,6 +14,17 @@ namespace {
 // Keeps the win stop (start balance + 25) and the balance far away from the
 // ends of the 32-bit range.
 constexpr std::int32_t GroessterAnfangssaldo = 1'000'000'000;
+// A loss of nothing or less would put the loss limit at or above the start
+// balance; the bound keeps the limit, start balance minus it, inside 32 bits.
+constexpr std::int32_t GroessterMaxVerlust = 1'000'000'000;
+
+std::int32_t MaxVerlustLesen(const std::string& text)
+{
+    const std::int32_t wert = StrToInt(text);
+    if (wert < 1 || wert > GroessterMaxVerlust)
+        throw Eingabefehler("Der maximale Verlust muss zwischen 1 und 1000000000 liegen");
+    return wert;
+}
 
 }  // namespace
 
@@ -35,8 +49,17 @@ void Form2Button1Click(Spiel& spiel)
 
 void Form3Button1Click(Spiel& spiel)
 {
+    Einstellungen& einstellung = spiel.Einstellung;
+    std::int32_t neu = 0;
+    try {
+        neu = MaxVerlustLesen(einstellung.Form3Edit2);
+    } catch (const Eingabefehler&) {
+        einstellung.Form3Edit2 = einstellung.Form3Edit2Angenommen;
+        throw;
+    }
+    einstellung.Form3Edit2Angenommen = einstellung.Form3Edit2;
     Spielstand& stand = spiel.Stand;
-    stand.MaxVerlust = StrToInt(spiel.Einstellung.Form3Edit2);
+    stand.MaxVerlust = neu;
     stand.Verlustgrenze = Differenz(stand.Anfangssaldo, stand.MaxVerlust);
     spiel.Anzeige.Edit1Fokus = true;
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
+#include "bankroll/stopregeln.h"
+#include "core/coup.h"
 #include "core/eingabefehler.h"
 #include "core/spiel.h"
 #include "testspiel.h"
@@ -74,6 +77,11 @@ struct Ablehnung {
     std::string meldung;
 };
 
+void PrintTo(const Ablehnung& ablehnung, std::ostream* aus)
+{
+    *aus << "'" << ablehnung.text << "'";
+}
+
 class AbgelehnterAnfangssaldo : public ::testing::TestWithParam<Ablehnung> {};
 
 TEST_P(AbgelehnterAnfangssaldo, AendertNichts)
@@ -119,12 +127,56 @@ TEST(MaxVerlust, SetztDieVerlustgrenzeUnterDenAnfangssaldo)
     EXPECT_EQ(spiel.Stand.MaxVerlust, 50);
     EXPECT_EQ(spiel.Stand.Verlustgrenze, 950);
     EXPECT_TRUE(FokusAbholen(spiel));
-
-    spiel.Einstellung.Form3Edit2 = "viel";
-    const Spiel vorher = spiel;
-    EXPECT_THROW(Form3Button1Click(spiel), Eingabefehler);
-    EXPECT_EQ(spiel, vorher);
 }
+
+TEST(MaxVerlust, DieEndenDesBereichsWerdenAngenommen)
+{
+    Spiel spiel = GestartetesSpiel();
+    NeuerAnfangssaldo(spiel, "-1000000000");
+    spiel.Einstellung.Form3Edit2 = "1000000000";
+    Form3Button1Click(spiel);
+    EXPECT_EQ(spiel.Stand.Verlustgrenze, -2000000000);
+    spiel.Einstellung.Form3Edit2 = " $1";
+    Form3Button1Click(spiel);
+    EXPECT_EQ(spiel.Stand.MaxVerlust, 1);
+    EXPECT_EQ(spiel.Einstellung.Form3Edit2, " $1");
+}
+
+class AbgelehnterMaxVerlust : public ::testing::TestWithParam<Ablehnung> {};
+
+// A refused text changes nothing: the field goes back to the text last
+// taken, so that the restarts, which read it again, go on with that one.
+TEST_P(AbgelehnterMaxVerlust, AendertNichtsUndNeustartsLesenDenLetztenAngenommenenText)
+{
+    Spiel spiel = GestartetesSpiel();
+    spiel.Einstellung.Form3Edit2 = "150";
+    Form3Button1Click(spiel);
+    test::TippeAlle(spiel, {12, 35, 3});
+    const Spiel vorher = spiel;
+
+    spiel.Einstellung.Form3Edit2 = GetParam().text;
+    try {
+        Form3Button1Click(spiel);
+        FAIL() << "accepted";
+    } catch (const Eingabefehler& fehler) {
+        EXPECT_EQ(fehler.Meldung(), GetParam().meldung);
+    }
+    EXPECT_EQ(spiel, vorher);
+
+    Coupbericht bericht;
+    Coup coup{0, bericht};
+    Button25Click(spiel, coup);
+    EXPECT_EQ(spiel.Stand.MaxVerlust, 150);
+    EXPECT_EQ(spiel.Stand.Neustartgrenze, spiel.Stand.Endsaldo - 150);
+}
+
+const std::string MaxVerlustBereich = "Der maximale Verlust muss zwischen 1 und 1000000000 liegen.";
+
+INSTANTIATE_TEST_SUITE_P(Texte, AbgelehnterMaxVerlust,
+                         ::testing::Values(Ablehnung{"viel", "'viel' ist kein gültiger Integerwert."},
+                                           Ablehnung{"", "'' ist kein gültiger Integerwert."},
+                                           Ablehnung{"0", MaxVerlustBereich}, Ablehnung{"-100", MaxVerlustBereich},
+                                           Ablehnung{"1000000001", MaxVerlustBereich}));
 
 }  // namespace
 }  // namespace tarvello
