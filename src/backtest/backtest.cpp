@@ -71,6 +71,9 @@ const Ergebnis& DirektiveAusfuehren(Sitzung& sitzung, const Direktive& direktive
     case Direktive::Art::Anfangssaldo:
         sitzung.Form2Edit1(direktive.Text);
         return sitzung.Form2Button1Click();
+    case Direktive::Art::MaxVerlust:
+        sitzung.Form3Edit2(direktive.Text);
+        return sitzung.Form3Button1Click();
     case Direktive::Art::Favoritenspiel:
         return sitzung.CheckBox1Click(direktive.An);
     case Direktive::Art::ZweiDrittelGesetz:

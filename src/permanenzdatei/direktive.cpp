@@ -4,6 +4,7 @@ namespace tarvello::permanenzdatei {
 namespace {
 
 constexpr std::string_view AnfangssaldoPraefix = "!Anfangssaldo ";
+constexpr std::string_view MaxVerlustPraefix = "!Maximaler Verlust ";
 
 // "NAME an" or "NAME aus" for a check box, exactly.
 std::optional<bool> Haekchen(std::string_view zeile, std::string_view name)
@@ -24,6 +25,8 @@ std::optional<Direktive> Direktive::Erkennen(std::string_view zeile)
 
     if (zeile.starts_with(AnfangssaldoPraefix))
         return Direktive{Art::Anfangssaldo, zeile.substr(AnfangssaldoPraefix.size())};
+    if (zeile.starts_with(MaxVerlustPraefix))
+        return Direktive{Art::MaxVerlust, zeile.substr(MaxVerlustPraefix.size())};
     if (const auto an = Haekchen(zeile, "!Favoritenspiel")) return Direktive{Art::Favoritenspiel, {}, *an};
     if (const auto an = Haekchen(zeile, "!2/3 Gesetz")) return Direktive{Art::ZweiDrittelGesetz, {}, *an};
     return std::nullopt;

@@ -241,7 +241,7 @@ void Zahlenleser::DirektiveLesen(Permanenzeintrag& eintrag)
     if (!rahmen::IstGueltigesUtf8(direktive_)) throw Werkzeugfehler(meldungsanfang + " ist kein gültiges UTF-8");
     if (!Direktive::Erkennen(direktive_))
         throw Werkzeugfehler(meldungsanfang + ": '" + Zitat(direktive_, false) +
-                             "' ist keine Direktive (!Anfangssaldo, !Favoritenspiel, !2/3 Gesetz)");
+                             "' ist keine Direktive (!Anfangssaldo, !Maximaler Verlust, !Favoritenspiel, !2/3 Gesetz)");
     eintrag.Text = direktive_;
     eintrag.Zahl = -1;
     eintrag.Zeile = zeile_;

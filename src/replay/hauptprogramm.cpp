@@ -62,6 +62,10 @@ gehört zum Text), ein BOM am Anfang wird übergangen.
 Diese Zeilen stehen für Dialoge statt für getippten Text (Schreibweise genau
 so, ein Leerzeichen als Trenner):
   !Anfangssaldo TEXT          Dialog "Anfangssaldo" mit TEXT im Feld, dann OK
+  !Maximaler Verlust TEXT     Dialog "Gewinn + Verlust" mit TEXT im Feld, dann
+                              OK: maximaler Verlust 1 bis 1000000000 Stücke,
+                              Verlustgrenze = Anfangssaldo minus dieser Wert;
+                              ein abgelehnter Text ändert nichts (Vorgabe 100)
   !Favoritenspiel an|aus      Spielauswahl: Favoritenspiel an- oder abwählen
   !2/3 Gesetz an|aus          Spielauswahl: 2/3 Gesetz an- oder abwählen
 Jede andere Zeile ist getippter Text, auch wenn sie mit "!" beginnt.

@@ -22,14 +22,16 @@ using namespace tarvello;
 
 // A long, varied game from a fixed seed: mostly numbers, some of them
 // written with a blank or in hexadecimal, rejected texts, numbers off the
-// wheel, start-balance changes (some rejected) and both games switched on
-// and off.
+// wheel, start-balance and max-loss changes (some rejected) and both games
+// switched on and off.
 std::vector<std::string> Partie(std::size_t laenge)
 {
     const std::vector<std::string> besondere{
         " 7", "$1F", "7 ", "", "40", "-3", "x", "!Anfangssaldo 800", "!Anfangssaldo 1200",
         "!Anfangssaldo  950", "!Anfangssaldo abc", "!Anfangssaldo 2000000000", "!Favoritenspiel an",
         "!Favoritenspiel aus", "!2/3 Gesetz an", "!2/3 Gesetz aus", "!2/3 Gesetz an", "!Anfangssaldo",
+        "!Maximaler Verlust 30", "!Maximaler Verlust 250", "!Maximaler Verlust  $40", "!Maximaler Verlust 0",
+        "!Maximaler Verlust x", "!Maximaler Verlust",
     };
     std::uint32_t zustand = 20061;
     const auto zufall = [&zustand] {
@@ -56,6 +58,9 @@ std::optional<std::string> Spielen(Spiel& spiel, const std::string& zeile, Coupb
         if (zeile.starts_with("!Anfangssaldo ")) {
             spiel.Einstellung.Form2Edit1 = zeile.substr(14);
             Form2Button1Click(spiel);
+        } else if (zeile.starts_with("!Maximaler Verlust ")) {
+            spiel.Einstellung.Form3Edit2 = zeile.substr(19);
+            Form3Button1Click(spiel);
         } else if (zeile == "!Favoritenspiel an" || zeile == "!Favoritenspiel aus") {
             spiel.Auswahl.Favoritenspiel = zeile.ends_with(" an");
         } else if (zeile == "!2/3 Gesetz an" || zeile == "!2/3 Gesetz aus") {

@@ -94,6 +94,33 @@ TEST(WiedergabeJson, SpieltEingabenDirektivenUndNeustarts)
     EXPECT_EQ(neustart.at("Label30").get<std::string>(), "500");
 }
 
+// The max-loss dialog as a directive: the loss limit follows at once, a
+// refused text leaves everything as it was, and the restart after the win
+// stop puts its threshold the accepted loss below the balance; a later
+// start balance moves the limit along.
+TEST(WiedergabeJson, MaximalerVerlustWieDerDialog)
+{
+    const auto log = Protokoll("!Maximaler Verlust 50\n!Maximaler Verlust 0\n!Maximaler Verlust abc\n1\n2\n3\n4\n5\n3\n"
+                               "!Anfangssaldo 500\n");
+    ASSERT_EQ(log.size(), 11u);
+
+    const Json& gesetzt = log[1].at("Spielstand");
+    EXPECT_TRUE(log[1].at("meldung").is_null());
+    EXPECT_EQ(Zahl(gesetzt.at("MaxVerlust")), 50);
+    EXPECT_EQ(Zahl(gesetzt.at("Verlustgrenze")), 950);
+
+    EXPECT_EQ(log[2].at("meldung").get<std::string>(), "Der maximale Verlust muss zwischen 1 und 1000000000 liegen.");
+    EXPECT_EQ(log[3].at("meldung").get<std::string>(), "'abc' ist kein gültiger Integerwert.");
+    for (const std::size_t zeile : {2u, 3u}) EXPECT_EQ(log[zeile].at("Spielstand"), log[1].at("Spielstand")) << zeile;
+
+    const Json& gewinnstop = log[9].at("Spielstand");
+    EXPECT_EQ(Zahl(gewinnstop.at("Endsaldo")), 1031);
+    EXPECT_EQ(Zahl(gewinnstop.at("Neustartgrenze")), 981);
+    EXPECT_EQ(Zahl(gewinnstop.at("MaxVerlust")), 50);
+
+    EXPECT_EQ(Zahl(log[10].at("Spielstand").at("Verlustgrenze")), 450);
+}
+
 TEST(WiedergabeJson, SchluesselInDerFestenReihenfolge)
 {
     const auto log = Protokoll("7\n");

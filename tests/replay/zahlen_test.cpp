@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Datenfehler{"1\xE2\x80\x8B" "2\n", "Zeile 1, Spalte 1: '1\xEF\xBF\xBD" "2'" + Rad, 0},
         Datenfehler{"\xE2\x80\xAE" "12\n", "Zeile 1, Spalte 1: '\xEF\xBF\xBD" "12'" + Rad, 0},
         Datenfehler{"5\n!Favoritenspiel ja\n",
-                    "Zeile 2: '!Favoritenspiel ja' ist keine Direktive (!Anfangssaldo, !Favoritenspiel, !2/3 Gesetz)",
+                    "Zeile 2: '!Favoritenspiel ja' ist keine Direktive (!Anfangssaldo, !Maximaler Verlust, !Favoritenspiel, !2/3 Gesetz)",
                     1},
         Datenfehler{"5\n!Anfangssaldo \xFF\n", "Zeile 2 ist kein gültiges UTF-8", 1}));
 
