@@ -9,15 +9,41 @@ namespace tarvello::backtest {
 using rahmen::Werkzeugfehler;
 using rahmen::Zeigbar;
 
+namespace {
+
 // The dialog itself decides, on a game of its own: the same check, the
 // same message.
-void AnfangssaldoPruefen(std::string_view name, std::string_view text)
+void DialogPruefen(std::string_view name, std::string_view text, void (Sitzung::*tippen)(std::string_view),
+                   const Ergebnis& (Sitzung::*ok)())
 {
     Sitzung probe;
     probe.FormActivate("");
-    probe.Form2Edit1(text);
-    const Ergebnis& ergebnis = probe.Form2Button1Click();
+    (probe.*tippen)(text);
+    const Ergebnis& ergebnis = (probe.*ok)();
     if (!ergebnis.Angenommen) throw Werkzeugfehler(std::string(name) + ": " + Zeigbar(ergebnis.Meldung));
+}
+
+}  // namespace
+
+void AnfangssaldoPruefen(std::string_view name, std::string_view text)
+{
+    DialogPruefen(name, text, &Sitzung::Form2Edit1, &Sitzung::Form2Button1Click);
+}
+
+void MaxVerlustPruefen(std::string_view name, std::string_view text)
+{
+    DialogPruefen(name, text, &Sitzung::Form3Edit2, &Sitzung::Form3Button1Click);
+}
+
+std::int32_t MaxVerlustWert(const std::optional<std::string>& text)
+{
+    Sitzung probe;
+    probe.FormActivate("");
+    if (text) {
+        probe.Form3Edit2(*text);
+        probe.Form3Button1Click();
+    }
+    return probe.Zustand().Stand.MaxVerlust;
 }
 
 Spielauswahl SpielauswahlLesen(std::string_view name, std::string_view text)
@@ -45,10 +71,12 @@ std::string Spielliste(const Spielauswahl& spiele)
     return "keine";
 }
 
-std::vector<std::string> Vorspannzeilen(const std::optional<std::string>& anfangssaldo, const Spielauswahl& spiele)
+std::vector<std::string> Vorspannzeilen(const std::optional<std::string>& anfangssaldo, const Spielauswahl& spiele,
+                                        const std::optional<std::string>& maxVerlust)
 {
     std::vector<std::string> zeilen;
     if (anfangssaldo) zeilen.push_back("!Anfangssaldo " + *anfangssaldo);
+    if (maxVerlust) zeilen.push_back("!Maximaler Verlust " + *maxVerlust);
     const Spielauswahl standard;
     if (spiele.Favoritenspiel != standard.Favoritenspiel)
         zeilen.push_back(spiele.Favoritenspiel ? "!Favoritenspiel an" : "!Favoritenspiel aus");

@@ -115,6 +115,9 @@ void Option(Aufruf& aufruf, Argumentleser& leser)
     } else if (name == "--anfangssaldo") {
         aufruf.Anfangssaldo = leser.Wert();
         backtest::AnfangssaldoPruefen(name, *aufruf.Anfangssaldo);
+    } else if (name == "--maxverlust") {
+        aufruf.MaxVerlust = leser.Wert();
+        backtest::MaxVerlustPruefen(name, *aufruf.MaxVerlust);
     } else if (name == "--spiele") {
         aufruf.Spiele = backtest::SpielauswahlLesen(name, leser.Wert());
     } else if (name == "--ruin") {

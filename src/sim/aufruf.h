@@ -20,6 +20,7 @@ struct Aufruf {
     std::optional<std::uint64_t> Seed;           // none: drawn from the system
     unsigned Threads = 0;                        // 0: one per core
     std::optional<std::string> Anfangssaldo;     // the dialog's text, as given
+    std::optional<std::string> MaxVerlust;       // the max-loss dialog's text, as given
     Spielauswahl Spiele;                         // the defaults unless --spiele
     std::int32_t Ruin = 0;                       // ruined at or below this balance
     simulation::Sitzungsstopps Stopps;           // the player's own stops
@@ -37,8 +38,8 @@ struct Aufruf {
 
     // Reads the arguments after the program's name. Throws
     // rahmen::Werkzeugfehler with the one line for standard error: an
-    // unknown or repeated option, a missing or bad value, a start balance that the
-    // start-balance dialog refuses (with that dialog's message).
+    // unknown or repeated option, a missing or bad value, a start balance or
+    // maximum loss that its dialog refuses (with that dialog's message).
     static Aufruf Lesen(std::span<const char* const> argumente);
 };
 

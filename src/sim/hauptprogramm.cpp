@@ -51,8 +51,9 @@ Endsaldos, Anteil der Sitzungen im Plus, Ertrag je gesetztem Stück neben dem
 Hausvorteil von -1/37, tiefster Fall vom Höchststand, Neustarts und Ruin.
 
 Jede Sitzung ist ein frisches Spiel wie von Hand: Programmstart, auf Wunsch
-der Dialog "Anfangssaldo" mit dem angegebenen Text und OK, die Spielauswahl,
-dann die Zahlen der Sitzung, jede getippt und mit OK bestätigt.
+der Dialog "Anfangssaldo" mit dem angegebenen Text und OK, auf Wunsch der
+Dialog "Gewinn + Verlust" ebenso, die Spielauswahl, dann die Zahlen der
+Sitzung, jede getippt und mit OK bestätigt.
 
 Optionen (der Wert folgt als nächstes Argument oder nach "="):
   --sitzungen N        Anzahl der Sitzungen (Vorgabe 10000)
@@ -63,6 +64,10 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
   --anfangssaldo X     Text für den Dialog "Anfangssaldo", eine ganze Zahl
                        von -1000000000 bis 1000000000 (ohne die Option wird
                        der Dialog nicht benutzt: Anfangssaldo 1000)
+  --maxverlust X       Text für den Dialog "Gewinn + Verlust", der maximale
+                       Verlust als ganze Zahl von 1 bis 1000000000; nach
+                       dem Anfangssaldo angewandt, die Verlustgrenze ist also
+                       Anfangssaldo minus X (ohne die Option: 100)
   --spiele LISTE       2/3, favoriten, 2/3,favoriten oder keine
                        (Vorgabe 2/3: das 2/3 Gesetz allein)
   --ruin X             eine Sitzung gilt als ruiniert, wenn ihr Saldo nach
@@ -76,7 +81,7 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
                        Regeln 32 bis 34 des Systems bleiben, wie sie sind)
   --variante TEXT      2- bis 8-mal: vergleicht Varianten auf denselben
                        Zahlen; TEXT ist eine Liste "name=wert" mit Leerzeichen
-                       dazwischen, Namen spiele, anfangssaldo,
+                       dazwischen, Namen spiele, anfangssaldo, maxverlust,
                        sitzungsgewinn, sitzungsverlust (Werte wie bei den
                        Optionen); was eine Variante nicht setzt, kommt aus den
                        Optionen; nicht mit --permanenzen oder --teil
@@ -94,9 +99,10 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
                        abgelehnt
   --teil K/N           spielt nur Teil K von N (die Sitzungen
                        ⌊(K-1)·S/N⌋+1 bis ⌊K·S/N⌋), braucht --seed und
-                       --teilergebnis; statt des Berichts schreibt er seine
-                       Summen in die Datei, mit --json nur seine
-                       Sitzungszeilen
+                       --teilergebnis; N höchstens so groß wie die Anzahl S
+                       der Sitzungen, damit kein Teil leer ist; statt des
+                       Berichts schreibt er seine Summen in die Datei, mit
+                       --json nur seine Sitzungszeilen
   --teilergebnis DATEI die Datei eines Teils (ganz oder gar nicht ersetzt)
   --zusammenfuehren    liest die Dateien aller N Teile (die Argumente ohne
                        Option) und schreibt Bericht, --json-Zusammenfassung
@@ -207,6 +213,7 @@ simulation::Simulationsauftrag Auftrag(const Aufruf& aufruf, std::uint64_t seed)
     auftrag.Seed = seed;
     auftrag.Threads = aufruf.Threads;
     auftrag.Anfangssaldo = aufruf.Anfangssaldo;
+    auftrag.MaxVerlust = aufruf.MaxVerlust;
     auftrag.Spiele = aufruf.Spiele;
     auftrag.Ruin = aufruf.Ruin;
     auftrag.Stopps = aufruf.Stopps;

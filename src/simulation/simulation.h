@@ -43,6 +43,7 @@ struct Simulationsauftrag {
     std::uint64_t Seed = 0;
     unsigned Threads = 1;
     std::optional<std::string> Anfangssaldo;   // the start-balance dialog's text; none: the dialog is not used
+    std::optional<std::string> MaxVerlust;     // the max-loss dialog's text, played after the start balance; none: not used
     Spielauswahl Spiele;                       // the game selection's check boxes
     std::int32_t Ruin = 0;                     // a session is ruined at or below this balance
     Sitzungsstopps Stopps;                     // the player's own; none: every session plays all its coups

@@ -33,7 +33,7 @@ Simulationsplan Simulationsplan::Aus(const Simulationsauftrag& auftrag, bool per
     plan.Coups = auftrag.Coups;
     plan.Ruin = auftrag.Ruin;
     plan.Stopps = auftrag.Stopps;
-    plan.Vorspann = backtest::Vorspannzeilen(auftrag.Anfangssaldo, auftrag.Spiele);
+    plan.Vorspann = backtest::Vorspannzeilen(auftrag.Anfangssaldo, auftrag.Spiele, auftrag.MaxVerlust);
     if (auftrag.Faecherspalten > 0) plan.Spalten = Faecherspalten(auftrag.Coups, auftrag.Faecherspalten);
     plan.Permanenzen = permanenzen;
     return plan;

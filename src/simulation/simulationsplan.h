@@ -21,8 +21,8 @@ struct Simulationsplan {
     Sitzungsstopps Stopps;
     std::uint32_t Variante = 0;  // in a comparison, from 1; 0: a single run
     // The lines a session plays before its first spin, in the spelling of a
-    // permanence file: the start-balance dialog, then the game selection
-    // where it differs from the defaults. Each session file begins with them.
+    // permanence file: the start-balance and the max-loss dialog, then the
+    // game selection where it differs from the defaults. Each session file begins with them.
     std::vector<std::string> Vorspann;
     // The coups after which the fan chart takes the balance, ascending; 0
     // stands for the start. Empty: no chart.

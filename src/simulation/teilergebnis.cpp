@@ -60,6 +60,7 @@ std::vector<std::pair<std::string, std::string>> Einstellungen(const Simulations
             {"--coups", std::to_string(a.Coups)},
             {"--seed", std::to_string(a.Seed)},
             {"--anfangssaldo", a.Anfangssaldo ? "'" + rahmen::Zeigbar(*a.Anfangssaldo) + "'" : "(keiner)"},
+            {"--maxverlust", a.MaxVerlust ? "'" + rahmen::Zeigbar(*a.MaxVerlust) + "'" : "(keiner)"},
             {"--spiele", backtest::Spielliste(a.Spiele)},
             {"--ruin", std::to_string(a.Ruin)},
             {"--sitzungsgewinn", a.Stopps.Gewinn ? std::to_string(*a.Stopps.Gewinn) : "(keiner)"},
@@ -133,6 +134,14 @@ public:
     {
         if (text == "-") return std::nullopt;
         return Ganzzahl<std::int32_t>(text);
+    }
+
+    // A dialog's text as given ("x" and its bytes in hexadecimal), or none ("-").
+    std::optional<std::string> Dialogtext(std::string_view wort) const
+    {
+        if (wort == "-") return std::nullopt;
+        if (!wort.starts_with("x")) Beschaedigt();
+        return Bytes(wort.substr(1));
     }
 
     std::string Bytes(std::string_view hex) const
@@ -283,6 +292,7 @@ std::string Teilergebnis::Text() const
     t += "sitzungen " + std::to_string(a.Sitzungen) + "\ncoups " + std::to_string(a.Coups) + "\nseed " +
          std::to_string(a.Seed) + "\n";
     t += "anfangssaldo " + (a.Anfangssaldo ? "x" + Hex(*a.Anfangssaldo) : std::string("-")) + "\n";
+    t += "maxverlust " + (a.MaxVerlust ? "x" + Hex(*a.MaxVerlust) : std::string("-")) + "\n";
     t += "spiele " + std::string(a.Spiele.ZweiDrittelGesetz ? "1" : "0") + " " + (a.Spiele.Favoritenspiel ? "1" : "0") + "\n";
     t += "ruin " + std::to_string(a.Ruin) + "\n";
     t += "stopps " + Stopp(a.Stopps.Gewinn) + " " + Stopp(a.Stopps.Verlust) + "\n";
@@ -321,11 +331,8 @@ Teilergebnis Teilergebnis::Lesen(std::string_view text, std::string_view datei)
     a.Sitzungen = leser.Ganzzahl<std::uint64_t>(leser.Zeile("sitzungen", 1)[0]);
     a.Coups = leser.Ganzzahl<std::uint32_t>(leser.Zeile("coups", 1)[0]);
     a.Seed = leser.Ganzzahl<std::uint64_t>(leser.Zeile("seed", 1)[0]);
-    const std::string_view saldo = leser.Zeile("anfangssaldo", 1)[0];
-    if (saldo != "-") {
-        if (!saldo.starts_with("x")) leser.Beschaedigt();
-        a.Anfangssaldo = leser.Bytes(saldo.substr(1));
-    }
+    a.Anfangssaldo = leser.Dialogtext(leser.Zeile("anfangssaldo", 1)[0]);
+    a.MaxVerlust = leser.Dialogtext(leser.Zeile("maxverlust", 1)[0]);
     const auto spiele = leser.Zeile("spiele", 2);
     a.Spiele = {spiele[0] == "1", spiele[1] == "1"};
     a.Ruin = leser.Ganzzahl<std::int32_t>(leser.Zeile("ruin", 1)[0]);

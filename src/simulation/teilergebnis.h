@@ -18,7 +18,7 @@ namespace tarvello::simulation {
 // one run, and the figures made from them are the same bytes.
 struct Teilergebnis {
     // Raised when the file's layout changes; an older or newer file is refused.
-    static constexpr int Formatversion = 1;
+    static constexpr int Formatversion = 2;
 
     Simulationsauftrag Auftrag;
     Simulationssummen Summen;

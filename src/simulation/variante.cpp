@@ -26,13 +26,16 @@ void Setzen(Variante& variante, std::string_view name, std::string_view einstell
     } else if (einstellung == "anfangssaldo") {
         backtest::AnfangssaldoPruefen(bezeichnung, wert);
         variante.Anfangssaldo = std::string(wert);
+    } else if (einstellung == "maxverlust") {
+        backtest::MaxVerlustPruefen(bezeichnung, wert);
+        variante.MaxVerlust = std::string(wert);
     } else if (einstellung == "sitzungsgewinn") {
         variante.Sitzungsgewinn = rahmen::GanzzahlLesen<std::int32_t>(bezeichnung, wert, 1, HoechstensStopp);
     } else if (einstellung == "sitzungsverlust") {
         variante.Sitzungsverlust = rahmen::GanzzahlLesen<std::int32_t>(bezeichnung, wert, 1, HoechstensStopp);
     } else {
         throw Werkzeugfehler(std::string(name) + ": unbekannte Einstellung '" + rahmen::Zeigbar(einstellung) +
-                             "' (spiele, anfangssaldo, sitzungsgewinn oder sitzungsverlust)");
+                             "' (spiele, anfangssaldo, maxverlust, sitzungsgewinn oder sitzungsverlust)");
     }
 }
 
@@ -73,6 +76,7 @@ std::string Variante::Text() const
     };
     if (Spiele) dazu("spiele", backtest::Spielliste(*Spiele));
     if (Anfangssaldo) dazu("anfangssaldo", *Anfangssaldo);
+    if (MaxVerlust) dazu("maxverlust", *MaxVerlust);
     if (Sitzungsgewinn) dazu("sitzungsgewinn", std::to_string(*Sitzungsgewinn));
     if (Sitzungsverlust) dazu("sitzungsverlust", std::to_string(*Sitzungsverlust));
     return text.empty() ? "Vorgaben" : text;
@@ -82,6 +86,7 @@ Simulationsauftrag Variante::Auftrag(const Simulationsauftrag& vorgaben) const
 {
     Simulationsauftrag auftrag = vorgaben;
     if (Anfangssaldo) auftrag.Anfangssaldo = Anfangssaldo;
+    if (MaxVerlust) auftrag.MaxVerlust = MaxVerlust;
     if (Spiele) auftrag.Spiele = *Spiele;
     if (Sitzungsgewinn) auftrag.Stopps.Gewinn = Sitzungsgewinn;
     if (Sitzungsverlust) auftrag.Stopps.Verlust = Sitzungsverlust;

@@ -12,17 +12,20 @@ namespace tarvello::simulation {
 struct Simulationsauftrag;
 
 // One way of playing in a comparison: the settings a player varies (the
-// games, the start balance, the session stops). What a variant does not
-// set comes from the order, whose own settings are the defaults.
+// games, the start balance, the maximum loss, the session stops). What a
+// variant does not set comes from the order, whose own settings are the
+// defaults.
 struct Variante {
     std::optional<std::string> Anfangssaldo;  // the start-balance dialog's text
+    std::optional<std::string> MaxVerlust;    // the max-loss dialog's text
     std::optional<Spielauswahl> Spiele;
     std::optional<std::int32_t> Sitzungsgewinn;
     std::optional<std::int32_t> Sitzungsverlust;
 
     // A blank-separated list of settings "name=wert" with the names spiele,
-    // anfangssaldo, sitzungsgewinn and sitzungsverlust, the values as the
-    // options take them ("spiele=2/3,favoriten sitzungsverlust=300").
+    // anfangssaldo, maxverlust, sitzungsgewinn and sitzungsverlust, the
+    // values as the options take them ("spiele=2/3,favoriten
+    // maxverlust=300").
     // Throws rahmen::Werkzeugfehler beginning with `name` (which names the
     // variant, "--variante 2") for an unknown or repeated name or a bad value.
     static Variante Lesen(std::string_view name, std::string_view text);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> Lauf = {"--seed", "606", "--sitzungen", "301", "--coups", "350",
-                                       "--anfangssaldo", "400", "--sitzungsverlust", "120"};
+                                       "--anfangssaldo", "400", "--maxverlust", "60", "--sitzungsverlust", "120"};
 
 std::vector<std::string> Mit(std::vector<std::string> argumente, const std::vector<std::string>& dazu)
 {
@@ -81,6 +82,9 @@ TEST_P(SimTeileAbgelehnt, EineZeileUndNichtsGeschrieben)
     const Testordner ordner;
     TeileSpielen(ordner, Lauf, "t");
     TeileSpielen(ordner, Mit(Lauf, {"--ruin", "50"}), "r");
+    std::vector<std::string> andererVerlust = Lauf;
+    *std::find(andererVerlust.begin(), andererVerlust.end(), "60") = " 60";
+    TeileSpielen(ordner, andererVerlust, "m");
     {
         std::ofstream(ordner / "kaputt", std::ios::binary) << DateiLesen(ordner / "t2").substr(0, 700);
         std::string geaendert = DateiLesen(ordner / "t2");
@@ -93,6 +97,7 @@ TEST_P(SimTeileAbgelehnt, EineZeileUndNichtsGeschrieben)
     if (fall == "fehlt") dateien.pop_back();
     if (fall == "doppelt") dateien[2] = ordner / "t1";
     if (fall == "anderer Lauf") dateien[1] = ordner / "r2";
+    if (fall == "anderer maximaler Verlust") dateien[2] = ordner / "m3";
     if (fall == "abgeschnitten") dateien[1] = ordner / "kaputt";
     if (fall == "geändert") dateien[1] = ordner / "geaendert";
     if (fall == "fremd") dateien[0] = ordner / "fremd";
@@ -116,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Ablehnung{"doppelt", "/t1' ist Teil 1/3 wie schon '"},
                     Ablehnung{"anderer Lauf", "/r2' gehört zu einem anderen Lauf als '"},
                     Ablehnung{"anderer Lauf", "(--ruin 50 statt 0)"},
+                    // The same loss, but written otherwise: the parts agree on the settings as given.
+                    Ablehnung{"anderer maximaler Verlust", "(--maxverlust ' 60' statt '60')"},
                     Ablehnung{"abgeschnitten", "/kaputt' ist beschädigt"},
                     Ablehnung{"geändert", "/geaendert' ist beschädigt"},
                     Ablehnung{"fremd", "/fremd' ist kein Teilergebnis von tarvello-sim"},
