@@ -1,28 +1,17 @@
 #include "backtest/statistik.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <boost/math/special_functions/gamma.hpp>
 
 #include "backtest/coupwerte.h"
+#include "rahmen/zahlformat.h"
 
 namespace tarvello::backtest {
 namespace {
 
 constexpr int Freiheitsgrade = AnzahlZahlen - 1;
-
-// `wert` rounded to `stellen` significant decimal digits, exactly as text
-// would round it.
-double AufStellen(double wert, int stellen)
-{
-    char text[40];
-    const auto ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::scientific, stellen - 1).ptr;
-    double gerundet = wert;
-    std::from_chars(text, ende, gerundet);
-    return gerundet;
-}
 
 // p^n, multiplied out step by step: the same double on every system, where
 // std::pow is the C library's and differs in the last digit between them.
@@ -180,7 +169,7 @@ double Statistik::PWert(double chiQuadrat, int freiheitsgrade)
     // The tail rests on the C library's exp, whose last digit differs
     // between systems: 12 digits are the same everywhere, and more than
     // anyone reads from a p-value.
-    return AufStellen(boost::math::gamma_q(freiheitsgrade / 2.0, std::max(0.0, chiQuadrat) / 2.0), 12);
+    return rahmen::AufStellen(boost::math::gamma_q(freiheitsgrade / 2.0, std::max(0.0, chiQuadrat) / 2.0), 12);
 }
 
 // A run of at least L starts at the first spin when the L - 1 spins after it

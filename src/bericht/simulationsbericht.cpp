@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "backtest/vorspann.h"
 #include "bericht/jsonobjekt.h"
 #include "bericht/simulationsposten.h"
+#include "bericht/umbruch.h"
 #include "rahmen/ausgabe.h"
 #include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
@@ -32,7 +34,7 @@ std::optional<double> Zahl(Ganz wert)
 }
 
 // The figures of the report stand in one column after their labels.
-constexpr std::size_t Beschriftungsbreite = 32;
+constexpr std::size_t Beschriftungsbreite = 37;
 
 // An undefined figure.
 constexpr std::string_view Fehlt = "–";
@@ -134,7 +136,8 @@ std::string Spielnamen(const Spielauswahl& spiele)
 
 Laufbeschreibung Laufbeschreibung::Aus(const simulation::Simulationsauftrag& auftrag, bool seedGezogen)
 {
-    return {auftrag.Sitzungen, auftrag.Coups, auftrag.Seed, seedGezogen, auftrag.Spiele, auftrag.Ruin, auftrag.Stopps};
+    return {auftrag.Sitzungen, auftrag.Coups, auftrag.Seed, seedGezogen, auftrag.Spiele,
+            backtest::MaxVerlustWert(auftrag.MaxVerlust), auftrag.Ruin, auftrag.Stopps};
 }
 
 void BerichtSchreiben(Ausgabe& aus, const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
@@ -144,6 +147,24 @@ void BerichtSchreiben(Ausgabe& aus, const Laufbeschreibung& lauf, const simulati
     for (const Posten& p : Laufposten(lauf, ergebnis)) Zeile(aus, p.Name, p.Wert);
     aus.Zeilenende();
     for (const Posten& p : Ergebnisposten(lauf, ergebnis)) Zeile(aus, p.Name, p.Wert);
+    aus.Zeilenende();
+    for (const std::string& absatz : Ergebnishinweise(ergebnis))
+        for (const std::string& zeile : Umbrechen(absatz, Absatzbreite)) {
+            aus.Text(zeile);
+            aus.Zeilenende();
+        }
+}
+
+std::vector<std::string> Ergebnishinweise(const simulation::Simulationsergebnis& ergebnis)
+{
+    std::vector<std::string> absaetze = {
+        "Das Ergebnis je Sitzung ist gemessen und trägt das Glück der Treffer; das erwartete Ergebnis aus dem "
+        "Einsatz ist der mittlere Einsatz mal -1/37 (so viel nimmt ein fairer Kessel im Mittel von jedem "
+        "gesetzten Stück) und schätzt denselben Verlust ohne dieses Glück, darum mit viel kleinerem "
+        "Standardfehler."};
+    if (ergebnis.Summen.Sitzungen < Kennzahlen::WenigstensSitzungenFuerIntervalle)
+        absaetze.push_back("Weniger als 30 Sitzungen: Standardfehler und Intervalle sind hier nur grob.");
+    return absaetze;
 }
 
 std::vector<Posten> Laufposten(const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
@@ -157,6 +178,7 @@ std::vector<Posten> Laufposten(const Laufbeschreibung& lauf, const simulation::S
         {"Spiele", Spielnamen(lauf.Spiele), {},
          {{"2~13_gesetz", lauf.Spiele.ZweiDrittelGesetz ? 1 : 0}, {"favoritenspiel", lauf.Spiele.Favoritenspiel ? 1 : 0}}},
         {"Anfangssaldo", Ganzzahl(a.Anfangssaldo) + " Stücke", {}, {{"anfangssaldo", Zahl(a.Anfangssaldo)}}},
+        {"Maximaler Verlust", Ganzzahl(lauf.MaxVerlust) + " Stücke", {}, {{"maxverlust", Zahl(lauf.MaxVerlust)}}},
         {"Seed",
          std::to_string(lauf.Seed) +
              (lauf.SeedGezogen ? " (gezogen; wiederholen mit --seed " + std::to_string(lauf.Seed) + ")" : ""),
@@ -164,7 +186,7 @@ std::vector<Posten> Laufposten(const Laufbeschreibung& lauf, const simulation::S
          {{"seed", Zahl(lauf.Seed)}}},
     };
     if (lauf.Stopps.Gesetzt())
-        posten.insert(posten.begin() + 3, {"Sitzungsstopps", Stopptext(lauf.Stopps), {},
+        posten.insert(posten.begin() + 4, {"Sitzungsstopps", Stopptext(lauf.Stopps), {},
                                            {{"sitzungsgewinn", StoppZahl(lauf.Stopps.Gewinn)},
                                             {"sitzungsverlust", StoppZahl(lauf.Stopps.Verlust)}}});
     return posten;
@@ -191,6 +213,12 @@ std::vector<Posten> Ergebnisposten(const Laufbeschreibung& lauf, const simulatio
          Dezimal(k.MittleresErgebnis, 2) + " Stücke (Standardfehler " + DezimalOder(k.ErgebnisFehler, 2) + ")",
          {},
          {{"ergebnis_mittel", k.MittleresErgebnis}, {"ergebnis_standardfehler", k.ErgebnisFehler}}},
+        {"Erwartetes Ergebnis aus dem Einsatz",
+         Dezimal(k.ErwartetesErgebnis, 2) + " Stücke (Standardfehler " + DezimalOder(k.ErwartetesErgebnisFehler, 2) +
+             ")",
+         {},
+         {{"erwartetes_ergebnis", k.ErwartetesErgebnis},
+          {"erwartetes_ergebnis_standardfehler", k.ErwartetesErgebnisFehler}}},
         {"Endsaldo, Perzentile", Perzentiltext(k), {}, std::move(perzentile)},
         {"Sitzungen im Plus", Prozent(k.AnteilVorne, 1), {}, {{"anteil_vorne", k.AnteilVorne}}},
         {"Sitzungen ausgeglichen", Prozent(k.AnteilGleich, 1), {}, {{"anteil_gleich", k.AnteilGleich}}},
@@ -220,7 +248,7 @@ std::vector<Posten> Ergebnisposten(const Laufbeschreibung& lauf, const simulatio
           {"ruin_intervall/1", k.RuinIntervall.Oben}}},
     };
     if (lauf.Stopps.Gesetzt())
-        posten.insert(posten.begin() + 5,
+        posten.insert(posten.begin() + 6,
                       {"Sitzungsende durch Stopp", Stoppergebnistext(k), {},
                        {{"anteil_stop_gewinn", k.AnteilGewinnstopp},
                         {"anteil_stop_verlust", k.AnteilVerluststopp},
@@ -266,12 +294,15 @@ void ZusammenfassungsSchluessel(JsonObjekt& z, const Laufbeschreibung& lauf,
     z.Wahrheit("2/3_gesetz", lauf.Spiele.ZweiDrittelGesetz);
     z.Wahrheit("favoritenspiel", lauf.Spiele.Favoritenspiel);
     z.Ganzzahl("anfangssaldo", a.Anfangssaldo);
+    z.Ganzzahl("maxverlust", lauf.MaxVerlust);
     if (lauf.Stopps.Gesetzt()) {
         z.Ganzzahl("sitzungsgewinn", StoppGanzzahl(lauf.Stopps.Gewinn));
         z.Ganzzahl("sitzungsverlust", StoppGanzzahl(lauf.Stopps.Verlust));
     }
     z.Kommazahl("ergebnis_mittel", k.MittleresErgebnis);
     KommazahlOder(z, "ergebnis_standardfehler", k.ErgebnisFehler);
+    z.Kommazahl("erwartetes_ergebnis", k.ErwartetesErgebnis);
+    KommazahlOder(z, "erwartetes_ergebnis_standardfehler", k.ErwartetesErgebnisFehler);
     JsonObjekt perzentile(z.Schluessel("endsaldo_perzentile"));
     for (std::size_t i = 0; i < k.Perzentile.size(); ++i)
         perzentile.Ganzzahl(std::to_string(Kennzahlen::Perzentilstufen[i]), k.Perzentile[i]);

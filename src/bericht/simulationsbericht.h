@@ -24,6 +24,7 @@ struct Laufbeschreibung {
     std::uint64_t Seed = 0;
     bool SeedGezogen = false;  // drawn from the system, not given
     Spielauswahl Spiele;
+    std::int32_t MaxVerlust = 0;  // as the max-loss dialog left it, or the program's own
     std::int32_t Ruin = 0;
     simulation::Sitzungsstopps Stopps;  // the report tells of them only when given
 

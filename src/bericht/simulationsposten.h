@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "bericht/posten.h"
@@ -18,8 +19,13 @@ struct Laufbeschreibung;
 
 // What was played: sessions and coups, games, start balance, seed.
 std::vector<Posten> Laufposten(const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis);
-// What came of it: result per session, percentiles, shares, return per
-// piece staked, falls, restarts, ruin.
+// What came of it: result per session measured and expected from the
+// stake, percentiles, shares, return per piece staked, falls, restarts,
+// ruin.
 std::vector<Posten> Ergebnisposten(const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis);
+// The paragraphs under the figures, unbroken: what the measured and the
+// expected result are and why they differ, and below 30 sessions that the
+// intervals are rough.
+std::vector<std::string> Ergebnishinweise(const simulation::Simulationsergebnis& ergebnis);
 
 }  // namespace tarvello::bericht

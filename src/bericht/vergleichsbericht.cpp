@@ -8,9 +8,11 @@
 #include "backtest/vorspann.h"
 #include "bericht/jsonobjekt.h"
 #include "bericht/simulationsbericht.h"
+#include "bericht/umbruch.h"
 #include "rahmen/ausgabe.h"
 #include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
+#include "simulation/holm.h"
 
 namespace tarvello::bericht {
 namespace {
@@ -19,11 +21,14 @@ using rahmen::Ausgabe;
 using rahmen::Dezimal;
 using rahmen::Ganzzahl;
 using rahmen::Prozent;
+using rahmen::Int128;
+using simulation::Differenztest;
 using simulation::Kennzahlen;
+using simulation::Paardifferenz;
 using simulation::Variantenergebnis;
 
 constexpr std::string_view Fehlt = "–";
-constexpr std::size_t Beschriftungsbreite = 34;
+constexpr std::size_t Beschriftungsbreite = 37;
 constexpr std::size_t Spaltenabstand = 2;
 
 std::string DezimalOder(std::optional<double> wert, int stellen)
@@ -82,9 +87,124 @@ void EinstellungenAlsJson(JsonObjekt& objekt, const simulation::Variante& v)
     JsonObjekt e(objekt.Schluessel("einstellungen"));
     if (v.Spiele) e.Text("spiele", backtest::Spielliste(*v.Spiele));
     if (v.Anfangssaldo) e.Text("anfangssaldo", *v.Anfangssaldo);
+    if (v.MaxVerlust) e.Text("maxverlust", *v.MaxVerlust);
     if (v.Sitzungsgewinn) e.Ganzzahl("sitzungsgewinn", std::optional<std::int64_t>(*v.Sitzungsgewinn));
     if (v.Sitzungsverlust) e.Ganzzahl("sitzungsverlust", std::optional<std::int64_t>(*v.Sitzungsverlust));
     e.Ende();
+}
+
+// Marks a difference that passes Holm's threshold in the tables.
+constexpr std::string_view Marke = "*";
+
+std::string MitMarke(std::string text, const Differenztest& test)
+{
+    return test.Markiert ? text + " " + std::string(Marke) : text;
+}
+
+// A share with its sign, "+29,4 %" and "-31,2 %".
+std::string ProzentMitVorzeichen(double anteil, int stellen)
+{
+    const std::string text = Prozent(anteil, stellen);
+    return anteil > 0 && text.find_first_not_of("0, %") != std::string::npos ? "+" + text : text;
+}
+
+// A cell's figure without its sign, where words say the direction.
+std::string Betrag(std::string text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.erase(0, 1);
+    return text;
+}
+
+// The cells of the difference table, and the figures the verdict quotes
+// from them.
+std::string Ergebniszahl(const Paardifferenz& d) { return MitVorzeichen(d.ErgebnisMittel, 2); }
+std::string Erwartungszahl(const Paardifferenz& d) { return MitVorzeichen(d.ErwartetMittel, 2); }
+std::string Ertragszahl(const Paardifferenz& d) { return MitVorzeichen(d.Ertrag, 5); }
+std::string Einsatzzahl(const Paardifferenz& d) { return MitVorzeichen(d.EinsatzMittel, 2); }
+std::string Einsatzanteil(const Paardifferenz& d) { return ProzentMitVorzeichen(*d.EinsatzAnteil, 1); }
+
+std::string Ergebniszelle(const Paardifferenz& d) { return MitMarke(Ergebniszahl(d), d.Ergebnistest); }
+std::string Erwartungszelle(const Paardifferenz& d) { return MitMarke(Erwartungszahl(d), d.Erwartungstest); }
+std::string Ertragszelle(const Paardifferenz& d) { return MitMarke(Ertragszahl(d), d.Ertragstest); }
+
+std::string Einsatzzelle(const Paardifferenz& d)
+{
+    return d.EinsatzAnteil ? Einsatzzahl(d) + " (" + Einsatzanteil(d) + ")" : Einsatzzahl(d);
+}
+
+// What the mark says, and for how many comparisons its thresholds are.
+std::string Markenhinweis(std::size_t vergleiche)
+{
+    const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche);
+    if (vergleiche == 1)
+        return std::string(Marke) + " deutlich: der Betrag von Differenz durch Standardfehler liegt über " +
+               Dezimal(schwellen[0], 2) +
+               " (zweiseitig, 5 %; ein Vergleich je Zeile); ohne " + std::string(Marke) +
+               " ist die Differenz nicht vom Zufall zu unterscheiden.";
+    std::string liste;
+    for (std::size_t i = 0; i < schwellen.size(); ++i)
+        liste += (i == 0 ? "" : i + 1 == schwellen.size() ? " und " : ", ") + Dezimal(schwellen[i], 2);
+    return std::string(Marke) + " deutlich: nach Holm für die " + std::to_string(vergleiche) +
+           " Vergleiche einer Zeile (zweiseitig, zusammen 5 %) liegt der Betrag von Differenz durch Standardfehler über " +
+           liste +
+           ", vom größten Wert der Zeile abwärts, bis einer darunter bleibt; ohne " + std::string(Marke) +
+           " ist die Differenz nicht vom Zufall zu unterscheiden.";
+}
+
+// The stake and what it makes of the expected result, in words.
+std::string Einsatzurteil(const Paardifferenz& d, Int128 einsatz, Int128 referenz)
+{
+    if (einsatz == referenz)
+        return einsatz == 0 ? "setzt wie die Referenz nie, also kein Unterschied im erwarteten Ergebnis"
+                            : "setzt im Mittel gleich viel, also kein Unterschied im erwarteten Ergebnis";
+    const bool mehr = einsatz > referenz;
+    std::string text = einsatz == 0 ? "setzt nie"
+                       : d.EinsatzAnteil
+                           ? "setzt " + Betrag(Einsatzanteil(d)) + (mehr ? " mehr" : " weniger")
+                           : "setzt " + Betrag(Einsatzzahl(d)) + " Stücke je Sitzung mehr";
+    if (d.Erwartungstest.Markiert)
+        return text + " und verliert deshalb im Mittel " + Betrag(Erwartungszahl(d)) + " Stücke" +
+               (mehr ? " mehr" : " weniger") + " je Sitzung";
+    return text + ", doch der Unterschied im erwarteten Ergebnis (" + Erwartungszahl(d) + ") ist nicht gesichert";
+}
+
+std::string Messurteil(const Paardifferenz& d)
+{
+    std::string text = "gemessen " + Ergebniszahl(d);
+    if (d.ErgebnisFehler) text += " (Standardfehler " + DezimalOder(d.ErgebnisFehler, 2) + ")";
+    return text + (d.Ergebnistest.Markiert ? ", ebenfalls deutlich" : ", allein nicht vom Zufall zu unterscheiden");
+}
+
+// The return per piece is -1/37 for every variant on a fair wheel: a mark
+// here can only be chance, and the verdict says so.
+std::string Ertragsurteil(const Paardifferenz& d)
+{
+    if (!d.Ertrag) return "";
+    if (d.Ertragstest.Markiert)
+        return "; je gesetztem Stück " + Ertragszahl(d) + ", auffällig, bei einem fairen Kessel aber nur Zufall";
+    return "; je gesetztem Stück kein gesicherter Unterschied";
+}
+
+void TestAlsJson(JsonObjekt& objekt, const std::string& name, const Differenztest& test)
+{
+    objekt.Kommazahl(name + "_z", test.Z);
+    objekt.Wahrheit(name + "_holm", test.Markiert);
+}
+
+// The family the marks account for: its size, its level and the thresholds
+// of its steps.
+void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche)
+{
+    JsonObjekt holm(objekt.Schluessel("holm"));
+    holm.Ganzzahl("vergleiche", rahmen::Int128(vergleiche));
+    holm.Kommazahl("niveau", simulation::HolmNiveau);
+    std::string& schwellen = holm.Schluessel("schwellen") += '[';
+    for (const double schwelle : simulation::HolmSchwellen(vergleiche)) {
+        if (schwellen.back() != '[') schwellen += ',';
+        JsonObjekt::KommazahlAnhaengen(schwellen, schwelle);
+    }
+    schwellen += ']';
+    holm.Ende();
 }
 
 }  // namespace
@@ -100,6 +220,9 @@ Vergleichstabelle Variantentabelle(const simulation::Vergleichsergebnis& verglei
     zeile("Einstellungen", [](const Variantenergebnis& e, const Kennzahlen&, const S&) { return e.Einstellungen.Text(); });
     zeile("Spiele", [](const Variantenergebnis& e, const Kennzahlen&, const S&) { return Spielnamen(e.Auftrag.Spiele); });
     zeile("Anfangssaldo", [](const Variantenergebnis&, const Kennzahlen&, const S& a) { return Ganzzahl(a.Anfangssaldo); });
+    zeile("Maximaler Verlust", [](const Variantenergebnis& e, const Kennzahlen&, const S&) {
+        return Ganzzahl(backtest::MaxVerlustWert(e.Auftrag.MaxVerlust));
+    });
     zeile("Sitzungsgewinn", [](const Variantenergebnis& e, const Kennzahlen&, const S&) {
         return Stopptext(e.Auftrag.Stopps.Gewinn, '+');
     });
@@ -111,6 +234,12 @@ Vergleichstabelle Variantentabelle(const simulation::Vergleichsergebnis& verglei
     });
     zeile("  Standardfehler", [](const Variantenergebnis&, const Kennzahlen& k, const S&) {
         return DezimalOder(k.ErgebnisFehler, 2);
+    });
+    zeile("Erwartetes Ergebnis aus dem Einsatz", [](const Variantenergebnis&, const Kennzahlen& k, const S&) {
+        return Dezimal(k.ErwartetesErgebnis, 2);
+    });
+    zeile("  Standardfehler", [](const Variantenergebnis&, const Kennzahlen& k, const S&) {
+        return DezimalOder(k.ErwartetesErgebnisFehler, 2);
     });
     for (std::size_t p = 0; p < Kennzahlen::Perzentilstufen.size(); ++p)
         zeile("Endsaldo, " + std::to_string(Kennzahlen::Perzentilstufen[p]) + " %-Perzentil",
@@ -148,18 +277,56 @@ Vergleichstabelle Variantentabelle(const simulation::Vergleichsergebnis& verglei
 Vergleichstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergleich)
 {
     Vergleichstabelle tabelle;
-    tabelle.Zeilen = {{"Ergebnis je Sitzung", {}}, {"  Standardfehler (gepaart)", {}},
-                      {"Ertrag je gesetztem Stück", {}}, {"  Standardfehler (gepaart)", {}},
-                      {"Sitzungen besser", {}}, {"Sitzungen gleich", {}}, {"Sitzungen schlechter", {}}};
-    for (const simulation::Paardifferenz& d : vergleich.Differenzen) {
+    tabelle.Zeilen = {{"Ergebnis je Sitzung", {}},
+                      {"  Standardfehler (gepaart)", {}},
+                      {"Einsatz je Sitzung", {}},
+                      {"Erwartetes Ergebnis aus dem Einsatz", {}},
+                      {"  Standardfehler (gepaart)", {}},
+                      {"Ertrag je gesetztem Stück", {}},
+                      {"  Standardfehler (gepaart)", {}},
+                      {"Sitzungen besser", {}},
+                      {"Sitzungen gleich", {}},
+                      {"Sitzungen schlechter", {}}};
+    for (const Paardifferenz& d : vergleich.Differenzen) {
         tabelle.Kopf.push_back("Variante " + std::to_string(d.Variante) + " − 1");
-        const std::string werte[] = {MitVorzeichen(d.ErgebnisMittel, 2), DezimalOder(d.ErgebnisFehler, 2),
-                                     MitVorzeichen(d.Ertrag, 5),         d.Ertrag ? DezimalOder(d.ErtragFehler, 5) : std::string(Fehlt),
-                                     Prozent(d.Besser, 1),              Prozent(d.Gleich, 1),
+        const std::string werte[] = {Ergebniszelle(d),
+                                     DezimalOder(d.ErgebnisFehler, 2),
+                                     Einsatzzelle(d),
+                                     Erwartungszelle(d),
+                                     DezimalOder(d.ErwartetFehler, 2),
+                                     Ertragszelle(d),
+                                     d.Ertrag ? DezimalOder(d.ErtragFehler, 5) : std::string(Fehlt),
+                                     Prozent(d.Besser, 1),
+                                     Prozent(d.Gleich, 1),
                                      Prozent(d.Schlechter, 1)};
         for (std::size_t i = 0; i < tabelle.Zeilen.size(); ++i) tabelle.Zeilen[i].Werte.push_back(werte[i]);
     }
     return tabelle;
+}
+
+std::vector<std::string> Vergleichshinweise(const simulation::Vergleichsergebnis& vergleich)
+{
+    std::vector<std::string> absaetze = {
+        Markenhinweis(vergleich.Differenzen.size()),
+        "Die Differenz des Ergebnisses je Sitzung ist gemessen und trägt das Glück der Treffer; die des erwarteten "
+        "Ergebnisses aus dem Einsatz ist die Differenz des mittleren Einsatzes mal -1/37 (so viel nimmt ein fairer "
+        "Kessel im Mittel von jedem gesetzten Stück) und schätzt denselben Unterschied ohne dieses Glück, darum mit "
+        "viel kleinerem Standardfehler."};
+    if (vergleich.Varianten.front().Ergebnis.Summen.Sitzungen < Kennzahlen::WenigstensSitzungenFuerIntervalle)
+        absaetze.push_back("Weniger als 30 Sitzungen: Standardfehler, Intervalle und Markierungen sind hier nur grob.");
+    return absaetze;
+}
+
+std::vector<std::string> Urteile(const simulation::Vergleichsergebnis& vergleich)
+{
+    std::vector<std::string> urteile;
+    const Int128 referenz = vergleich.Varianten.front().Ergebnis.Summen.Einsatz;
+    for (const Paardifferenz& d : vergleich.Differenzen) {
+        const Int128 einsatz = vergleich.Varianten[d.Variante - 1].Ergebnis.Summen.Einsatz;
+        urteile.push_back("Variante " + std::to_string(d.Variante) + ": " + Einsatzurteil(d, einsatz, referenz) +
+                          "; " + Messurteil(d) + Ertragsurteil(d) + ".");
+    }
+    return urteile;
 }
 
 void VergleichSchreiben(Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich, bool seedGezogen)
@@ -186,6 +353,19 @@ void VergleichSchreiben(Ausgabe& aus, const simulation::Vergleichsergebnis& verg
     aus.Text("Gepaarte Differenz zur Referenz (Variante 1), Sitzung für Sitzung auf denselben Zahlen:");
     aus.Zeilenende();
     TabelleSchreiben(aus, Differenzentabelle(vergleich));
+    aus.Zeilenende();
+    for (const std::string& absatz : Vergleichshinweise(vergleich))
+        for (const std::string& zeile : Umbrechen(absatz, Absatzbreite)) {
+            aus.Text(zeile);
+            aus.Zeilenende();
+        }
+    aus.Zeilenende();
+    aus.Text("Im Klartext, gegen die Referenz:");
+    aus.Zeilenende();
+    for (const std::string& urteil : Urteile(vergleich)) {
+        aus.Text(urteil);
+        aus.Zeilenende();
+    }
 }
 
 void VergleichAlsJson(Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich)
@@ -214,9 +394,17 @@ void VergleichAlsJson(Ausgabe& aus, const simulation::Vergleichsergebnis& vergle
         objekt.Kommazahl("besser", d.Besser);
         objekt.Kommazahl("gleich", d.Gleich);
         objekt.Kommazahl("schlechter", d.Schlechter);
+        objekt.Kommazahl("einsatz_mittel", d.EinsatzMittel);
+        objekt.Kommazahl("einsatz_anteil", d.EinsatzAnteil);
+        objekt.Kommazahl("erwartetes_ergebnis", d.ErwartetMittel);
+        objekt.Kommazahl("erwartetes_ergebnis_standardfehler", d.ErwartetFehler);
+        TestAlsJson(objekt, "erwartetes_ergebnis", d.Erwartungstest);
+        TestAlsJson(objekt, "ergebnis", d.Ergebnistest);
+        TestAlsJson(objekt, "ertrag", d.Ertragstest);
         objekt.Ende();
     }
     differenzen += ']';
+    HolmAlsJson(innen, vergleich.Differenzen.size());
     innen.Ende();
     aussen.Ende();
     aus.Text(text);

@@ -26,11 +26,23 @@ struct Vergleichstabelle {
 
 // The figures of the single report, one column per variant.
 Vergleichstabelle Variantentabelle(const simulation::Vergleichsergebnis& vergleich);
-// The paired differences to the reference, one column per variant after it.
+// The paired differences to the reference, one column per variant after
+// it; a difference that passes Holm's threshold among its row is marked
+// with "*".
 Vergleichstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergleich);
+// The paragraphs under the difference table, unbroken: what the mark means
+// and for how many comparisons, what the measured and the expected result
+// are and why they differ, and below 30 sessions that the figures are rough.
+std::vector<std::string> Vergleichshinweise(const simulation::Vergleichsergebnis& vergleich);
+// One plain sentence per variant after the reference: how much more or
+// less it stakes and loses, whether the measured difference shows it, and
+// that the return per piece does not differ; every figure as the
+// difference table shows it.
+std::vector<std::string> Urteile(const simulation::Vergleichsergebnis& vergleich);
 
 // The report for people, in German: what was played, the variants side by
-// side, then their paired differences to the reference (variant 1).
+// side, then their paired differences to the reference (variant 1), the
+// paragraphs under them and the verdicts.
 void VergleichSchreiben(rahmen::Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich, bool seedGezogen);
 
 // The last JSON line: {"vergleich": {"varianten": [...], "differenzen": [...]}}.

@@ -1,5 +1,6 @@
 #include "rahmen/zahlformat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -34,6 +35,15 @@ std::string Ziffernfolge(Int128 wert)
     } while (betrag != 0);
     if (wert < 0) ziffern.insert(ziffern.begin(), '-');
     return ziffern;
+}
+
+double AufStellen(double wert, int stellen)
+{
+    char text[40];
+    const auto ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::scientific, stellen - 1).ptr;
+    double gerundet = wert;
+    std::from_chars(text, ende, gerundet);
+    return gerundet;
 }
 
 std::string Ganzzahl(Int128 wert)

@@ -23,4 +23,9 @@ std::string Ungefaehr(double wert);
 // number as JSON writes it.
 std::string Ziffernfolge(Int128 wert);
 
+// `wert` rounded to `stellen` significant decimal digits, exactly as text
+// would round it: a figure that rests on the C library's exp or log, whose
+// last digit differs between systems, is the same double everywhere after it.
+double AufStellen(double wert, int stellen);
+
 }  // namespace tarvello::rahmen

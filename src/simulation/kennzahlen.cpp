@@ -56,7 +56,9 @@ Intervall Wilson(std::uint64_t treffer, std::uint64_t anzahl)
     const double nenner = 1 + z * z / n;
     const double mitte = (p + z * z / (2 * n)) / nenner;
     const double weite = z / nenner * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
-    return {std::max(0.0, mitte - weite), std::min(1.0, mitte + weite)};
+    // At no hit (or all) the bound is exactly 0 (or 1); the arithmetic
+    // leaves a rounding residue there.
+    return {treffer == 0 ? 0.0 : std::max(0.0, mitte - weite), treffer == anzahl ? 1.0 : std::min(1.0, mitte + weite)};
 }
 
 Kennzahlen Kennzahlen::Aus(const Simulationssummen& a)
@@ -66,6 +68,9 @@ Kennzahlen Kennzahlen::Aus(const Simulationssummen& a)
     if (n == 0) return k;
     k.MittleresErgebnis = static_cast<double>(L(a.Ergebnis) / n);
     k.ErgebnisFehler = Standardfehler(a.Ergebnis, a.ErgebnisQuadrate, n);
+    k.ErwartetesErgebnis = static_cast<double>(-L(a.Einsatz) / (Lang(n) * 37));
+    if (const auto einsatzfehler = Standardfehler(a.Einsatz, a.EinsatzQuadrate, n))
+        k.ErwartetesErgebnisFehler = static_cast<double>(Lang(*einsatzfehler) / 37);
     for (std::size_t i = 0; i < Perzentilstufen.size(); ++i) k.Perzentile[i] = Perzentil(a.Endsalden, Perzentilstufen[i]);
     k.AnteilVorne = Anteil(a.Vorne, n);
     k.AnteilGleich = Anteil(a.Gleich, n);

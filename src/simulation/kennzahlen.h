@@ -18,11 +18,23 @@ struct Intervall {
 struct Kennzahlen {
     static constexpr std::array<unsigned, 5> Perzentilstufen{5, 25, 50, 75, 95};
     static constexpr double Hausvorteil = -1.0 / 37.0;  // expected return per piece staked
+    // Below this many sessions a standard error is itself too uncertain for
+    // the normal intervals and tests built on it: a report calls them rough.
+    static constexpr std::uint64_t WenigstensSitzungenFuerIntervalle = 30;
 
     double MittleresErgebnis = 0;    // pieces per session
     // Its standard error; none from fewer than two sessions, where a
     // spread is undefined.
     std::optional<double> ErgebnisFehler;
+    // The result a fair wheel gives on average for what was staked:
+    // whatever was decided before a spin, each piece on a number returns
+    // -1/37 on average, so a session's expected result given its stake is
+    // -stake/37 and the measured result is that plus luck with mean 0. This
+    // is -(mean stake per session)/37; its standard error, from the spread
+    // of the stakes, lacks the luck of the hits and is many times smaller
+    // than the measured mean's. No error from fewer than two sessions.
+    double ErwartetesErgebnis = 0;
+    std::optional<double> ErwartetesErgebnisFehler;
     std::array<std::int32_t, 5> Perzentile{};  // of the final balance
     double AnteilVorne = 0, AnteilGleich = 0, AnteilHinten = 0;
     // Return per piece staked (won minus staked, over staked) with its

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "simulation/holm.h"
 #include "simulation/paarsummen.h"
 #include "simulation/simulationssummen.h"
 
@@ -39,6 +41,24 @@ std::optional<double> Ertragsfehler(const Paarsummen& p, const Simulationssummen
     return static_cast<double>(std::sqrt(summe / (Lang(n) * (n - 1))));
 }
 
+// The paired differences of the stake: their sum from the two runs' sums,
+// their sum of squares s^2 + s1^2 - 2 s s1 from the sums and the cross
+// sum, all exact in integers; the mean and the standard error of the mean.
+void Einsatzdifferenz(Paardifferenz& d, const Paarsummen& p, const Simulationssummen& a, const Simulationssummen& r)
+{
+    const std::uint64_t n = p.Sitzungen;
+    const Int128 summe = a.Einsatz - r.Einsatz;
+    const Int128 quadrate = a.EinsatzQuadrate + r.EinsatzQuadrate - 2 * p.EinsatzMalEinsatz;
+    const Lang mittel = L(summe) / n;
+    d.EinsatzMittel = static_cast<double>(mittel);
+    d.ErwartetMittel = static_cast<double>(-L(summe) / (Lang(n) * 37));
+    if (r.Einsatz > 0) d.EinsatzAnteil = static_cast<double>(L(summe) / L(r.Einsatz));
+    if (n >= 2) {
+        const Lang varianz = std::max<Lang>((L(quadrate) - mittel * L(summe)) / (n - 1), 0);
+        d.ErwartetFehler = static_cast<double>(std::sqrt(varianz / n) / 37);
+    }
+}
+
 }  // namespace
 
 Paardifferenz Paardifferenz::Aus(std::uint32_t variante, const Paarsummen& p, const Simulationssummen& a,
@@ -61,7 +81,22 @@ Paardifferenz Paardifferenz::Aus(std::uint32_t variante, const Paarsummen& p, co
     d.Besser = Anteil(p.Besser, n);
     d.Gleich = Anteil(p.Gleich, n);
     d.Schlechter = Anteil(p.Schlechter, n);
+    Einsatzdifferenz(d, p, a, r);
+    d.Ergebnistest.Z = ZWert(d.ErgebnisMittel, d.ErgebnisFehler);
+    d.Erwartungstest.Z = ZWert(d.ErwartetMittel, d.ErwartetFehler);
+    if (d.Ertrag) d.Ertragstest.Z = ZWert(*d.Ertrag, d.ErtragFehler);
     return d;
+}
+
+void HolmMarkieren(std::span<Paardifferenz> differenzen)
+{
+    for (Differenztest Paardifferenz::*test :
+         {&Paardifferenz::Ergebnistest, &Paardifferenz::Erwartungstest, &Paardifferenz::Ertragstest}) {
+        std::vector<std::optional<double>> z;
+        for (const Paardifferenz& d : differenzen) z.push_back((d.*test).Z);
+        const std::vector<bool> marken = HolmMarken(z);
+        for (std::size_t i = 0; i < differenzen.size(); ++i) (differenzen[i].*test).Markiert = marken[i];
+    }
 }
 
 }  // namespace tarvello::simulation

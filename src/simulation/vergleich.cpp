@@ -22,6 +22,7 @@ Vergleichsergebnis Vergleichen(const Simulationsauftrag& auftrag, std::span<cons
     for (std::size_t v = 1; v < plaene.size(); ++v)
         vergleich.Differenzen.push_back(Paardifferenz::Aus(static_cast<std::uint32_t>(v + 1), summen.Paare[v - 1],
                                                            summen.Summen[v], summen.Summen[0]));
+    HolmMarkieren(vergleich.Differenzen);
     for (std::size_t v = 0; v < plaene.size(); ++v)
         vergleich.Varianten[v].Ergebnis = Ergebnis(plaene[v], std::move(summen.Summen[v]), summen.Faecherdaten[v]);
     return vergleich;

@@ -25,7 +25,9 @@ struct Variantenergebnis {
 
 struct Vergleichsergebnis {
     std::vector<Variantenergebnis> Varianten;  // in the order given; the first is the reference
-    std::vector<Paardifferenz> Differenzen;    // variant 2 onwards against the first
+    // Variant 2 onwards against the first, each figure's tests marked by
+    // Holm's procedure over all of them (HolmMarkieren).
+    std::vector<Paardifferenz> Differenzen;
 };
 
 // Plays the variants on common random numbers: session n of every variant

@@ -106,6 +106,16 @@ TEST(SimZusammenfassung, StimmtMitDenSitzungszeilenUeberein)
     }
     std::sort(endsalden.begin(), endsalden.end());
     const double n = 301;
+    // The expected result from the stake, -1/37 of the mean stake, with the
+    // standard error of that mean from the stakes' own spread.
+    double einsatzquadrate = 0;
+    for (const json& s : lauf.sitzungen) {
+        const double abweichung = s.at("einsatz").get<double>() - einsatz / n;
+        einsatzquadrate += abweichung * abweichung;
+    }
+    EXPECT_NEAR(z.at("erwartetes_ergebnis").get<double>(), -einsatz / n / 37, 1e-9);
+    EXPECT_NEAR(z.at("erwartetes_ergebnis_standardfehler").get<double>(),
+                std::sqrt(einsatzquadrate / (n - 1) / n) / 37, 1e-9);
     EXPECT_EQ(z.at("sitzungen"), 301);
     EXPECT_EQ(z.at("coups"), 301 * 400);
     EXPECT_EQ(z.at("einsatz"), einsatz);
@@ -162,7 +172,9 @@ TEST(SimZusammenfassung, EineSitzungHatKeineStreuung)
     const json z = JsonLesen(argumente).zusammenfassung;
     EXPECT_TRUE(z.at("ergebnis_mittel").is_number());
     EXPECT_TRUE(z.at("ertrag_je_stueck").is_number());
-    for (const char* feld : {"ergebnis_standardfehler", "ertrag_standardfehler", "ertrag_intervall"})
+    EXPECT_TRUE(z.at("erwartetes_ergebnis").is_number());
+    for (const char* feld :
+         {"ergebnis_standardfehler", "ertrag_standardfehler", "ertrag_intervall", "erwartetes_ergebnis_standardfehler"})
         EXPECT_TRUE(z.at(feld).is_null()) << feld;
 
     const Programmlauf bericht = Sim(argumente);
@@ -174,6 +186,23 @@ TEST(SimZusammenfassung, EineSitzungHatKeineStreuung)
     const json zwei = JsonLesen({"--sitzungen", "2", "--coups", "100", "--seed", "1"}).zusammenfassung;
     EXPECT_TRUE(zwei.at("ergebnis_standardfehler").is_number());
     EXPECT_TRUE(zwei.at("ertrag_intervall").is_array());
+}
+
+// Below 30 sessions a standard error is itself too uncertain for the normal
+// intervals and marks built on it: the report and the comparison say so,
+// from 30 on they do not.
+TEST(SimBericht, UnterDreissigSitzungenSindDieZahlenGrob)
+{
+    for (const auto& [sitzungen, grob] : {std::pair{"29", true}, std::pair{"30", false}}) {
+        for (const bool vergleich : {false, true}) {
+            std::vector<std::string> argumente = {"--seed", "3", "--sitzungen", sitzungen, "--coups", "50"};
+            if (vergleich) argumente.insert(argumente.end(), {"--variante", "", "--variante", "spiele=keine"});
+            const Programmlauf lauf = Sim(argumente);
+            ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+            EXPECT_EQ(lauf.Ausgabe.find("\nWeniger als 30 Sitzungen: Standardfehler") != std::string::npos, grob)
+                << sitzungen << (vergleich ? " Sitzungen, Vergleich\n" : " Sitzungen\n") << lauf.Ausgabe;
+        }
+    }
 }
 
 // Each session file, played by the replay program, ends where the simulator
@@ -234,7 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Wiedergabefall{{"--anfangssaldo", " 0x190", "--spiele", "favoriten"},
                                      {"!Anfangssaldo  0x190", "!Favoritenspiel an", "!2/3 Gesetz aus"}},
                       Wiedergabefall{{"--anfangssaldo=-50", "--spiele", "2/3,favoriten", "--threads", "2"},
-                                     {"!Anfangssaldo -50", "!Favoritenspiel an"}}),
+                                     {"!Anfangssaldo -50", "!Favoritenspiel an"}},
+                      // The max-loss dialog after the start balance, so that the loss limit lies below it.
+                      Wiedergabefall{{"--maxverlust", "40", "--anfangssaldo", "300"},
+                                     {"!Anfangssaldo 300", "!Maximaler Verlust 40"}}),
     Fallname<Wiedergabefall>);
 
 // Exactly one line, ending in a line end, naming the program.
@@ -282,6 +314,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The start-balance dialog's own check and message.
         Optionenfall{{"--anfangssaldo", "1000 "}, "'1000 ' ist kein gültiger Integerwert."},
         Optionenfall{{"--anfangssaldo", "1000000001"}, "Der Anfangssaldo muss zwischen -1000000000 und"},
+        // The max-loss dialog's likewise.
+        Optionenfall{{"--maxverlust", "hundert"}, "--maxverlust: 'hundert' ist kein gültiger Integerwert."},
+        Optionenfall{{"--maxverlust", "0"}, "--maxverlust: Der maximale Verlust muss zwischen 1 und 1000000000"},
+        Optionenfall{{"--variante", "maxverlust=-1", "--variante", ""},
+                     "--variante 1: maxverlust: Der maximale Verlust muss zwischen 1 und 1000000000"},
         // Control characters of a value shown with escapes, the message one line.
         Optionenfall{{"--anfangssaldo", "1\n0"}, "'1\\n0' ist kein gültiger Integerwert."},
         Optionenfall{{"--spiele", "2/3\xC2\x85"}, "--spiele: '2/3\\xC2\\x85' ist keine Spielauswahl"},

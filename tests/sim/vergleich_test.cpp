@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +111,8 @@ TEST_F(SimVergleich, GepaarteDifferenzenWieAusDenSitzungszeilen)
         for (const json& z : sitzungen[v]) s += z.at(feld).get<double>();
         return s;
     };
+    // The z of each figure's differences, for Holm's marks below.
+    std::map<std::string, std::vector<double>> zwerte;
     for (std::size_t v = 1; v < k; ++v) {
         const json& d = differenzen.at(v - 1);
         EXPECT_EQ(d.at("variante"), v + 1);
@@ -135,12 +142,97 @@ TEST_F(SimVergleich, GepaarteDifferenzenWieAusDenSitzungszeilen)
         }
         EXPECT_NEAR(d.at("ertrag").get<double>(), r - r0, 1e-12);
         EXPECT_NEAR(d.at("ertrag_standardfehler").get<double>(), std::sqrt(z2 / (n * (n - 1.0))), 1e-9);
+
+        // The expected result from the stake: -1/37 of the stake's paired
+        // differences, their mean and its standard error.
+        double einsatzmittel = 0, einsatzquadrate = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            einsatzmittel += (sitzungen[v][i].at("einsatz").get<double>() - sitzungen[0][i].at("einsatz").get<double>()) / n;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double x = sitzungen[v][i].at("einsatz").get<double>() - sitzungen[0][i].at("einsatz").get<double>();
+            einsatzquadrate += (x - einsatzmittel) * (x - einsatzmittel);
+        }
+        const double erwartetFehler = std::sqrt(einsatzquadrate / (n - 1) / n) / 37;
+        EXPECT_NEAR(d.at("einsatz_mittel").get<double>(), einsatzmittel, 1e-9);
+        EXPECT_NEAR(d.at("einsatz_anteil").get<double>(), einsatzmittel / m0, 1e-12);
+        EXPECT_NEAR(d.at("erwartetes_ergebnis").get<double>(), -einsatzmittel / 37, 1e-9);
+        EXPECT_NEAR(d.at("erwartetes_ergebnis_standardfehler").get<double>(), erwartetFehler, 1e-9);
+        const std::pair<const char*, double> z[] = {
+            {"ergebnis", mittel / std::sqrt(quadrate / (n - 1) / n)},
+            {"erwartetes_ergebnis", -einsatzmittel / 37 / erwartetFehler},
+            {"ertrag", (r - r0) / std::sqrt(z2 / (n * (n - 1.0)))}};
+        for (const auto& [name, wert] : z) {
+            EXPECT_NEAR(d.at(std::string(name) + "_z").get<double>(), wert, 1e-6 * std::abs(wert)) << name;
+            zwerte[name].push_back(wert);
+        }
         // On the same spins the paired error is below the two runs' errors together.
         const json varianten = json::parse(zeilen.back()).at("vergleich").at("varianten");
         const double getrennt = std::hypot(varianten.at(v).at("ergebnis_standardfehler").get<double>(),
                                            varianten.at(0).at("ergebnis_standardfehler").get<double>());
         EXPECT_LT(d.at("ergebnis_standardfehler").get<double>(), getrennt);
     }
+
+    // Holm over the two variants, figure by figure: the larger |z| against
+    // the quantile at 1 - 0.05/4, then the other against 1 - 0.05/2.
+    const json vergleich = json::parse(zeilen.back()).at("vergleich");
+    EXPECT_EQ(vergleich.at("holm").at("vergleiche"), 2);
+    EXPECT_EQ(vergleich.at("holm").at("schwellen"), json::parse("[2.2414027276, 1.95996398454]"));
+    std::size_t markiert = 0;
+    for (const auto& [name, z] : zwerte) {
+        const std::size_t groesser = std::abs(z[0]) >= std::abs(z[1]) ? 0 : 1;
+        const bool erster = std::abs(z[groesser]) > 2.2414027276;
+        const bool zweiter = erster && std::abs(z[1 - groesser]) > 1.95996398454;
+        const bool marken[2] = {groesser == 0 ? erster : zweiter, groesser == 1 ? erster : zweiter};
+        for (std::size_t v = 0; v < 2; ++v) {
+            EXPECT_EQ(vergleich.at("differenzen").at(v).at(name + "_holm").get<bool>(), marken[v]) << name << v + 2;
+            markiert += marken[v];
+        }
+    }
+    // The variants stake clearly differently, so some marks are set, and
+    // the return per piece does not differ.
+    EXPECT_GT(markiert, 0u);
+}
+
+// Every figure a verdict quotes stands in its variant's column of the
+// difference table.
+TEST_F(SimVergleich, UrteilNenntNurZahlenAusDerTabelle)
+{
+    std::vector<std::string> argumente;
+    for (const Variantenfall& v : Varianten) argumente.insert(argumente.end(), {"--variante", v.text});
+    const Programmlauf lauf = Sim(Lauf, argumente);
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+    const std::vector<std::string> zeilen = Zeilen(lauf.Ausgabe);
+    const auto kopf = std::find_if(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+        return z.starts_with("Gepaarte Differenz zur Referenz");
+    });
+    ASSERT_NE(kopf, zeilen.end());
+    const std::regex zahl(R"([0-9][0-9.]*(,[0-9]+)?( %)?)");
+    const auto zahlen = [&](const std::string& text) {
+        std::set<std::string> gefunden;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), zahl); it != std::sregex_iterator(); ++it)
+            gefunden.insert(it->str());
+        return gefunden;
+    };
+    std::vector<std::set<std::string>> spalten(Varianten.size() - 1);
+    for (auto zeile = kopf + 2; zeile != zeilen.end() && !zeile->empty(); ++zeile) {
+        // The label, then the columns, two blanks or more apart.
+        std::istringstream zellen(std::regex_replace(zeile->substr(zeile->find("  ", 2)), std::regex("  +"), "\t"));
+        std::string zelle;
+        std::getline(zellen, zelle, '\t');
+        for (std::size_t spalte = 0; spalte < spalten.size() && std::getline(zellen, zelle, '\t'); ++spalte)
+            for (const std::string& z : zahlen(zelle)) spalten[spalte].insert(z);
+    }
+    std::size_t urteile = 0;
+    for (const std::string& zeile : zeilen) {
+        if (!zeile.starts_with("Variante ") || zeile.find(": setzt ") == std::string::npos) continue;
+        const std::size_t variante = std::stoul(zeile.substr(9));
+        ASSERT_GE(variante, 2u);
+        const std::string urteil = zeile.substr(zeile.find(':'));
+        for (const std::string& z : zahlen(urteil))
+            EXPECT_TRUE(spalten[variante - 2].contains(z)) << z << " in: " << zeile;
+        ++urteile;
+    }
+    EXPECT_EQ(urteile, Varianten.size() - 1) << lauf.Ausgabe;
 }
 
 TEST(SimVergleichBericht, NenntDieReferenzUndStehtNebeneinander)
@@ -149,9 +241,9 @@ TEST(SimVergleichBericht, NenntDieReferenzUndStehtNebeneinander)
     for (const Variantenfall& v : Varianten) argumente.insert(argumente.end(), {"--variante", v.text});
     const Programmlauf lauf = Sim(Lauf, argumente);
     ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
-    EXPECT_NE(lauf.Ausgabe.find("Referenz:                         Variante 1 (spiele=2/3)\n"), std::string::npos)
+    EXPECT_NE(lauf.Ausgabe.find("Referenz:                            Variante 1 (spiele=2/3)\n"), std::string::npos)
         << lauf.Ausgabe;
-    EXPECT_NE(lauf.Ausgabe.find("Einstellungen                     spiele=2/3  "), std::string::npos) << lauf.Ausgabe;
+    EXPECT_NE(lauf.Ausgabe.find("Einstellungen                        spiele=2/3  "), std::string::npos) << lauf.Ausgabe;
     EXPECT_NE(lauf.Ausgabe.find("Variante 2 − 1"), std::string::npos) << lauf.Ausgabe;
 }
 

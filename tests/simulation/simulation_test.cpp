@@ -1,16 +1,21 @@
 // The simulation as a window calls it, and the pieces of its statistics
 // where a slip would go unseen in a report: percentiles of counted values,
 // the fan chart's classes below zero and across threads, the Wilson
-// interval, the progress and the cancel of a run.
+// interval, Holm's thresholds and marks, the progress and the cancel of a
+// run.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <vector>
 
 #include "rahmen/abgebrochen.h"
 #include "simulation/faecher.h"
+#include "simulation/holm.h"
 #include "simulation/simulation.h"
 #include "simulation/simulationsplan.h"
 #include "simulation/vergleich.h"
@@ -150,6 +155,74 @@ TEST(SimulationKennzahlen, WilsonIntervall)
     }
 }
 
+// No hit, or every trial a hit: the bound is exactly 0 or 1, without the
+// residue the arithmetic leaves (2.2e-19 for 0 of 1000).
+TEST(SimulationKennzahlen, WilsonIntervallEndetGenauBeiNullUndEins)
+{
+    for (std::uint64_t anzahl = 1; anzahl <= 5000; ++anzahl) {
+        ASSERT_EQ(Wilson(0, anzahl).Unten, 0.0) << anzahl;
+        ASSERT_EQ(Wilson(anzahl, anzahl).Oben, 1.0) << anzahl;
+    }
+}
+
+// The thresholds a step of Holm's procedure uses for |z|: the normal
+// quantile at 1 - 0.05 / (2 k) for k tests left, to 12 digits, the same
+// double on every system (the Windows build runs this test too).
+TEST(SimulationHolm, SchwellenSindDieNormalquantile)
+{
+    const std::pair<std::size_t, double> faelle[] = {
+        {1, 1.95996398454}, {2, 2.2414027276},  {3, 2.39397979982}, {4, 2.49770547441},  {5, 2.57582930355},
+        {6, 2.63825727348}, {7, 2.69010952716}, {8, 2.73436878653}, {100, 3.48075640435}, {399, 3.83549180841}};
+    for (const auto& [rest, schwelle] : faelle) {
+        EXPECT_EQ(HolmSchwelle(rest, 1), schwelle) << rest;
+        EXPECT_EQ(HolmSchwelle(rest + 5, 6), schwelle) << "step 6 of " << rest + 5;
+    }
+    EXPECT_EQ(HolmSchwellen(3), (std::vector<double>{2.39397979982, 2.2414027276, 1.95996398454}));
+}
+
+struct Holmfall {
+    const char* name;
+    std::vector<std::optional<double>> z;
+    std::vector<bool> marken;
+};
+
+void PrintTo(const Holmfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class SimulationHolmMarken : public testing::TestWithParam<Holmfall> {};
+
+TEST_P(SimulationHolmMarken, VomGroesstenBetragAbwaertsBisZumErstenDerBleibt)
+{
+    EXPECT_EQ(HolmMarken(GetParam().z), GetParam().marken);
+}
+
+constexpr double Unendlich = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SimulationHolmMarken,
+    testing::Values(
+        Holmfall{"alle über ihrer Stufe", {2.0, -3.0, 2.3}, {true, true, true}},
+        // 2.2 misses 2.2414 at the second step: the third is not looked at, though above 1.96.
+        Holmfall{"die zweite Stufe hält an", {3.0, 2.2, 2.1}, {true, false, false}},
+        // Alone at 5 % each would be marked; together neither passes 2.2414.
+        Holmfall{"zwei knapp über 1,96", {2.0, -2.0}, {false, false}},
+        // Bonferroni's 2.2414 would mark only the first.
+        Holmfall{"mehr als Bonferroni", {2.3, 2.0}, {true, true}},
+        Holmfall{"ohne z gezählt, nie markiert", {std::nullopt, 2.5, 2.3}, {false, true, true}},
+        Holmfall{"ohne Streuung", {-Unendlich, 0.5}, {true, false}},
+        Holmfall{"ein Vergleich", {-1.97}, {true}}, Holmfall{"keiner", {}, {}}),
+    [](const testing::TestParamInfo<Holmfall>& fall) { return "Fall" + std::to_string(fall.index); });
+
+TEST(SimulationHolm, ZWert)
+{
+    EXPECT_EQ(ZWert(3, 1.5), 2.0);
+    EXPECT_EQ(ZWert(3, std::nullopt), std::nullopt);
+    EXPECT_EQ(ZWert(0, 0.0), std::nullopt);
+    EXPECT_EQ(ZWert(-3, 0.0), -Unendlich);
+}
+
 // A window follows the run and may stop it: the progress comes on the
 // calling thread, the last report with every session, and a cancel ends
 // the run without a result, between sessions and within a long one.
@@ -213,12 +286,23 @@ TEST(SimulationVergleich, GleicheVariantenUnterscheidenSichNicht)
     EXPECT_EQ(gleich.Ertrag, 0);
     EXPECT_NEAR(gleich.ErtragFehler.value(), 0, 1e-12);
     EXPECT_EQ(gleich.Gleich, 1);
+    EXPECT_EQ(gleich.EinsatzMittel, 0);
+    EXPECT_EQ(gleich.ErwartetMittel, 0);
+    EXPECT_EQ(gleich.ErwartetFehler, 0);
+    // Nothing to test where nothing differs: no z, and above all no mark.
+    EXPECT_FALSE(gleich.Ergebnistest.Z);
+    EXPECT_FALSE(gleich.Erwartungstest.Z);
+    for (const Differenztest& test : {gleich.Ergebnistest, gleich.Erwartungstest, gleich.Ertragstest})
+        EXPECT_FALSE(test.Markiert);
 
     // Nothing staked: no return to compare; a loss stop never reached
     // without stakes, so every session played all its coups.
     const Paardifferenz& ohneSpiel = vergleich.Differenzen[1];
     EXPECT_FALSE(ohneSpiel.Ertrag);
     EXPECT_FALSE(ohneSpiel.ErtragFehler);
+    EXPECT_FALSE(ohneSpiel.Ertragstest.Z);
+    EXPECT_EQ(ohneSpiel.EinsatzAnteil, -1.0);
+    EXPECT_TRUE(ohneSpiel.Erwartungstest.Markiert);
     EXPECT_EQ(vergleich.Varianten[2].Ergebnis.Summen.Coups, 120u * 250u);
     EXPECT_EQ(vergleich.Varianten[2].Einstellungen.Text(), "spiele=keine sitzungsverlust=5");
 }
