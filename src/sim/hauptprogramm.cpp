@@ -46,9 +46,12 @@ constexpr std::string_view Hilfe = R"(Aufruf: tarvello-sim [OPTIONEN]
 
 Spielt viele unabhängige Sitzungen mit den Zahlen eines fairen Kessels (0 bis
 36, zufällig) durch dasselbe Spiel wie das Fenster und berichtet, wie das
-System über viele Abende abschneidet: Ergebnis je Sitzung, Perzentile des
-Endsaldos, Anteil der Sitzungen im Plus, Ertrag je gesetztem Stück neben dem
-Hausvorteil von -1/37, tiefster Fall vom Höchststand, Neustarts und Ruin.
+System über viele Abende abschneidet: Ergebnis je Sitzung, gemessen und
+erwartet aus dem Einsatz (mittlerer Einsatz mal -1/37, ohne das Glück der
+Treffer und darum viel genauer), Perzentile des Endsaldos, Anteil der
+Sitzungen im Plus, Ertrag je gesetztem Stück neben dem Hausvorteil von
+-1/37, tiefster Fall vom Höchststand, Neustarts und Ruin. Unter 30
+Sitzungen sagt der Bericht, dass seine Intervalle nur grob sind.
 
 Jede Sitzung ist ein frisches Spiel wie von Hand: Programmstart, auf Wunsch
 der Dialog "Anfangssaldo" mit dem angegebenen Text und OK, auf Wunsch der
@@ -124,10 +127,15 @@ einen Anfang davon); sie werden einmal gezogen und geteilt. Der Bericht
 zeigt die Varianten nebeneinander, dann für jede ab der zweiten die
 gepaarte Differenz zur ersten, der Referenz: mittlere Differenz des
 Ergebnisses je Sitzung mit dem Standardfehler der gepaarten Differenzen,
-dasselbe für den Ertrag je Stück (Delta-Methode auf den gepaarten Summen),
-die Anteile besser, gleich, schlechter. Mit --json eine Zeile je Sitzung
-und Variante ("sitzung", "variante" vorn), dann {"vergleich": {...}};
-mit --diagramm die Mediane und hell die 25-75-%-Bänder aller Varianten.
+des Einsatzes je Sitzung, des erwarteten Ergebnisses aus dem Einsatz mit
+seinem gepaarten Standardfehler, des Ertrags je Stück (Delta-Methode auf
+den gepaarten Summen), die Anteile besser, gleich, schlechter. Ein "*"
+markiert eine Differenz, deren Betrag durch ihren Standardfehler die
+Schwelle nach Holm für die Vergleiche ihrer Zeile übersteigt (zweiseitig,
+zusammen 5 %); darunter die Schwellen und ein Satz je Variante im
+Klartext. Mit --json eine Zeile je Sitzung und Variante ("sitzung",
+"variante" vorn), dann {"vergleich": {...}}; mit --diagramm die Mediane und
+hell die 25-75-%-Bänder aller Varianten.
 
 Perzentile des Endsaldos nach dem nächsten Rang: das Perzentil p (als Anteil,
 5 % = 0,05) von N Sitzungen ist der Wert an Stelle ⌈p·N⌉ der aufsteigend
