@@ -136,19 +136,16 @@ std::string Einsatzzelle(const Paardifferenz& d)
 std::string Markenhinweis(std::size_t vergleiche)
 {
     const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche);
+    const std::string ohne = "; ohne " + std::string(Marke) + " ist die Differenz nicht vom Zufall zu unterscheiden.";
     if (vergleiche == 1)
         return std::string(Marke) + " deutlich: der Betrag von Differenz durch Standardfehler liegt über " +
-               Dezimal(schwellen[0], 2) +
-               " (zweiseitig, 5 %; ein Vergleich je Zeile); ohne " + std::string(Marke) +
-               " ist die Differenz nicht vom Zufall zu unterscheiden.";
+               Dezimal(schwellen[0], 2) + " (zweiseitig, 5 %; ein Vergleich je Zeile)" + ohne;
     std::string liste;
     for (std::size_t i = 0; i < schwellen.size(); ++i)
         liste += (i == 0 ? "" : i + 1 == schwellen.size() ? " und " : ", ") + Dezimal(schwellen[i], 2);
     return std::string(Marke) + " deutlich: nach Holm für die " + std::to_string(vergleiche) +
-           " Vergleiche einer Zeile (zweiseitig, zusammen 5 %) liegt der Betrag von Differenz durch Standardfehler über " +
-           liste +
-           ", vom größten Wert der Zeile abwärts, bis einer darunter bleibt; ohne " + std::string(Marke) +
-           " ist die Differenz nicht vom Zufall zu unterscheiden.";
+           " Vergleiche einer Zeile (zweiseitig, zusammen 5 %) liegt der Betrag von Differenz durch " +
+           "Standardfehler über " + liste + ", vom größten Wert der Zeile abwärts, bis einer darunter bleibt" + ohne;
 }
 
 // The stake and what it makes of the expected result, in words.
@@ -172,7 +169,8 @@ std::string Messurteil(const Paardifferenz& d)
 {
     std::string text = "gemessen " + Ergebniszahl(d);
     if (d.ErgebnisFehler) text += " (Standardfehler " + DezimalOder(d.ErgebnisFehler, 2) + ")";
-    return text + (d.Ergebnistest.Markiert ? ", ebenfalls deutlich" : ", allein nicht vom Zufall zu unterscheiden");
+    if (!d.Ergebnistest.Markiert) return text + ", allein nicht vom Zufall zu unterscheiden";
+    return text + (d.Erwartungstest.Markiert ? ", ebenfalls deutlich" : ", deutlich");
 }
 
 // The return per piece is -1/37 for every variant on a fair wheel: a mark
