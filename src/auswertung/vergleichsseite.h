@@ -1,33 +1,44 @@
 #pragma once
 
 #include <QStringList>
-#include <QWidget>
-#include <cstdint>
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
+#include "auswertung/lauf.h"
+#include "auswertung/laufformular.h"
+#include "auswertung/seite.h"
+#include "auswertung/systemformular.h"
+#include "auswertung/vergleichsbefund.h"
+#include "auswertung/vergleichsdiagrammfeld.h"
+
+class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace tarvello::auswertung {
 
 class Laufleiste;
-class Vergleichsbefund;
-class Vergleichsdiagrammfeld;
-class Vergleichslauf;
 class Vergleichsmodell;
 
 // The Vergleich page: variants of the system's settings (games, start
 // balance, session stops), each added from the fields to a list and
 // removable from it, played on the same spins by "Starten" with the
-// options common to all; the variants' figures side by side, their paired
-// differences to the first, and the chart of their medians and bands.
-class Vergleichsseite : public QWidget {
+// options common to all; what was played, the variants' figures side by
+// side, their paired differences to the first, and the chart of their
+// medians and bands.
+class Vergleichsseite : public Seite {
     Q_OBJECT
 public:
     explicit Vergleichsseite(QWidget* eltern = nullptr);
     ~Vergleichsseite() override;
+
+    QString Name() const override { return QStringLiteral("vergleich"); }
+    QString Reitertext() const override { return QStringLiteral("&Vergleich"); }
+    bool HatErgebnis() const override { return befund_ != nullptr; }
+    bool Laeuft() const override { return lauf_->Laeuft(); }
+    Vergleichsdiagrammfeld& Diagramm() const override { return *diagramm_; }
+    QString Dateistamm() const override;
+    QByteArray BerichtAlsCsv() const override;
+    Protokollauftrag Protokoll() const override;
 
     // A variant from the variant fields, checked as tarvello-sim checks
     // --variante; false (message box) when a value is refused or the list
@@ -42,45 +53,33 @@ public:
     // Starts with the form's values and the list; false when one is
     // refused (message box) or a run is going. An empty seed is drawn.
     bool Starten();
-    void Abbrechen();
-    bool Laeuft() const;
+    void Abbrechen() { lauf_->Abbrechen(); }
 
     const std::shared_ptr<const Vergleichsbefund>& Befund() const { return befund_; }
     const Vergleichsmodell& Variantentabelle() const { return *varianten_; }
     const Vergleichsmodell& Differenzentabelle() const { return *differenzen_; }
-    Vergleichsdiagrammfeld& Diagramm() const { return *diagramm_; }
-
-    void EinstellungenLesen();
-    void EinstellungenSchreiben() const;
-
-signals:
-    void Beendet();
+    // What the comparison shown played, as its report's head.
+    QString Kopf() const;
+    // The line under the progress bar.
+    QString Stand() const;
 
 private:
     QWidget* Formular();
     QWidget* Variantenwahl();
+    QWidget* Berichtsteil();
+    void LaufBeendet();
     void Zeigen(std::shared_ptr<const Vergleichsbefund> befund);
-    void Fehler(const QString& meldung);
 
     std::shared_ptr<const Vergleichsbefund> befund_;
-    Vergleichslauf* lauf_;
+    Lauf<Vergleichsbefund>* lauf_;
+    Laufformular laufformular_;
+    Systemformular einstellungen_{Systemformular::Stopps::Mit};
     Laufleiste* leiste_;
-
-    QLineEdit* sitzungenFeld_;
-    QLineEdit* coupsFeld_;
-    QLineEdit* seedFeld_;
-    QLineEdit* threadsFeld_;
-    QLineEdit* ruinFeld_;
-    QComboBox* spiele_;
-    QLineEdit* anfangssaldoFeld_;
-    QLineEdit* gewinnFeld_;
-    QLineEdit* verlustFeld_;
     QListWidget* liste_;
-    QPushButton* hinzufuegen_;
-    QPushButton* entfernen_;
-    Vergleichsdiagrammfeld* diagramm_;
+    QLabel* kopf_;
     Vergleichsmodell* varianten_;
     Vergleichsmodell* differenzen_;
+    Vergleichsdiagrammfeld* diagramm_;
 };
 
 }  // namespace tarvello::auswertung
