@@ -1,5 +1,6 @@
 #include "auswertung/backtestbefund.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "bericht/simulationsbericht.h"
 #include "bericht/statistikposten.h"
 #include "rahmen/heute.h"
-#include "zeichnung/saldodiagramm.h"
 
 namespace tarvello::auswertung {
 namespace {
@@ -59,7 +59,7 @@ void Backtestbefund::BildMalen()
     if (bild_.isNull()) return;  // the window draws it when it is shown
     bild_.setDevicePixelRatio(vorhaben_.Pixelverhaeltnis);
     QPainter maler(&bild_);
-    zeichnung::Saldodiagramm(daten_, titel_).Zeichnen(maler, bild_.deviceIndependentSize().toSize());
+    Diagramm().Zeichnen(maler, bild_.deviceIndependentSize().toSize());
 }
 
 QByteArray Backtestbefund::AlsCsv() const
@@ -99,8 +99,11 @@ std::shared_ptr<const Backtestbefund> Backtestarbeit(Backtestvorhaben vorhaben, 
     return befund;
 }
 
-Protokollauftrag Backtestprotokoll(const Backtestvorhaben& vorhaben)
+QString Backtestbefund::Dateistamm() const { return QFileInfo(vorhaben_.Quelle.Name).completeBaseName(); }
+
+Protokollauftrag Backtestbefund::Protokoll() const
 {
+    const Backtestvorhaben& vorhaben = vorhaben_;
     return {vorhaben.Quelle.Name, std::max<std::uint64_t>(1, vorhaben.Quelle.Text->size()),
             [vorhaben](rahmen::Ausgabe& ausgabe, Laufsteuerung& steuerung) {
                 bericht::JsonProtokoll protokoll(ausgabe);

@@ -16,6 +16,7 @@
 #include "backtest/backtest.h"
 #include "permanenzdatei/permanenzformat.h"
 #include "zeichnung/diagrammdaten.h"
+#include "zeichnung/saldodiagramm.h"
 
 namespace tarvello::auswertung {
 
@@ -61,6 +62,8 @@ public:
     // The balance chart's series and title ("Saldoverlauf: NAME, N Coups").
     const TarvelloSaldoverlauf& Verlauf() const { return daten_; }
     const QString& Titel() const { return titel_; }
+    bool HatDiagramm() const { return true; }
+    zeichnung::Saldodiagramm Diagramm() const { return {daten_, titel_}; }
     // The chart drawn at the plan's Bildgroesse on the run's thread, so
     // that the window only shows it; null when none was asked for.
     const QImage& Bild() const { return bild_; }
@@ -70,6 +73,14 @@ public:
     // balance and the games), then "Das System", "Die Permanenz" and the
     // 37 numbers.
     QByteArray AlsCsv() const;
+    // The state log (one JSON line per line played, as tarvello-replay
+    // --json writes it, the start balance and the games as its first
+    // lines), played again when it is saved.
+    Protokollauftrag Protokoll() const;
+    // The file's name, for the run's controls, and without its ending for
+    // the names of the exports.
+    QString Kennung() const { return vorhaben_.Quelle.Name; }
+    QString Dateistamm() const;
 
 private:
     Backtestvorhaben vorhaben_;
@@ -82,10 +93,5 @@ private:
 // A backtest run's work, on its thread: plays the plan with the statistics
 // and the chart's series, and draws the chart. Throws as backtest::Backtest.
 std::shared_ptr<const Backtestbefund> Backtestarbeit(Backtestvorhaben vorhaben, Laufsteuerung& steuerung);
-
-// The state log of the plan's permanence (one JSON line per line played,
-// as tarvello-replay --json writes it, the start balance and the games as
-// its first lines), played again when it is saved.
-Protokollauftrag Backtestprotokoll(const Backtestvorhaben& vorhaben);
 
 }  // namespace tarvello::auswertung

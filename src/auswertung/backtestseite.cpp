@@ -1,7 +1,6 @@
 #include "auswertung/backtestseite.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 
 #include "auswertung/einstellungen.h"
 #include "auswertung/formularfelder.h"
-#include "auswertung/laufleiste.h"
 #include "auswertung/postenmodell.h"
 #include "auswertung/zahlenmodell.h"
 #include "auswertung/zeilenauszug.h"
@@ -67,9 +65,9 @@ std::optional<Fehlerort> OrtVon(const std::exception_ptr& ursache)
 }  // namespace
 
 Backtestseite::Backtestseite(QWidget* eltern)
-    : Seite(eltern),
-      lauf_(new Lauf<Backtestbefund>(QStringLiteral("Nicht genug Arbeitsspeicher für diese Permanenz."), this)),
-      diagramm_(new Saldodiagrammfeld),
+    : Ergebnisseite({QStringLiteral("backtest"), QStringLiteral("&Backtest"),
+                     QStringLiteral("Nicht genug Arbeitsspeicher für diese Permanenz."), QStringLiteral("&Auswerten")},
+                    eltern),
       system_(new Postenmodell(this)),
       permanenz_(new Postenmodell(this)),
       zahlen_(new Zahlenmodell(this)),
@@ -78,30 +76,17 @@ Backtestseite::Backtestseite(QWidget* eltern)
     zahlensortierung_->setSourceModel(zahlen_);
     zahlensortierung_->setSortRole(Zahlenmodell::Sortrolle);
 
-    auto* teiler = new QSplitter(Qt::Vertical);
-    teiler->addWidget(diagramm_);
-    teiler->addWidget(Berichtsteil());
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, 2);
-
     ergebnis_ = new QLabel;
     ergebnis_->setAccessibleName(QStringLiteral("Ausgewertet"));
     ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(Formular());
-    spalte->addWidget(ergebnis_);
-    spalte->addWidget(teiler, 1);
+    Aufbauen(Formular(), ergebnis_, Berichtsteil(), 3, 2);
 
     connect(leiste_, &Laufleiste::Starten, this, &Backtestseite::Auswerten);
-    connect(leiste_, &Laufleiste::Abbrechen, this, &Backtestseite::Abbrechen);
-    connect(lauf_, &Hintergrundlauf::Beendet, this, &Backtestseite::LaufBeendet);
     connect(diagramm_, &Saldodiagrammfeld::BereichGewaehlt, this, &Backtestseite::Ausschnitt);
     connect(diagramm_, &Saldodiagrammfeld::GanzerVerlaufGewuenscht, this, &Backtestseite::GanzerVerlauf);
     einstellungen_.Merken(Werte());
     EinstellungenLesen();
 }
-
-Backtestseite::~Backtestseite() = default;
 
 QWidget* Backtestseite::Formular()
 {
@@ -117,7 +102,6 @@ QWidget* Backtestseite::Formular()
     vorgaben_->setWordWrap(true);
     vorgaben_->hide();
 
-    leiste_ = new Laufleiste(QStringLiteral("&Auswerten"));
     ganz_ = new QPushButton(QStringLiteral("Ganzer &Verlauf"));
     ganz_->setEnabled(false);
     ganz_->setToolTip(QStringLiteral("Zeigt wieder alle Coups im Diagramm (auch: Doppelklick ins Diagramm)"));
@@ -169,17 +153,6 @@ QWidget* Backtestseite::Berichtsteil()
     return teil;
 }
 
-bool Backtestseite::Laeuft() const { return lauf_->Laeuft(); }
-
-QString Backtestseite::Dateistamm() const
-{
-    return befund_ ? QFileInfo(befund_->Vorhaben().Quelle.Name).completeBaseName() : QString();
-}
-
-QByteArray Backtestseite::BerichtAlsCsv() const { return befund_ ? befund_->AlsCsv() : QByteArray(); }
-
-Protokollauftrag Backtestseite::Protokoll() const { return Backtestprotokoll(befund_->Vorhaben()); }
-
 QString Backtestseite::Ergebnisbeschreibung() const { return befund_ ? befund_->Vorhaben().Beschreibung() : QString(); }
 
 bool Backtestseite::Oeffnen(const QString& pfad)
@@ -227,10 +200,10 @@ bool Backtestseite::Auswerten()
     vorhaben.Quelle = *quelle_;
     vorhaben.Format = static_cast<Permanenzformat>(format_->currentData().toInt());
     vorhaben.Spalten = Verlaufsspalten;
-    return Starten(std::move(vorhaben));
+    return Spielen(std::move(vorhaben));
 }
 
-bool Backtestseite::Starten(Backtestvorhaben vorhaben)
+bool Backtestseite::Spielen(Backtestvorhaben vorhaben)
 {
     vorhaben.Bildgroesse = diagramm_->size() * diagramm_->devicePixelRatio();
     vorhaben.Pixelverhaeltnis = diagramm_->devicePixelRatio();
@@ -263,7 +236,7 @@ bool Backtestseite::Ausschnitt(std::int64_t von, std::int64_t bis)
     if (!befund_ || lauf_->Laeuft() || von < 1 || bis < von) return false;
     Backtestvorhaben vorhaben = befund_->Vorhaben();
     vorhaben.Bereich = {von, bis};
-    return Starten(std::move(vorhaben));
+    return Spielen(std::move(vorhaben));
 }
 
 void Backtestseite::GanzerVerlauf()
@@ -279,7 +252,7 @@ void Backtestseite::LaufBeendet()
 {
     const Backtestvorhaben gespielt = *std::exchange(laufend_, std::nullopt);
     if (wartend_) {
-        Starten(*std::exchange(wartend_, std::nullopt));
+        Spielen(*std::exchange(wartend_, std::nullopt));
         return;
     }
     if (lauf_->Ende() == Laufende::Ergebnis) {
@@ -289,7 +262,7 @@ void Backtestseite::LaufBeendet()
         else
             Zeigen(std::move(befund));
     }
-    leiste_->Beendet(lauf_->Ende(), befund_ ? befund_->Vorhaben().Quelle.Name : QString());
+    leiste_->Beendet(lauf_->Ende(), befund_ ? befund_->Kennung() : QString());
     ganz_->setEnabled(befund_ && diagramm_->Befund() != befund_);
     if (lauf_->Ende() == Laufende::Fehler) Datenfehler(gespielt);
     emit Beendet();

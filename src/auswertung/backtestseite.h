@@ -6,10 +6,9 @@
 #include <optional>
 
 #include "auswertung/backtestbefund.h"
-#include "auswertung/lauf.h"
+#include "auswertung/ergebnisseite.h"
 #include "auswertung/permanenzquelle.h"
 #include "auswertung/saldodiagrammfeld.h"
-#include "auswertung/seite.h"
 #include "auswertung/systemformular.h"
 
 class QComboBox;
@@ -19,7 +18,6 @@ class QSortFilterProxyModel;
 
 namespace tarvello::auswertung {
 
-class Laufleiste;
 class Postenmodell;
 class Zahlenmodell;
 
@@ -30,20 +28,10 @@ class Zahlenmodell;
 // name of the file that was played. A run that fails or is cancelled leaves
 // the previous result on screen; a file opened while a run goes cancels it
 // and is evaluated in its place.
-class Backtestseite : public Seite {
+class Backtestseite : public Ergebnisseite<Backtestbefund, Saldodiagrammfeld> {
     Q_OBJECT
 public:
     explicit Backtestseite(QWidget* eltern = nullptr);
-    ~Backtestseite() override;
-
-    QString Name() const override { return QStringLiteral("backtest"); }
-    QString Reitertext() const override { return QStringLiteral("&Backtest"); }
-    bool HatErgebnis() const override { return befund_ != nullptr; }
-    bool Laeuft() const override;
-    Saldodiagrammfeld& Diagramm() const override { return *diagramm_; }
-    QString Dateistamm() const override;
-    QByteArray BerichtAlsCsv() const override;
-    Protokollauftrag Protokoll() const override;
 
     // Reads the file and shows it as the page's permanence; a file that
     // cannot be read gets its message box and changes nothing. True when
@@ -55,13 +43,13 @@ public:
     // own); false when there is none or a form value is refused (message
     // box). A run still going is cancelled and this one follows it.
     bool Auswerten();
-    void Abbrechen();
+    // Also drops a plan waiting for the run going.
+    void Abbrechen() override;
     // The balance chart of coups `von` to `bis` only, collected anew at full
     // detail; the tables stay those of the whole permanence.
     bool Ausschnitt(std::int64_t von, std::int64_t bis);
     void GanzerVerlauf();
 
-    const std::shared_ptr<const Backtestbefund>& Befund() const { return befund_; }
     // What the result shown played, in words ("tisch3.txt, Liste …").
     QString Ergebnisbeschreibung() const;
     const Postenmodell& Systemtabelle() const { return *system_; }
@@ -72,32 +60,30 @@ signals:
     // A file was taken (for Datei → "Zuletzt geöffnet" and the last folder).
     void Geoeffnet(const QString& pfad);
 
+protected:
+    void Zeigen(std::shared_ptr<const Backtestbefund> befund) override;
+    void LaufBeendet() override;
+
 private:
     QWidget* Formular();
     QWidget* Berichtsteil();
-    bool Starten(Backtestvorhaben vorhaben);
-    void LaufBeendet();
-    void Zeigen(std::shared_ptr<const Backtestbefund> befund);
+    bool Spielen(Backtestvorhaben vorhaben);
     void Datenfehler(const Backtestvorhaben& gespielt);
 
     std::optional<Permanenzquelle> quelle_;
-    std::shared_ptr<const Backtestbefund> befund_;
     // The plan of the run going, and the one that waits for it to end (a
     // file opened during the run).
     std::optional<Backtestvorhaben> laufend_;
     std::optional<Backtestvorhaben> wartend_;
-    Lauf<Backtestbefund>* lauf_;
     Systemformular einstellungen_{Systemformular::Stopps::Ohne};
 
     QLabel* datei_;
     QComboBox* format_;
     QLabel* erkannt_;
     QLabel* vorgaben_;
-    Laufleiste* leiste_;
     QPushButton* ganz_;
     QLabel* ergebnis_;
     QLabel* warnung_;
-    Saldodiagrammfeld* diagramm_;
     Postenmodell* system_;
     Postenmodell* permanenz_;
     Zahlenmodell* zahlen_;

@@ -1,12 +1,9 @@
 #include "auswertung/faecherdiagrammfeld.h"
 
 #include <QLocale>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "auswertung/simulationsbefund.h"
-#include "zeichnung/faecherdiagramm.h"
 
 namespace tarvello::auswertung {
 namespace {
@@ -16,32 +13,10 @@ QString Wert(double wert, int stellen) { return QLocale(QLocale::German).toStrin
 }  // namespace
 
 Faecherdiagrammfeld::Faecherdiagrammfeld(QWidget* eltern)
-    : Diagrammfeld(QStringLiteral("Fächerdiagramm"),
-                   QStringLiteral("Noch keine Simulation.\n„Starten“ spielt die Sitzungen mit Zufallszahlen."), eltern)
+    : Ergebnisdiagramm(QStringLiteral("Fächerdiagramm"),
+                       QStringLiteral("Noch keine Simulation.\n„Starten“ spielt die Sitzungen mit Zufallszahlen."),
+                       eltern)
 {
-}
-
-void Faecherdiagrammfeld::Zeigen(std::shared_ptr<const Simulationsbefund> befund)
-{
-    befund_ = std::move(befund);
-    Erneuert();
-}
-
-QString Faecherdiagrammfeld::Titel() const
-{
-    return befund_ && befund_->Ergebnis().Faecher ? befund_->Titel() : QString();
-}
-
-void Faecherdiagrammfeld::Malen(QPainter& maler, const QSize& groesse) const
-{
-    if (Titel().isEmpty()) return;
-    zeichnung::Faecherdiagramm(befund_->Faecher(), befund_->Titel()).Zeichnen(maler, groesse);
-}
-
-QRectF Faecherdiagrammfeld::Flaeche() const
-{
-    if (Titel().isEmpty()) return {};
-    return zeichnung::Faecherdiagramm(befund_->Faecher(), befund_->Titel()).Flaeche(size());
 }
 
 // The column of the fan nearest the coup under the mouse: what the chart

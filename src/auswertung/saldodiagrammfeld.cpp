@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "auswertung/backtestbefund.h"
-#include "zeichnung/saldodiagramm.h"
 
 namespace tarvello::auswertung {
 namespace {
@@ -19,37 +17,26 @@ QString Zahl(std::int64_t wert) { return QLocale(QLocale::German).toString(stati
 }  // namespace
 
 Saldodiagrammfeld::Saldodiagrammfeld(QWidget* eltern)
-    : Diagrammfeld(QStringLiteral("Saldoverlauf"),
-                   QStringLiteral("Noch keine Auswertung.\nDatei → „Öffnen…“ wählt eine Permanenz, "
-                                  "„Auswerten“ spielt sie durch."),
-                   eltern)
+    : Ergebnisdiagramm(QStringLiteral("Saldoverlauf"),
+                       QStringLiteral("Noch keine Auswertung.\nDatei → „Öffnen…“ wählt eine Permanenz, "
+                                      "„Auswerten“ spielt sie durch."),
+                       eltern)
 {
     setToolTip(QStringLiteral("Ziehen wählt einen Bereich von Coups, Doppelklick zeigt wieder alle."));
 }
 
 void Saldodiagrammfeld::Zeigen(std::shared_ptr<const Backtestbefund> befund)
 {
-    befund_ = std::move(befund);
     // Drawn with the result, at the size shown when the run began.
-    bild_ = befund_ ? befund_->Bild() : QImage();
-    if (!bild_.isNull())
-        flaeche_ = zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
-    Erneuert();
-}
-
-QString Saldodiagrammfeld::Titel() const { return befund_ ? befund_->Titel() : QString(); }
-
-void Saldodiagrammfeld::Malen(QPainter& maler, const QSize& groesse) const
-{
-    if (!befund_) return;
-    zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Zeichnen(maler, groesse);
+    bild_ = befund ? befund->Bild() : QImage();
+    if (!bild_.isNull()) flaeche_ = befund->Diagramm().Flaeche(size());
+    Ergebnisdiagramm::Zeigen(std::move(befund));
 }
 
 QRectF Saldodiagrammfeld::Flaeche() const
 {
-    if (!befund_) return {};
     if (!bild_.isNull() && bild_.size() == size() * devicePixelRatio()) return flaeche_;
-    return zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
+    return Ergebnisdiagramm::Flaeche();
 }
 
 std::int64_t Saldodiagrammfeld::CoupBei(int x) const
@@ -91,7 +78,7 @@ void Saldodiagrammfeld::Zeichnen(QPainter& maler)
         bild_.setDevicePixelRatio(devicePixelRatio());
         QPainter bildmaler(&bild_);
         Malen(bildmaler, size());
-        flaeche_ = zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
+        flaeche_ = befund_->Diagramm().Flaeche(size());
     }
     maler.drawImage(0, 0, bild_);
 }

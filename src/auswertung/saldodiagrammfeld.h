@@ -6,25 +6,22 @@
 #include <cstdint>
 #include <memory>
 
-#include "auswertung/diagrammfeld.h"
+#include "auswertung/backtestbefund.h"
+#include "auswertung/ergebnisdiagramm.h"
 
 namespace tarvello::auswertung {
-
-class Backtestbefund;
 
 // The balance chart of a backtest. Under the mouse a readout of the coups,
 // the balance and the house's expectation there; a drag across the plot
 // asks for that range of coups (BereichGewaehlt), a double-click for the
 // whole permanence again.
-class Saldodiagrammfeld : public Diagrammfeld {
+class Saldodiagrammfeld : public Ergebnisdiagramm<Backtestbefund> {
     Q_OBJECT
 public:
     explicit Saldodiagrammfeld(QWidget* eltern = nullptr);
 
+    // The result's chart with the picture drawn with it.
     void Zeigen(std::shared_ptr<const Backtestbefund> befund);
-    const std::shared_ptr<const Backtestbefund>& Befund() const { return befund_; }
-    QString Titel() const override;
-    void Malen(QPainter& maler, const QSize& groesse) const override;
     QString Ablesung(int x) const override;
     // The coup at the pixel column `x`, within the coups shown.
     std::int64_t CoupBei(int x) const;
@@ -42,7 +39,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
 private:
-    std::shared_ptr<const Backtestbefund> befund_;
     // The chart as last drawn: the readout and the drag repaint often, the
     // chart itself only for new data or a new size.
     QImage bild_;

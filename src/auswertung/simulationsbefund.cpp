@@ -39,8 +39,13 @@ std::shared_ptr<const Simulationsbefund> Simulationsarbeit(Simulationsvorhaben v
     return std::make_shared<const Simulationsbefund>(std::move(vorhaben), std::move(ergebnis));
 }
 
-Protokollauftrag Simulationsprotokoll(const Simulationsvorhaben& vorhaben)
+QString Simulationsbefund::Kennung() const { return QStringLiteral("Seed %1").arg(Auftrag().Seed); }
+
+QString Simulationsbefund::Dateistamm() const { return QStringLiteral("simulation-seed-%1").arg(Auftrag().Seed); }
+
+Protokollauftrag Simulationsbefund::Protokoll() const
 {
+    const Simulationsvorhaben& vorhaben = vorhaben_;
     return {QStringLiteral("Simulation mit Seed %1").arg(vorhaben.Auftrag.Seed), vorhaben.Auftrag.Sitzungen,
             [vorhaben](rahmen::Ausgabe& ausgabe, Laufsteuerung& steuerung) {
                 bericht::Sitzungszeilen sitzungen(ausgabe);

@@ -12,6 +12,7 @@
 #include "bericht/simulationsbericht.h"
 #include "simulation/simulation.h"
 #include "zeichnung/diagrammdaten.h"
+#include "zeichnung/faecherdiagramm.h"
 
 namespace tarvello::auswertung {
 
@@ -32,11 +33,20 @@ public:
     const simulation::Simulationsergebnis& Ergebnis() const { return ergebnis_; }
     const TarvelloFaecher& Faecher() const { return daten_; }
     const QString& Titel() const { return titel_; }
+    // A fan when the order asked for its columns.
+    bool HatDiagramm() const { return ergebnis_.Faecher.has_value(); }
+    zeichnung::Faecherdiagramm Diagramm() const { return {daten_, titel_}; }
     // The report's lines, what was played and what came of it.
     std::vector<bericht::Posten> Posten() const;
     // The report as CSV, in the order of the text report: its heading and
     // what was played, then what came of it.
     QByteArray AlsCsv() const;
+    // The run as tarvello-sim --json writes it (a line per session, then
+    // the summary), played again from the plan when it is saved.
+    Protokollauftrag Protokoll() const;
+    // The run's seed, for the run's controls and the names of the exports.
+    QString Kennung() const;
+    QString Dateistamm() const;
 
 private:
     Simulationsvorhaben vorhaben_;
@@ -49,9 +59,5 @@ private:
 // A simulation run's work, on its thread, with the fan chart's columns.
 // Throws as simulation::Simulieren.
 std::shared_ptr<const Simulationsbefund> Simulationsarbeit(Simulationsvorhaben vorhaben, Laufsteuerung& steuerung);
-
-// The run as tarvello-sim --json writes it (a line per session, then the
-// summary), played again from the plan when it is saved.
-Protokollauftrag Simulationsprotokoll(const Simulationsvorhaben& vorhaben);
 
 }  // namespace tarvello::auswertung

@@ -2,16 +2,13 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "auswertung/formularfelder.h"
-#include "auswertung/laufleiste.h"
 #include "auswertung/postenmodell.h"
 #include "rahmen/werkzeugfehler.h"
 #include "simulation/sitzungsabschrift.h"
@@ -19,68 +16,33 @@
 namespace tarvello::auswertung {
 
 Simulationsseite::Simulationsseite(QWidget* eltern)
-    : Seite(eltern),
-      lauf_(new Lauf<Simulationsbefund>(QStringLiteral("Nicht genug Arbeitsspeicher für diese Simulation."), this)),
-      leiste_(new Laufleiste(QStringLiteral("S&tarten"))),
+    : Ergebnisseite({QStringLiteral("simulation"), QStringLiteral("&Simulation"),
+                     QStringLiteral("Nicht genug Arbeitsspeicher für diese Simulation."), QStringLiteral("S&tarten")},
+                    eltern),
       nachspielen_(new QPushButton(QStringLiteral("Sitzung &nachspielen…"))),
-      diagramm_(new Faecherdiagrammfeld),
       bericht_(new Postenmodell(this))
 {
+    auto* links = new QFormLayout;
+    laufformular_.Zeilen(links);
+    auto* rechts = new QWidget;
+    auto* rechteFelder = new QFormLayout(rechts);
+    rechteFelder->setContentsMargins(0, 0, 0, 0);
+    einstellungen_.Zeilen(rechteFelder);
+    leiste_->Dazu(nachspielen_);
+
     auto* berichtsgruppe = new QGroupBox(QStringLiteral("Bericht"));
     auto* berichtsspalte = new QVBoxLayout(berichtsgruppe);
     berichtsspalte->addWidget(Tabellenansicht(bericht_, QStringLiteral("Bericht der Simulation")));
-
-    auto* teiler = new QSplitter(Qt::Vertical);
-    teiler->addWidget(diagramm_);
-    teiler->addWidget(berichtsgruppe);
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, 2);
-
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(Formular());
-    spalte->addWidget(teiler, 1);
+    Aufbauen(Zweispaltig(links, rechts, 0), nullptr, berichtsgruppe, 3, 2);
 
     connect(leiste_, &Laufleiste::Starten, this, &Simulationsseite::Starten);
-    connect(leiste_, &Laufleiste::Abbrechen, this, &Simulationsseite::Abbrechen);
-    connect(lauf_, &Hintergrundlauf::Beendet, this, &Simulationsseite::LaufBeendet);
     connect(nachspielen_, &QPushButton::clicked, this, &Simulationsseite::NachspielenFragen);
+    connect(this, &Seite::Beendet, this, [this] { nachspielen_->setEnabled(befund_ != nullptr); });
     nachspielen_->setEnabled(false);
     laufformular_.Merken(Werte());
     einstellungen_.Merken(Werte());
     EinstellungenLesen();
 }
-
-Simulationsseite::~Simulationsseite() = default;
-
-QWidget* Simulationsseite::Formular()
-{
-    leiste_->Dazu(nachspielen_);
-    auto* links = new QFormLayout;
-    laufformular_.Zeilen(links);
-    auto* rechts = new QFormLayout;
-    einstellungen_.Zeilen(rechts);
-
-    auto* formular = new QWidget;
-    auto* raster = new QVBoxLayout(formular);
-    raster->setContentsMargins(0, 0, 0, 0);
-    auto* spalten = new QHBoxLayout;
-    spalten->addLayout(links);
-    spalten->addLayout(rechts);
-    raster->addLayout(spalten);
-    raster->addWidget(leiste_);
-    return formular;
-}
-
-QString Simulationsseite::Dateistamm() const
-{
-    return befund_ ? QStringLiteral("simulation-seed-%1").arg(befund_->Auftrag().Seed) : QString();
-}
-
-QByteArray Simulationsseite::BerichtAlsCsv() const { return befund_ ? befund_->AlsCsv() : QByteArray(); }
-
-Protokollauftrag Simulationsseite::Protokoll() const { return Simulationsprotokoll(befund_->Vorhaben()); }
-
-QString Simulationsseite::Stand() const { return leiste_->Stand(); }
 
 bool Simulationsseite::Starten()
 {
@@ -99,15 +61,6 @@ bool Simulationsseite::Starten()
     leiste_->SitzungenGestartet(*lauf_, sitzungen, coups);
     nachspielen_->setEnabled(false);
     return true;
-}
-
-void Simulationsseite::LaufBeendet()
-{
-    if (lauf_->Ende() == Laufende::Ergebnis) Zeigen(lauf_->Ergebnis());
-    leiste_->Beendet(lauf_->Ende(), befund_ ? QStringLiteral("Seed %1").arg(befund_->Auftrag().Seed) : QString());
-    nachspielen_->setEnabled(befund_ != nullptr);
-    if (lauf_->Ende() == Laufende::Fehler) Fehler(lauf_->Meldung());
-    emit Beendet();
 }
 
 void Simulationsseite::Zeigen(std::shared_ptr<const Simulationsbefund> befund)

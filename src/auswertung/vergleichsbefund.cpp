@@ -37,8 +37,13 @@ std::shared_ptr<const Vergleichsbefund> Vergleichsarbeit(Vergleichsvorhaben vorh
     return std::make_shared<const Vergleichsbefund>(std::move(vorhaben), std::move(vergleich));
 }
 
-Protokollauftrag Vergleichsprotokoll(const Vergleichsvorhaben& vorhaben)
+QString Vergleichsbefund::Kennung() const { return QStringLiteral("Seed %1").arg(Auftrag().Seed); }
+
+QString Vergleichsbefund::Dateistamm() const { return QStringLiteral("vergleich-seed-%1").arg(Auftrag().Seed); }
+
+Protokollauftrag Vergleichsbefund::Protokoll() const
 {
+    const Vergleichsvorhaben& vorhaben = vorhaben_;
     return {QStringLiteral("Vergleich mit Seed %1").arg(vorhaben.Lauf.Auftrag.Seed), vorhaben.Lauf.Auftrag.Sitzungen,
             [vorhaben](rahmen::Ausgabe& ausgabe, Laufsteuerung& steuerung) {
                 bericht::Sitzungszeilen sitzungen(ausgabe);

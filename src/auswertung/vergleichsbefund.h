@@ -13,6 +13,7 @@
 #include "simulation/vergleich.h"
 #include "simulation/vergleichsbild.h"
 #include "zeichnung/diagrammdaten.h"
+#include "zeichnung/vergleichsdiagramm.h"
 
 namespace tarvello::auswertung {
 
@@ -45,8 +46,17 @@ public:
     const bericht::Vergleichstabelle& Differenzen() const { return differenzen_; }
     const TarvelloVergleich& Daten() const { return daten_; }
     const QString& Titel() const { return titel_; }
+    bool HatDiagramm() const { return daten_.AnzahlVarianten > 0; }
+    zeichnung::Vergleichsdiagramm Diagramm() const { return {daten_, titel_}; }
     // The report as CSV: its heading and head, then both tables.
     QByteArray AlsCsv() const;
+    // The run as tarvello-sim --json writes it with the same variants (a
+    // line per session and variant, then the comparison), played again
+    // from the plan when it is saved.
+    Protokollauftrag Protokoll() const;
+    // The run's seed, for the run's controls and the names of the exports.
+    QString Kennung() const;
+    QString Dateistamm() const;
 
 private:
     Vergleichsvorhaben vorhaben_;
@@ -61,10 +71,5 @@ private:
 
 // A comparison run's work, on its thread. Throws as simulation::Vergleichen.
 std::shared_ptr<const Vergleichsbefund> Vergleichsarbeit(Vergleichsvorhaben vorhaben, Laufsteuerung& steuerung);
-
-// The run as tarvello-sim --json writes it with the same variants (a line
-// per session and variant, then the comparison), played again from the
-// plan when it is saved.
-Protokollauftrag Vergleichsprotokoll(const Vergleichsvorhaben& vorhaben);
 
 }  // namespace tarvello::auswertung

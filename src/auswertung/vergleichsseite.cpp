@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <string>
@@ -15,7 +14,6 @@
 #include <vector>
 
 #include "auswertung/formularfelder.h"
-#include "auswertung/laufleiste.h"
 #include "auswertung/vergleichsmodell.h"
 #include "rahmen/werkzeugfehler.h"
 #include "simulation/variante.h"
@@ -58,50 +56,23 @@ bool ListeGilt(const QVariant& wert)
 }  // namespace
 
 Vergleichsseite::Vergleichsseite(QWidget* eltern)
-    : Seite(eltern),
-      lauf_(new Lauf<Vergleichsbefund>(QStringLiteral("Nicht genug Arbeitsspeicher für diesen Vergleich."), this)),
-      leiste_(new Laufleiste(QStringLiteral("S&tarten"))),
+    : Ergebnisseite({QStringLiteral("vergleich"), QStringLiteral("&Vergleich"),
+                     QStringLiteral("Nicht genug Arbeitsspeicher für diesen Vergleich."), QStringLiteral("S&tarten")},
+                    eltern),
       liste_(new QListWidget),
       kopf_(new QLabel),
       varianten_(new Vergleichsmodell(this)),
-      differenzen_(new Vergleichsmodell(this)),
-      diagramm_(new Vergleichsdiagrammfeld)
+      differenzen_(new Vergleichsmodell(this))
 {
-    auto* teiler = new QSplitter(Qt::Vertical);
-    teiler->addWidget(diagramm_);
-    teiler->addWidget(Berichtsteil());
-    teiler->setStretchFactor(0, 1);
-    teiler->setStretchFactor(1, 1);
-
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(Formular());
-    spalte->addWidget(teiler, 1);
+    auto* gemeinsam = new QFormLayout;
+    laufformular_.Zeilen(gemeinsam);
+    Aufbauen(Zweispaltig(gemeinsam, Variantenwahl(), 1), nullptr, Berichtsteil(), 1, 1);
 
     connect(leiste_, &Laufleiste::Starten, this, &Vergleichsseite::Starten);
-    connect(leiste_, &Laufleiste::Abbrechen, this, &Vergleichsseite::Abbrechen);
-    connect(lauf_, &Hintergrundlauf::Beendet, this, &Vergleichsseite::LaufBeendet);
     laufformular_.Merken(Werte());
     Werte().Merken({QStringLiteral("varianten"), Anfangsvarianten, ListeGilt}, [this] { return QVariant(Varianten()); },
                    [this](const QVariant& wert) { VariantenSetzen(wert.toStringList()); });
     EinstellungenLesen();
-}
-
-Vergleichsseite::~Vergleichsseite() = default;
-
-QWidget* Vergleichsseite::Formular()
-{
-    auto* gemeinsam = new QFormLayout;
-    laufformular_.Zeilen(gemeinsam);
-
-    auto* formular = new QWidget;
-    auto* raster = new QVBoxLayout(formular);
-    raster->setContentsMargins(0, 0, 0, 0);
-    auto* spalten = new QHBoxLayout;
-    spalten->addLayout(gemeinsam);
-    spalten->addWidget(Variantenwahl(), 1);
-    raster->addLayout(spalten);
-    raster->addWidget(leiste_);
-    return formular;
 }
 
 // The fields of one variant, the buttons that add it to the list and
@@ -151,18 +122,7 @@ QWidget* Vergleichsseite::Berichtsteil()
     return gruppe;
 }
 
-QString Vergleichsseite::Dateistamm() const
-{
-    return befund_ ? QStringLiteral("vergleich-seed-%1").arg(befund_->Auftrag().Seed) : QString();
-}
-
-QByteArray Vergleichsseite::BerichtAlsCsv() const { return befund_ ? befund_->AlsCsv() : QByteArray(); }
-
-Protokollauftrag Vergleichsseite::Protokoll() const { return Vergleichsprotokoll(befund_->Vorhaben()); }
-
 QString Vergleichsseite::Kopf() const { return kopf_->text(); }
-
-QString Vergleichsseite::Stand() const { return leiste_->Stand(); }
 
 bool Vergleichsseite::Hinzufuegen()
 {
@@ -218,14 +178,6 @@ bool Vergleichsseite::Starten()
     lauf_->Starten([v = std::move(vorhaben)](Laufsteuerung& steuerung) { return Vergleichsarbeit(v, steuerung); });
     leiste_->SitzungenGestartet(*lauf_, sitzungen, coups);
     return true;
-}
-
-void Vergleichsseite::LaufBeendet()
-{
-    if (lauf_->Ende() == Laufende::Ergebnis) Zeigen(lauf_->Ergebnis());
-    leiste_->Beendet(lauf_->Ende(), befund_ ? QStringLiteral("Seed %1").arg(befund_->Auftrag().Seed) : QString());
-    if (lauf_->Ende() == Laufende::Fehler) Fehler(lauf_->Meldung());
-    emit Beendet();
 }
 
 void Vergleichsseite::Zeigen(std::shared_ptr<const Vergleichsbefund> befund)
