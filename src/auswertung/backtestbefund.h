@@ -77,9 +77,9 @@ public:
     // --json writes it, the start balance and the games as its first
     // lines), played again when it is saved.
     Protokollauftrag Protokoll() const;
-    // The file's name, for the run's controls, and without its ending for
-    // the names of the exports.
-    QString Kennung() const { return vorhaben_.Quelle.Name; }
+    // What was played, for the line under the run's controls; the file's
+    // name without its ending for the names of the exports.
+    QString Kennung() const { return vorhaben_.Beschreibung(); }
     QString Dateistamm() const;
 
 private:

@@ -76,10 +76,7 @@ Backtestseite::Backtestseite(QWidget* eltern)
     zahlensortierung_->setSourceModel(zahlen_);
     zahlensortierung_->setSortRole(Zahlenmodell::Sortrolle);
 
-    ergebnis_ = new QLabel;
-    ergebnis_->setAccessibleName(QStringLiteral("Ausgewertet"));
-    ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Aufbauen(Formular(), ergebnis_, Berichtsteil(), 3, 2);
+    Aufbauen(Formular(), Berichtsteil(), 3, 2);
 
     connect(leiste_, &Laufleiste::Starten, this, &Backtestseite::Auswerten);
     connect(diagramm_, &Saldodiagrammfeld::BereichGewaehlt, this, &Backtestseite::Ausschnitt);
@@ -152,8 +149,6 @@ QWidget* Backtestseite::Berichtsteil()
     spalte->addWidget(nebeneinander, 1);
     return teil;
 }
-
-QString Backtestseite::Ergebnisbeschreibung() const { return befund_ ? befund_->Vorhaben().Beschreibung() : QString(); }
 
 bool Backtestseite::Oeffnen(const QString& pfad)
 {
@@ -278,7 +273,6 @@ void Backtestseite::Zeigen(std::shared_ptr<const Backtestbefund> befund)
     const auto warnung = bericht::Erfassungswarnung(statistik);
     warnung_->setText(warnung ? QString::fromStdString(*warnung) : QString());
     warnung_->setVisible(warnung.has_value());
-    ergebnis_->setText(QStringLiteral("Ausgewertet: %1").arg(befund_->Vorhaben().Beschreibung()));
     diagramm_->Zeigen(befund_);
 }
 

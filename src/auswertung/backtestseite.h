@@ -50,8 +50,6 @@ public:
     bool Ausschnitt(std::int64_t von, std::int64_t bis);
     void GanzerVerlauf();
 
-    // What the result shown played, in words ("tisch3.txt, Liste …").
-    QString Ergebnisbeschreibung() const;
     const Postenmodell& Systemtabelle() const { return *system_; }
     const Postenmodell& Permanenztabelle() const { return *permanenz_; }
     const Zahlenmodell& Zahlentabelle() const { return *zahlen_; }
@@ -82,7 +80,6 @@ private:
     QLabel* erkannt_;
     QLabel* vorgaben_;
     QPushButton* ganz_;
-    QLabel* ergebnis_;
     QLabel* warnung_;
     Postenmodell* system_;
     Postenmodell* permanenz_;

@@ -59,10 +59,10 @@ protected:
         QObject::connect(lauf_, &Hintergrundlauf::Beendet, this, [this] { LaufBeendet(); });
     }
 
-    // The page from top to bottom: the form, what stands over the result
-    // (none: nothing), and the chart over the report, sharing the height
-    // as `diagrammanteil` to `berichtsanteil`.
-    void Aufbauen(QWidget* formular, QWidget* darueber, QWidget* bericht, int diagrammanteil, int berichtsanteil)
+    // The page from top to bottom: the form with the run's controls, and
+    // the chart over the report, sharing the height as `diagrammanteil` to
+    // `berichtsanteil`.
+    void Aufbauen(QWidget* formular, QWidget* bericht, int diagrammanteil, int berichtsanteil)
     {
         auto* teiler = new QSplitter(Qt::Vertical);
         teiler->addWidget(&Diagramm());
@@ -71,7 +71,6 @@ protected:
         teiler->setStretchFactor(1, berichtsanteil);
         auto* spalte = new QVBoxLayout(this);
         spalte->addWidget(formular);
-        if (darueber) spalte->addWidget(darueber);
         spalte->addWidget(teiler, 1);
     }
 

@@ -33,7 +33,7 @@ Simulationsseite::Simulationsseite(QWidget* eltern)
     auto* berichtsgruppe = new QGroupBox(QStringLiteral("Bericht"));
     auto* berichtsspalte = new QVBoxLayout(berichtsgruppe);
     berichtsspalte->addWidget(Tabellenansicht(bericht_, QStringLiteral("Bericht der Simulation")));
-    Aufbauen(Zweispaltig(links, rechts, 0), nullptr, berichtsgruppe, 3, 2);
+    Aufbauen(Zweispaltig(links, rechts, 0), berichtsgruppe, 3, 2);
 
     connect(leiste_, &Laufleiste::Starten, this, &Simulationsseite::Starten);
     connect(nachspielen_, &QPushButton::clicked, this, &Simulationsseite::NachspielenFragen);

@@ -66,7 +66,7 @@ Vergleichsseite::Vergleichsseite(QWidget* eltern)
 {
     auto* gemeinsam = new QFormLayout;
     laufformular_.Zeilen(gemeinsam);
-    Aufbauen(Zweispaltig(gemeinsam, Variantenwahl(), 1), nullptr, Berichtsteil(), 1, 1);
+    Aufbauen(Zweispaltig(gemeinsam, Variantenwahl(), 1), Berichtsteil(), 1, 1);
 
     connect(leiste_, &Laufleiste::Starten, this, &Vergleichsseite::Starten);
     laufformular_.Merken(Werte());

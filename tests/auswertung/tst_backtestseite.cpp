@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(meldungen[0].Symbol, QMessageBox::Critical);
         QCOMPARE(meldungen[1].Text, "Zeile 2, Spalte 4 von fehler.txt:\n\n4, »" + eintrag + "«, 6");
         QCOMPARE(seite.Befund(), vorher);
-        QVERIFY(seite.Ergebnisbeschreibung().startsWith("vorher.txt, "));
+        QVERIFY2(seite.Stand().startsWith("fehlgeschlagen; gezeigt wird weiter vorher.txt, "), qPrintable(seite.Stand()));
     }
 
     void zeileZeigenBeiLangerZeile_data()
@@ -339,11 +339,12 @@ private slots:
             return gestartet;
         }));
         QCOMPARE(seite.Befund(), vorher);
-        QVERIFY(seite.Ergebnisbeschreibung().startsWith("vorher.txt, "));
+        QVERIFY2(seite.Stand().startsWith("abgebrochen; gezeigt wird weiter vorher.txt, "), qPrintable(seite.Stand()));
         QCOMPARE(FeldNamens<QLabel>(seite, "Datei")->text(), "lang.txt");
         QVERIFY(AuswertenUndWarten(seite));
         QCOMPARE(seite.Befund()->Ergebnis().Summen.Coups, 200000);
-        QVERIFY(seite.Ergebnisbeschreibung().startsWith("lang.txt, Liste"));
+        QCOMPARE(seite.Stand(),
+                 "fertig: lang.txt, Liste (viele Zahlen je Zeile), Anfangssaldo wie beim Programmstart, Spiele: 2/3 Gesetz");
     }
 
     void dateiWaehrendLauf_data()
@@ -379,12 +380,13 @@ private slots:
             QCOMPARE(meldungen.size(), 0);
             QCOMPARE(seite.Befund()->Vorhaben().Quelle.Name, "zweite.txt");
             QCOMPARE(seite.Befund()->Ergebnis().Summen.Coups, 4);
-            QVERIFY(seite.Ergebnisbeschreibung().startsWith("zweite.txt, "));
+            QVERIFY2(seite.Stand().startsWith("fertig: zweite.txt, "), qPrintable(seite.Stand()));
         } else {
             QCOMPARE(meldungen.size(), 1);
             QCOMPARE(meldungen[0].Text, meldung);
             QCOMPARE(seite.Befund(), vorher);
-            QVERIFY(seite.Ergebnisbeschreibung().startsWith("vorher.txt, "));
+            QVERIFY2(seite.Stand().startsWith("fehlgeschlagen; gezeigt wird weiter vorher.txt, "),
+                     qPrintable(seite.Stand()));
         }
     }
 

@@ -151,7 +151,8 @@ private slots:
             QVERIFY(fenster.Backtest().Befund());
             QCOMPARE(fenster.Backtest().Befund()->Ergebnis().Endsaldo, sitzung.at("endsaldo").get<std::int32_t>());
             QCOMPARE(fenster.Backtest().Befund()->Ergebnis().Summen.Coups, sitzung.at("coups").get<std::int64_t>());
-            QVERIFY(fenster.Backtest().Ergebnisbeschreibung().contains("Anfangssaldo 250"));
+            QVERIFY2(fenster.Backtest().Stand().contains("Anfangssaldo 250, Spiele: 2/3 Gesetz und Favoritenspiel"),
+                     qPrintable(fenster.Backtest().Stand()));
         }
         QCOMPARE(FeldNamens<QLineEdit>(fenster.Backtest(), "Anfangssaldo")->text(), "900");
         QCOMPARE(FeldNamens<QComboBox>(fenster.Backtest(), "Spiele")->currentData().toString(), "keine");
