@@ -47,6 +47,12 @@ struct Backtestvorhaben {
 // The format's name as the page and the report show it.
 QString Formatname(permanenzdatei::Permanenzformat format);
 
+class Backtestbefund;
+
+// A backtest run's work, on its thread: plays the plan with the statistics
+// and the chart's series, and draws the chart. Throws as backtest::Backtest.
+std::shared_ptr<const Backtestbefund> Backtestarbeit(Backtestvorhaben vorhaben, Laufsteuerung& steuerung);
+
 // A finished backtest as the page shows it: its plan and what the analyses'
 // library made of it, statistics and balance series included.
 class Backtestbefund {
@@ -89,9 +95,5 @@ private:
     QString titel_;
     QImage bild_;
 };
-
-// A backtest run's work, on its thread: plays the plan with the statistics
-// and the chart's series, and draws the chart. Throws as backtest::Backtest.
-std::shared_ptr<const Backtestbefund> Backtestarbeit(Backtestvorhaben vorhaben, Laufsteuerung& steuerung);
 
 }  // namespace tarvello::auswertung

@@ -16,6 +16,12 @@
 
 namespace tarvello::auswertung {
 
+class Simulationsbefund;
+
+// A simulation run's work, on its thread, with the fan chart's columns.
+// Throws as simulation::Simulieren.
+std::shared_ptr<const Simulationsbefund> Simulationsarbeit(Simulationsvorhaben vorhaben, Laufsteuerung& steuerung);
+
 // A finished simulation as the page shows it: its plan (seed included, so
 // that a session or the log can be made again), the run's description and
 // what the simulation library made of it, with the fan chart's series and
@@ -55,9 +61,5 @@ private:
     TarvelloFaecher daten_{};
     QString titel_;
 };
-
-// A simulation run's work, on its thread, with the fan chart's columns.
-// Throws as simulation::Simulieren.
-std::shared_ptr<const Simulationsbefund> Simulationsarbeit(Simulationsvorhaben vorhaben, Laufsteuerung& steuerung);
 
 }  // namespace tarvello::auswertung

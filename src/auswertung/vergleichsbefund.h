@@ -24,6 +24,11 @@ struct Vergleichsvorhaben {
     std::vector<simulation::Variante> Varianten;
 };
 
+class Vergleichsbefund;
+
+// A comparison run's work, on its thread. Throws as simulation::Vergleichen.
+std::shared_ptr<const Vergleichsbefund> Vergleichsarbeit(Vergleichsvorhaben vorhaben, Laufsteuerung& steuerung);
+
 // A finished comparison as the Vergleich page shows it: its plan, what the
 // simulation library made of the variants, the head and the two tables of
 // the report, and the chart's series and title.
@@ -68,8 +73,5 @@ private:
     TarvelloVergleich daten_{};
     QString titel_;
 };
-
-// A comparison run's work, on its thread. Throws as simulation::Vergleichen.
-std::shared_ptr<const Vergleichsbefund> Vergleichsarbeit(Vergleichsvorhaben vorhaben, Laufsteuerung& steuerung);
 
 }  // namespace tarvello::auswertung
