@@ -13,21 +13,16 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <functional>
 
-#include "auswertung/backtestbefund.h"
 #include "auswertung/backtestseite.h"
-#include "auswertung/berichtsexport.h"
 #include "auswertung/dateiablage.h"
+#include "auswertung/diagrammfeld.h"
+#include "auswertung/einstellung.h"
 #include "auswertung/einstellungen.h"
-#include "auswertung/faecherdiagrammfeld.h"
 #include "auswertung/protokolllauf.h"
-#include "auswertung/saldodiagrammfeld.h"
-#include "auswertung/simulationsbefund.h"
 #include "auswertung/simulationsseite.h"
-#include "auswertung/vergleichsbefund.h"
-#include "auswertung/vergleichsdiagrammfeld.h"
 #include "auswertung/vergleichsseite.h"
+#include "zeichnung/diagrammfehler.h"
 
 namespace tarvello::auswertung {
 namespace {
@@ -40,27 +35,36 @@ QString ErsteLokaleDatei(const QMimeData* daten)
     return {};
 }
 
+// The window's own settings; a page keeps its own under its name.
+const Einstellung Geometrie{QStringLiteral("fenster/geometrie"), QByteArray(), {}};
+const Einstellung Ordner{QStringLiteral("dateien/ordner"), QString(), {}};
+const Einstellung Zuletzt{QStringLiteral("dateien/zuletzt"), QStringList(),
+                          [](const QVariant& wert) { return wert.toStringList().size() <= ZuletztHoechstens; }};
+
 }  // namespace
 
 Auswertungsfenster::Auswertungsfenster(QWidget* eltern)
     : QMainWindow(eltern),
-      seiten_(new QTabWidget),
+      reiter_(new QTabWidget),
       backtest_(new Backtestseite),
       simulation_(new Simulationsseite),
       vergleich_(new Vergleichsseite),
+      seiten_{backtest_, simulation_, vergleich_},
       protokoll_(new Protokolllauf(this))
 {
     setWindowTitle(QString::fromUtf8(Fenstertitel));
     setAcceptDrops(true);
-    seiten_->addTab(backtest_, QStringLiteral("&Backtest"));
-    seiten_->addTab(simulation_, QStringLiteral("&Simulation"));
-    seiten_->addTab(vergleich_, QStringLiteral("&Vergleich"));
-    seiten_->setAccessibleName(QStringLiteral("Seiten"));
-    setCentralWidget(seiten_);
+    for (Seite* seite : seiten_) reiter_->addTab(seite, seite->Reitertext());
+    reiter_->setAccessibleName(QStringLiteral("Seiten"));
+    setCentralWidget(reiter_);
     Menues();
     connect(backtest_, &Backtestseite::Geoeffnet, this, &Auswertungsfenster::Merken);
-    connect(simulation_, &Simulationsseite::SitzungNachspielen, this, &Auswertungsfenster::Nachspielen);
-    connect(protokoll_, &Protokolllauf::Beendet, this, &Auswertungsfenster::ProtokollMelden);
+    connect(simulation_, &Simulationsseite::SitzungNachspielen, this, [this](const Permanenzquelle& quelle) {
+        reiter_->setCurrentWidget(backtest_);
+        backtest_->Uebernehmen(quelle);
+        backtest_->Auswerten();
+    });
+    connect(protokoll_, &Protokolllauf::Beendet, this, &Auswertungsfenster::ProtokollGemeldet);
     resize(1100, 800);
     EinstellungenLesen();
 }
@@ -76,13 +80,15 @@ void Auswertungsfenster::Menues()
     zuletzt_ = datei->addMenu(QStringLiteral("&Zuletzt geöffnet"));
     connect(zuletzt_, &QMenu::aboutToShow, this, &Auswertungsfenster::ZuletztZeigen);
     datei->addSeparator();
-    datei->addAction(QStringLiteral("&Diagramm speichern…"), this, &Auswertungsfenster::DiagrammSpeichern);
-    datei->addAction(QStringLiteral("&Bericht speichern…"), this, &Auswertungsfenster::BerichtSpeichern);
+    datei->addAction(QStringLiteral("&Diagramm speichern…"), this, &Auswertungsfenster::DiagrammFragen);
+    datei->addAction(QStringLiteral("&Bericht speichern…"), this, &Auswertungsfenster::BerichtFragen);
     datei->addAction(QStringLiteral("&Protokoll speichern…"), this, &Auswertungsfenster::ProtokollFragen);
     datei->addSeparator();
     QAction* beenden = datei->addAction(QStringLiteral("B&eenden"), this, &QWidget::close);
     beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
+
+Seite& Auswertungsfenster::Aktuelle() const { return *static_cast<Seite*>(reiter_->currentWidget()); }
 
 void Auswertungsfenster::Starten(const QStringList& dateien)
 {
@@ -97,19 +103,8 @@ void Auswertungsfenster::Starten(const QStringList& dateien)
 
 bool Auswertungsfenster::OeffnenUndAuswerten(const QString& pfad)
 {
-    seiten_->setCurrentWidget(backtest_);
+    reiter_->setCurrentWidget(backtest_);
     return backtest_->Oeffnen(pfad) && backtest_->Auswerten();
-}
-
-// A simulated session on the Backtest page, with the simulation's start
-// balance and games in the form: it ends where the simulation said.
-void Auswertungsfenster::Nachspielen(const Permanenzquelle& quelle, const QString& anfangssaldo,
-                                     const Spielauswahl& spiele)
-{
-    seiten_->setCurrentWidget(backtest_);
-    backtest_->Uebernehmen(quelle);
-    backtest_->Vorgaben(anfangssaldo, spiele);
-    backtest_->Auswerten();
 }
 
 void Auswertungsfenster::OeffnenFragen()
@@ -138,112 +133,101 @@ void Auswertungsfenster::Merken(const QString& pfad)
     zuletztListe_ = ZuletztMit(zuletztListe_, absolut);
 }
 
-// The chart of the page shown, at the size it is shown.
-void Auswertungsfenster::DiagrammSpeichern()
+// Where an export of the page shown goes: asked for, beside the last file,
+// named after the result it holds.
+QString Auswertungsfenster::Speicherort(const QString& titel, const QString& endung, const QString& filter)
 {
-    std::function<void(QPainter&, const QSize&)> malen;
-    QSize groesse;
-    if (seiten_->currentWidget() == vergleich_) {
-        if (!vergleich_->Befund()) return;
-        groesse = vergleich_->Diagramm().size();
-        malen = [this](QPainter& maler, const QSize& g) { vergleich_->Diagramm().Malen(maler, g); };
-    } else if (seiten_->currentWidget() == simulation_) {
-        if (!simulation_->Befund()) return;
-        groesse = simulation_->Diagramm().size();
-        malen = [this](QPainter& maler, const QSize& g) { simulation_->Diagramm().Malen(maler, g); };
-    } else {
-        if (!backtest_->Befund()) return;
-        groesse = backtest_->Diagramm().size();
-        malen = [this](QPainter& maler, const QSize& g) { backtest_->Diagramm().Malen(maler, g); };
-    }
-    // Windows' Qt has no Qt Svg.
-    const QString pfad = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Diagramm speichern"), QString(),
-        QString::fromUtf8(TARVELLO_MIT_SVG ? "Bilder (*.png *.svg)" : "Bilder (*.png)"));
-    if (pfad.isEmpty()) return;
-    const QString fehler = DiagrammAblegen(pfad, groesse, malen);
-    if (!fehler.isEmpty()) QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), fehler);
+    const QString vorschlag = QDir(ordner_.isEmpty() ? QDir::homePath() : ordner_)
+                                  .filePath(Aktuelle().Dateistamm() + QLatin1Char('.') + endung);
+    const QString pfad = QFileDialog::getSaveFileName(this, titel, vorschlag, filter);
+    if (!pfad.isEmpty()) ordner_ = QFileInfo(pfad).absolutePath();
+    return pfad;
 }
 
-// The report of the page shown, as CSV.
-void Auswertungsfenster::BerichtSpeichern()
+QString Auswertungsfenster::DiagrammSpeichern(const QString& pfad, QSize groesse)
 {
-    QByteArray inhalt;
-    if (seiten_->currentWidget() == vergleich_) {
-        if (!vergleich_->Befund()) return;
-        inhalt = Berichtsinhalt(*vergleich_->Befund());
-    } else if (seiten_->currentWidget() == simulation_) {
-        if (!simulation_->Befund()) return;
-        inhalt = Berichtsinhalt(*simulation_->Befund());
-    } else {
-        if (!backtest_->Befund()) return;
-        inhalt = Berichtsinhalt(*backtest_->Befund());
+    if (!Aktuelle().HatErgebnis()) return {};
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    if (endung != QStringLiteral("png") && (!TARVELLO_MIT_SVG || endung != QStringLiteral("svg")))
+        return QString::fromUtf8(TARVELLO_MIT_SVG ? "'%1': ein Diagramm wird als .png oder .svg gespeichert."
+                                                  : "'%1': ein Diagramm wird unter Windows als .png gespeichert.")
+            .arg(QFileInfo(pfad).fileName());
+    const Diagrammfeld& diagramm = Aktuelle().Diagramm();
+    if (groesse.isEmpty()) groesse = diagramm.size();
+    try {
+        return DateiAblegen(pfad, diagramm.Bilddatei(endung == QStringLiteral("svg") ? zeichnung::Bildformat::Svg
+                                                                                       : zeichnung::Bildformat::Png,
+                                                     groesse));
+    } catch (const zeichnung::Diagrammfehler& fehler) {
+        return QStringLiteral("Das Diagramm '%1' wurde nicht gespeichert: %2.")
+            .arg(QFileInfo(pfad).fileName(), QString::fromStdString(fehler.what()));
     }
-    const QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Bericht speichern"), QString(),
-                                                      QStringLiteral("CSV (*.csv)"));
-    if (pfad.isEmpty()) return;
-    const QString fehler = DateiAblegen(pfad, inhalt);
-    if (!fehler.isEmpty()) QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), fehler);
 }
 
-void Auswertungsfenster::ProtokollFragen()
+QString Auswertungsfenster::BerichtSpeichern(const QString& pfad)
 {
-    const bool backtest = seiten_->currentWidget() == backtest_;
-    const bool befund = seiten_->currentWidget() == vergleich_     ? vergleich_->Befund() != nullptr
-                        : seiten_->currentWidget() == simulation_ ? simulation_->Befund() != nullptr
-                                                                  : backtest_->Befund() != nullptr;
-    if (!befund) return;
-    if (backtest && protokoll_->Laeuft()) {
-        statusBar()->showMessage(QStringLiteral("Das Protokoll wird noch geschrieben."), 5000);
-        return;
-    }
-    const QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Protokoll speichern"), QString(),
-                                                      QStringLiteral("JSON Lines (*.jsonl *.json);;Alle Dateien (*)"));
-    if (!pfad.isEmpty()) ProtokollSpeichern(pfad);
+    if (!Aktuelle().HatErgebnis()) return {};
+    return DateiAblegen(pfad, Aktuelle().BerichtAlsCsv());
 }
 
 bool Auswertungsfenster::ProtokollSpeichern(const QString& pfad)
 {
-    if (seiten_->currentWidget() == vergleich_) {
-        if (!vergleich_->Befund()) return false;
-        const std::string zeilen = vergleich_->Befund()->JsonZeilen();
-        ProtokollMelden(
-            DateiAblegen(pfad, QByteArray::fromRawData(zeilen.data(), static_cast<qsizetype>(zeilen.size()))));
-        return true;
-    }
-    if (seiten_->currentWidget() == simulation_) {
-        if (!simulation_->Befund()) return false;
-        const std::string zeilen = simulation_->Befund()->JsonZeilen();
-        ProtokollMelden(
-            DateiAblegen(pfad, QByteArray::fromRawData(zeilen.data(), static_cast<qsizetype>(zeilen.size()))));
-        return true;
-    }
-    if (!backtest_->Befund() || protokoll_->Laeuft()) return false;
-    // Before the permanence is played again rather than after it: a large
-    // log takes a while.
+    if (!Aktuelle().HatErgebnis() || protokoll_->Laeuft()) return false;
+    // Before the run is played again rather than after it: a large log
+    // takes a while.
     const QString hindernis = AblageHindernis(pfad);
     if (!hindernis.isEmpty()) {
-        ProtokollMelden(hindernis);
+        ProtokollGemeldet(false, hindernis);
         return true;
     }
-    protokoll_->Starten(backtest_->Befund()->Vorhaben(), pfad);
-    statusBar()->showMessage(QStringLiteral("Das Protokoll wird geschrieben …"));
-    return true;
+    return protokoll_->Starten(Aktuelle().Protokoll(), pfad);
 }
 
-void Auswertungsfenster::ProtokollMelden(const QString& fehler)
+void Auswertungsfenster::DiagrammFragen()
 {
-    statusBar()->clearMessage();
+    if (!Aktuelle().HatErgebnis()) return;
+    // Windows' Qt has no Qt Svg.
+    const QString pfad = Speicherort(QStringLiteral("Diagramm speichern"), QStringLiteral("png"),
+                                     QString::fromUtf8(TARVELLO_MIT_SVG ? "Bilder (*.png *.svg)" : "Bilder (*.png)"));
+    if (!pfad.isEmpty()) Melden(DiagrammSpeichern(pfad));
+}
+
+void Auswertungsfenster::BerichtFragen()
+{
+    if (!Aktuelle().HatErgebnis()) return;
+    const QString pfad = Speicherort(QStringLiteral("Bericht speichern"), QStringLiteral("csv"),
+                                     QStringLiteral("CSV (*.csv)"));
+    if (!pfad.isEmpty()) Melden(BerichtSpeichern(pfad));
+}
+
+void Auswertungsfenster::ProtokollFragen()
+{
+    if (!Aktuelle().HatErgebnis()) return;
+    if (protokoll_->Laeuft()) {
+        statusBar()->showMessage(QStringLiteral("Ein Protokoll wird noch geschrieben."), 5000);
+        return;
+    }
+    const QString pfad = Speicherort(QStringLiteral("Protokoll speichern"), QStringLiteral("jsonl"),
+                                     QStringLiteral("JSON Lines (*.jsonl *.json);;Alle Dateien (*)"));
+    if (!pfad.isEmpty()) ProtokollSpeichern(pfad);
+}
+
+void Auswertungsfenster::ProtokollGemeldet(bool geschrieben, const QString& meldung)
+{
+    if (!geschrieben && meldung.isEmpty()) statusBar()->showMessage(QStringLiteral("Protokoll abgebrochen."), 5000);
+    Melden(meldung);
+    emit ProtokollBeendet(geschrieben, meldung);
+}
+
+void Auswertungsfenster::Melden(const QString& fehler)
+{
     if (!fehler.isEmpty()) QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), fehler);
-    emit ProtokollGespeichert(fehler);
 }
 
 void Auswertungsfenster::closeEvent(QCloseEvent* ereignis)
 {
     EinstellungenSchreiben();
-    backtest_->EinstellungenSchreiben();
-    simulation_->EinstellungenSchreiben();
-    vergleich_->EinstellungenSchreiben();
+    for (const Seite* seite : seiten_) seite->EinstellungenSchreiben();
     ereignis->accept();
 }
 
@@ -260,22 +244,35 @@ void Auswertungsfenster::dropEvent(QDropEvent* ereignis)
     OeffnenUndAuswerten(pfad);
 }
 
+// The page shown by its name: a name no page has (a page of another
+// version, a hand-edited file) opens the first.
+Einstellung Auswertungsfenster::Seitenwahl() const
+{
+    return {QStringLiteral("fenster/seite"), seiten_.front()->Name(), [this](const QVariant& wert) {
+                for (const Seite* seite : seiten_)
+                    if (seite->Name() == wert.toString()) return true;
+                return false;
+            }};
+}
+
 void Auswertungsfenster::EinstellungenLesen()
 {
     const QSettings einstellungen;
-    restoreGeometry(einstellungen.value(QStringLiteral("fenster/geometrie")).toByteArray());
-    ordner_ = einstellungen.value(QStringLiteral("dateien/ordner")).toString();
-    zuletztListe_ = einstellungen.value(QStringLiteral("dateien/zuletzt")).toStringList();
-    seiten_->setCurrentIndex(einstellungen.value(QStringLiteral("fenster/seite"), 0).toInt());
+    restoreGeometry(Geometrie.Lesen(einstellungen, {}).toByteArray());
+    ordner_ = Ordner.Lesen(einstellungen, {}).toString();
+    zuletztListe_ = Zuletzt.Lesen(einstellungen, {}).toStringList();
+    const QString name = Seitenwahl().Lesen(einstellungen, {}).toString();
+    for (Seite* seite : seiten_)
+        if (seite->Name() == name) reiter_->setCurrentWidget(seite);
 }
 
 void Auswertungsfenster::EinstellungenSchreiben() const
 {
     QSettings einstellungen;
-    einstellungen.setValue(QStringLiteral("fenster/geometrie"), saveGeometry());
-    einstellungen.setValue(QStringLiteral("fenster/seite"), seiten_->currentIndex());
-    einstellungen.setValue(QStringLiteral("dateien/ordner"), ordner_);
-    einstellungen.setValue(QStringLiteral("dateien/zuletzt"), zuletztListe_);
+    Geometrie.Schreiben(einstellungen, {}, saveGeometry());
+    Seitenwahl().Schreiben(einstellungen, {}, Aktuelle().Name());
+    Ordner.Schreiben(einstellungen, {}, ordner_);
+    Zuletzt.Schreiben(einstellungen, {}, zuletztListe_);
 }
 
 }  // namespace tarvello::auswertung

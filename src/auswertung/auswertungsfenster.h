@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
+#include <QString>
 #include <QStringList>
+#include <vector>
 
-#include "auswertung/permanenzquelle.h"
-#include "core/spielauswahl.h"
+#include "auswertung/einstellung.h"
 
 class QMenu;
 class QTabWidget;
@@ -13,13 +15,14 @@ namespace tarvello::auswertung {
 
 class Backtestseite;
 class Protokolllauf;
+class Seite;
 class Simulationsseite;
 class Vergleichsseite;
 
-// The main window of tarvello-auswertung: one page per kind of analysis in
-// tabs (Backtest, Simulation, Vergleich), the
-// file menu with the recent files and the exports, drag and drop of a
-// permanence, and its size, page and last folder kept between runs.
+// The main window of tarvello-auswertung: its pages in tabs (Backtest,
+// Simulation, Vergleich), each a Seite; the file menu with the recent files
+// and the exports of the page shown; drag and drop of a permanence; and its
+// size, page and last folder kept between runs.
 class Auswertungsfenster : public QMainWindow {
     Q_OBJECT
 public:
@@ -29,25 +32,32 @@ public:
     // The files of the command line: one is opened on the Backtest page and
     // evaluated at once; more than one get a message and none is opened.
     void Starten(const QStringList& dateien);
-    // Opens a permanence on the Backtest page and evaluates it.
+    // Opens a permanence on the Backtest page and evaluates it, in place of
+    // a run still going there.
     bool OeffnenUndAuswerten(const QString& pfad);
 
     Backtestseite& Backtest() const { return *backtest_; }
     Simulationsseite& Simulation() const { return *simulation_; }
     Vergleichsseite& Vergleich() const { return *vergleich_; }
-    QTabWidget& Seiten() const { return *seiten_; }
+    QTabWidget& Seiten() const { return *reiter_; }
+    // The page shown.
+    Seite& Aktuelle() const;
 
-    // The log of the page shown as the file `pfad`: the Backtest page's
-    // state log (made off the window's thread; ProtokollGespeichert() tells
-    // when it is written) or the JSON lines of the simulation or the
-    // comparison. False when the
-    // page has no result or a log is still being made.
+    // The exports of the page shown, of the result it shows; each returns
+    // the German reason of a failure, empty when the file was written (or
+    // the page has no result). The chart as PNG or SVG by the file's
+    // ending, at the size shown or at `groesse`; the report as CSV.
+    QString DiagrammSpeichern(const QString& pfad, QSize groesse = {});
+    QString BerichtSpeichern(const QString& pfad);
+    // The log, made again from the result's plan on a thread of its own
+    // (ProtokollBeendet() tells how it ended); false when the page has no
+    // result or a log is still being written.
     bool ProtokollSpeichern(const QString& pfad);
+    Protokolllauf& Protokoll() const { return *protokoll_; }
 
 signals:
-    // The reason a log was not written, empty when it was (or the making
-    // was cancelled).
-    void ProtokollGespeichert(const QString& fehler);
+    // As Protokolllauf::Beendet, after the window has shown a failure.
+    void ProtokollBeendet(bool geschrieben, const QString& meldung);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -56,24 +66,27 @@ protected:
 
 private:
     void Menues();
-    void Nachspielen(const Permanenzquelle& quelle, const QString& anfangssaldo, const Spielauswahl& spiele);
     void OeffnenFragen();
     void ZuletztZeigen();
     void Merken(const QString& pfad);
-    void DiagrammSpeichern();
-    void BerichtSpeichern();
+    QString Speicherort(const QString& titel, const QString& endung, const QString& filter);
+    void DiagrammFragen();
+    void BerichtFragen();
     void ProtokollFragen();
-    void ProtokollMelden(const QString& fehler);
+    void ProtokollGemeldet(bool geschrieben, const QString& meldung);
+    void Melden(const QString& fehler);
+    Einstellung Seitenwahl() const;
     void EinstellungenLesen();
     void EinstellungenSchreiben() const;
 
-    QTabWidget* seiten_;
+    QTabWidget* reiter_;
     Backtestseite* backtest_;
     Simulationsseite* simulation_;
     Vergleichsseite* vergleich_;
+    std::vector<Seite*> seiten_;
     Protokolllauf* protokoll_;
     QMenu* zuletzt_ = nullptr;
-    QString ordner_;            // the last folder a file was opened from
+    QString ordner_;            // the last folder a file was opened from or saved to
     QStringList zuletztListe_;  // the recent files, newest first
 };
 

@@ -1,12 +1,46 @@
 #include "auswertung/backtestbefund.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
+#include <algorithm>
 
+#include "auswertung/csvtext.h"
+#include "backtest/vorspann.h"
 #include "bericht/diagrammtitel.h"
-#include "zeichnung/saldodiagramm.h"
+#include "bericht/jsonprotokoll.h"
+#include "bericht/simulationsbericht.h"
+#include "bericht/statistikposten.h"
+#include "rahmen/heute.h"
 
 namespace tarvello::auswertung {
+namespace {
+
+QString Anfangssaldotext(const Spielvorgaben& vorgaben)
+{
+    return vorgaben.Anfangssaldo ? QString::fromStdString(*vorgaben.Anfangssaldo)
+                                 : QStringLiteral("wie beim Programmstart");
+}
+
+}  // namespace
+
+std::vector<std::string> Backtestvorhaben::Vorspann() const
+{
+    return backtest::Vorspannzeilen(Vorgaben.Anfangssaldo, Vorgaben.Spiele);
+}
+
+QString Backtestvorhaben::Beschreibung() const
+{
+    return QStringLiteral("%1, %2, Anfangssaldo %3, Spiele: %4")
+        .arg(Quelle.Name, Formatname(Format), Anfangssaldotext(Vorgaben),
+             QString::fromStdString(bericht::Spielnamen(Vorgaben.Spiele)));
+}
+
+QString Formatname(permanenzdatei::Permanenzformat format)
+{
+    return format == permanenzdatei::Permanenzformat::Liste ? QStringLiteral("Liste (viele Zahlen je Zeile)")
+                                                            : QStringLiteral("eine Eingabe je Zeile (wie getippt)");
+}
 
 Backtestbefund::Backtestbefund(Backtestvorhaben vorhaben, backtest::Backtestergebnis ergebnis)
     : vorhaben_(std::move(vorhaben)), ergebnis_(std::move(ergebnis))
@@ -22,9 +56,66 @@ void Backtestbefund::BildMalen()
 {
     if (vorhaben_.Bildgroesse.isEmpty()) return;
     bild_ = QImage(vorhaben_.Bildgroesse, QImage::Format_RGB32);
+    if (bild_.isNull()) return;  // the window draws it when it is shown
     bild_.setDevicePixelRatio(vorhaben_.Pixelverhaeltnis);
     QPainter maler(&bild_);
-    zeichnung::Saldodiagramm(daten_, titel_).Zeichnen(maler, bild_.deviceIndependentSize().toSize());
+    Diagramm().Zeichnen(maler, bild_.deviceIndependentSize().toSize());
+}
+
+QByteArray Backtestbefund::AlsCsv() const
+{
+    Csvtext csv;
+    csv.Zeile({"Tarvello-Backtest"});
+    csv.Zeile({"Datei", vorhaben_.Quelle.Name.toStdString()});
+    csv.Zeile({"Format", Formatname(vorhaben_.Format).toStdString()});
+    csv.Zeile({"Anfangssaldo", Anfangssaldotext(vorhaben_.Vorgaben).toStdString()});
+    csv.Zeile({"Spiele", bericht::Spielnamen(vorhaben_.Vorgaben.Spiele)});
+    csv.Leerzeile();
+    const backtest::Statistik& s = Statistik();
+    csv.Posten("Statistik: Das System", bericht::SystemPosten(s));
+    csv.Posten("Statistik: Die Permanenz", bericht::PermanenzPosten(s));
+    csv.Zeile(std::vector<std::string>(bericht::Zahlenspalten.begin(), bericht::Zahlenspalten.end()));
+    for (const bericht::Zahlenzeile& zeile : bericht::Zahlentafel(s)) {
+        std::vector<std::string> felder;
+        for (const bericht::Zelle& zelle : zeile) felder.push_back(zelle.Text);
+        csv.Zeile(felder);
+    }
+    return csv.Text();
+}
+
+std::shared_ptr<const Backtestbefund> Backtestarbeit(Backtestvorhaben vorhaben, Laufsteuerung& steuerung)
+{
+    backtest::Backtestauftrag auftrag;
+    auftrag.Vorspann = vorhaben.Vorspann();
+    auftrag.Statistik = true;
+    auftrag.Verlaufsspalten = vorhaben.Spalten;
+    auftrag.Verlaufsbereich = vorhaben.Bereich;
+    auftrag.AmBereichsendeAufhoeren = vorhaben.IstAusschnitt();
+    auftrag.Abbruch = &steuerung.Abbruch;
+    auftrag.Fortschritt = [&steuerung](std::int64_t, std::uint64_t bytes) { steuerung.Stand = bytes; };
+    backtest::Backtestergebnis ergebnis = backtest::Backtest(*vorhaben.Quelle.Text, vorhaben.Format, auftrag);
+    auto befund = std::make_shared<Backtestbefund>(std::move(vorhaben), std::move(ergebnis));
+    befund->BildMalen();
+    return befund;
+}
+
+QString Backtestbefund::Dateistamm() const { return QFileInfo(vorhaben_.Quelle.Name).completeBaseName(); }
+
+Protokollauftrag Backtestbefund::Protokoll() const
+{
+    const Backtestvorhaben& vorhaben = vorhaben_;
+    return {vorhaben.Quelle.Name, std::max<std::uint64_t>(1, vorhaben.Quelle.Text->size()),
+            [vorhaben](rahmen::Ausgabe& ausgabe, Laufsteuerung& steuerung) {
+                bericht::JsonProtokoll protokoll(ausgabe);
+                backtest::Backtestauftrag auftrag;
+                // The log shows the window's labels, the date among them, as
+                // the command-line tool does on the same day.
+                auftrag.Heute = rahmen::Heute();
+                auftrag.Vorspann = vorhaben.Vorspann();
+                auftrag.Abbruch = &steuerung.Abbruch;
+                auftrag.Fortschritt = [&steuerung](std::int64_t, std::uint64_t bytes) { steuerung.Stand = bytes; };
+                backtest::Backtest(*vorhaben.Quelle.Text, vorhaben.Format, auftrag, &protokoll);
+            }};
 }
 
 }  // namespace tarvello::auswertung

@@ -5,28 +5,21 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "auswertung/backtestbefund.h"
-#include "auswertung/backtestlauf.h"
 #include "auswertung/einstellungen.h"
 #include "auswertung/formularfelder.h"
 #include "auswertung/postenmodell.h"
-#include "auswertung/saldodiagrammfeld.h"
 #include "auswertung/zahlenmodell.h"
-#include "backtest/vorspann.h"
+#include "auswertung/zeilenauszug.h"
+#include "bericht/simulationsbericht.h"
 #include "bericht/statistikposten.h"
+#include "permanenzdatei/datenfehler.h"
 #include "rahmen/werkzeugfehler.h"
 
 namespace tarvello::auswertung {
@@ -37,53 +30,44 @@ using permanenzdatei::Permanenzformat;
 // Columns of the balance series: more than a wide screen has pixels, so
 // that the chart stays sharp when the window grows after the run.
 constexpr int Verlaufsspalten = 2400;
-constexpr int Fortschrittstakt = 50;  // ms between two looks at the progress
 
-QString Formatname(Permanenzformat format)
-{
-    return format == Permanenzformat::Liste ? QStringLiteral("Liste (viele Zahlen je Zeile)")
-                                            : QStringLiteral("eine Eingabe je Zeile (wie getippt)");
-}
-
-QGroupBox* Gruppe(const QString& titel, QWidget* inhalt, QWidget* davor = nullptr)
+QGroupBox* Gruppe(const QString& titel, QWidget* inhalt)
 {
     auto* gruppe = new QGroupBox(titel);
     auto* spalte = new QVBoxLayout(gruppe);
-    if (davor) spalte->addWidget(davor);
     spalte->addWidget(inhalt);
     return gruppe;
 }
 
-// The line of the permanence a data error names ("Zeile 12, Spalte 3: …").
-std::optional<qint64> Fehlerzeile(const QString& meldung)
-{
-    static const QRegularExpression muster(QStringLiteral("^Zeile (\\d+)"));
-    const QRegularExpressionMatch treffer = muster.match(meldung);
-    if (!treffer.hasMatch()) return std::nullopt;
-    return treffer.captured(1).toLongLong();
-}
+// Where a run's failure lies in its permanence, when it was a data error.
+struct Fehlerort {
+    std::int64_t Zeile = 0;
+    std::int64_t Spalte = 0;
 
-QString Zeilentext(const std::string& text, qint64 nummer)
-{
-    std::size_t anfang = 0;
-    for (qint64 zeile = 1; zeile < nummer && anfang != std::string::npos; ++zeile) {
-        anfang = text.find('\n', anfang);
-        if (anfang != std::string::npos) ++anfang;
+    QString Text() const
+    {
+        return Spalte > 0 ? QStringLiteral("Zeile %1, Spalte %2").arg(Zeile).arg(Spalte)
+                          : QStringLiteral("Zeile %1").arg(Zeile);
     }
-    if (anfang == std::string::npos || anfang > text.size()) return {};
-    std::string zeile = text.substr(anfang, text.find('\n', anfang) - anfang);
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    QString lesbar = QString::fromUtf8(zeile.data(), static_cast<qsizetype>(std::min<std::size_t>(zeile.size(), 400)));
-    if (zeile.size() > 400) lesbar += QStringLiteral(" …");
-    return lesbar;
+};
+
+std::optional<Fehlerort> OrtVon(const std::exception_ptr& ursache)
+{
+    try {
+        if (ursache) std::rethrow_exception(ursache);
+    } catch (const permanenzdatei::Datenfehler& fehler) {
+        return Fehlerort{fehler.Zeile(), fehler.Spalte()};
+    } catch (...) {
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 Backtestseite::Backtestseite(QWidget* eltern)
-    : QWidget(eltern),
-      lauf_(new Backtestlauf(this)),
-      fortschrittstakt_(new QTimer(this)),
+    : Ergebnisseite({QStringLiteral("backtest"), QStringLiteral("&Backtest"),
+                     QStringLiteral("Nicht genug Arbeitsspeicher für diese Permanenz."), QStringLiteral("&Auswerten")},
+                    eltern),
       system_(new Postenmodell(this)),
       permanenz_(new Postenmodell(this)),
       zahlen_(new Zahlenmodell(this)),
@@ -91,89 +75,49 @@ Backtestseite::Backtestseite(QWidget* eltern)
 {
     zahlensortierung_->setSourceModel(zahlen_);
     zahlensortierung_->setSortRole(Zahlenmodell::Sortrolle);
-    diagramm_ = new Saldodiagrammfeld;
 
-    auto* teiler = new QSplitter(Qt::Vertical);
-    teiler->addWidget(diagramm_);
-    teiler->addWidget(Berichtsteil());
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, 2);
+    Aufbauen(Formular(), Berichtsteil(), 3, 2);
 
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(Formular());
-    spalte->addWidget(teiler, 1);
-
-    fortschrittstakt_->setInterval(Fortschrittstakt);
-    connect(fortschrittstakt_, &QTimer::timeout, this,
-            [this] { fortschritt_->setValue(static_cast<int>(lauf_->Anteil() * 1000)); });
-    connect(lauf_, &Backtestlauf::Fertig, this, &Backtestseite::Ergebnis);
+    connect(leiste_, &Laufleiste::Starten, this, &Backtestseite::Auswerten);
     connect(diagramm_, &Saldodiagrammfeld::BereichGewaehlt, this, &Backtestseite::Ausschnitt);
     connect(diagramm_, &Saldodiagrammfeld::GanzerVerlaufGewuenscht, this, &Backtestseite::GanzerVerlauf);
-    connect(lauf_, &Backtestlauf::Fehlgeschlagen, this, [this](const QString& meldung) {
-        Laufanzeige(false);
-        Datenfehler(meldung);
-        emit Beendet();
-    });
-    connect(lauf_, &Backtestlauf::Abgebrochen, this, [this] {
-        Laufanzeige(false);
-        emit Beendet();
-    });
-    Laufanzeige(false);
+    einstellungen_.Merken(Werte());
     EinstellungenLesen();
 }
-
-Backtestseite::~Backtestseite() = default;
 
 QWidget* Backtestseite::Formular()
 {
     datei_ = new QLabel(QStringLiteral("keine"));
     datei_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    datei_->setAccessibleName(QStringLiteral("Datei"));
     format_ = new QComboBox;
     format_->addItem(Formatname(Permanenzformat::Getippt), static_cast<int>(Permanenzformat::Getippt));
     format_->addItem(Formatname(Permanenzformat::Liste), static_cast<int>(Permanenzformat::Liste));
     format_->setAccessibleName(QStringLiteral("Format"));
     erkannt_ = new QLabel;
-    anfangssaldo_ = new QLineEdit;
-    anfangssaldo_->setPlaceholderText(QStringLiteral("wie beim Programmstart"));
-    anfangssaldo_->setAccessibleName(QStringLiteral("Anfangssaldo"));
-    spiele_ = Spielefeld();
+    vorgaben_ = new QLabel;
+    vorgaben_->setWordWrap(true);
+    vorgaben_->hide();
 
-    auswerten_ = new QPushButton(QStringLiteral("&Auswerten"));
-    abbrechen_ = new QPushButton(QStringLiteral("Abbre&chen"));
     ganz_ = new QPushButton(QStringLiteral("Ganzer &Verlauf"));
     ganz_->setEnabled(false);
     ganz_->setToolTip(QStringLiteral("Zeigt wieder alle Coups im Diagramm (auch: Doppelklick ins Diagramm)"));
-    fortschritt_ = new QProgressBar;
-    fortschritt_->setRange(0, 1000);
-    fortschritt_->setTextVisible(false);
-    fortschritt_->setAccessibleName(QStringLiteral("Fortschritt"));
-    connect(auswerten_, &QPushButton::clicked, this, &Backtestseite::Auswerten);
-    connect(abbrechen_, &QPushButton::clicked, this, &Backtestseite::Abbrechen);
+    leiste_->Dazu(ganz_);
     connect(ganz_, &QPushButton::clicked, this, &Backtestseite::GanzerVerlauf);
 
     auto* formatzeile = new QHBoxLayout;
     formatzeile->addWidget(format_);
     formatzeile->addWidget(erkannt_, 1);
-    auto* laufzeile = new QHBoxLayout;
-    laufzeile->addWidget(auswerten_);
-    laufzeile->addWidget(fortschritt_, 1);
-    laufzeile->addWidget(abbrechen_);
-    laufzeile->addWidget(ganz_);
 
     auto* formular = new QWidget;
     auto* felder = new QFormLayout(formular);
     felder->setContentsMargins(0, 0, 0, 0);
     felder->addRow(QStringLiteral("Datei:"), datei_);
     felder->addRow(QStringLiteral("&Format:"), formatzeile);
-    felder->addRow(QStringLiteral("Anfangs&saldo:"), anfangssaldo_);
-    felder->addRow(QStringLiteral("S&piele:"), spiele_);
-    felder->addRow(laufzeile);
-    // The labels' mnemonics reach their fields.
-    for (QWidget* feld : {static_cast<QWidget*>(format_), static_cast<QWidget*>(anfangssaldo_),
-                          static_cast<QWidget*>(spiele_)})
-        if (auto* beschriftung = qobject_cast<QLabel*>(felder->labelForField(feld))) beschriftung->setBuddy(feld);
-    if (auto* beschriftung = qobject_cast<QLabel*>(felder->labelForField(formatzeile)))
-        beschriftung->setBuddy(format_);
+    einstellungen_.Zeilen(felder);
+    felder->addRow(vorgaben_);
+    felder->addRow(leiste_);
+    BeschriftungenVerbinden(felder);
     return formular;
 }
 
@@ -224,29 +168,26 @@ void Backtestseite::Uebernehmen(Permanenzquelle quelle)
     datei_->setToolTip(quelle.Pfad);
     format_->setCurrentIndex(format_->findData(static_cast<int>(quelle.Erkannt)));
     erkannt_->setText(QStringLiteral("erkannt: %1").arg(Formatname(quelle.Erkannt)));
+    // The form's start balance and games stay as the user left them, for
+    // the next file; this permanence does not use them.
+    einstellungen_.Freigeben(!quelle.Vorgaben);
+    vorgaben_->setVisible(quelle.Vorgaben.has_value());
+    if (quelle.Vorgaben)
+        vorgaben_->setText(QStringLiteral("%1 spielt mit Anfangssaldo %2 und %3 aus ihrer Simulation; die Felder "
+                                          "darüber gelten erst wieder für die nächste Datei.")
+                               .arg(quelle.Name,
+                                    QString::fromStdString(quelle.Vorgaben->Anfangssaldo.value_or("wie beim Programmstart")),
+                                    QString::fromStdString(bericht::Spielnamen(quelle.Vorgaben->Spiele))));
     quelle_ = std::move(quelle);
-}
-
-void Backtestseite::Vorgaben(const QString& anfangssaldo, const Spielauswahl& spiele)
-{
-    anfangssaldo_->setText(anfangssaldo);
-    spiele_->setCurrentIndex(spiele_->findData(QString::fromStdString(backtest::Spielliste(spiele))));
 }
 
 bool Backtestseite::Auswerten()
 {
-    if (!quelle_ || lauf_->Laeuft()) return false;
+    if (!quelle_) return false;
     Backtestvorhaben vorhaben;
     try {
-        const QString saldo = anfangssaldo_->text();
-        std::optional<std::string> anfangssaldo;
-        if (!saldo.isEmpty()) {
-            anfangssaldo = saldo.toStdString();
-            backtest::AnfangssaldoPruefen("Anfangssaldo", *anfangssaldo);
-        }
-        const Spielauswahl spiele =
-            backtest::SpielauswahlLesen("Spiele", spiele_->currentData().toString().toStdString());
-        vorhaben.Vorspann = backtest::Vorspannzeilen(anfangssaldo, spiele);
+        vorhaben.Vorgaben =
+            quelle_->Vorgaben ? *quelle_->Vorgaben : Spielvorgaben{einstellungen_.Anfangssaldo(), einstellungen_.Spiele()};
     } catch (const rahmen::Werkzeugfehler& fehler) {
         Fehler(QString::fromStdString(fehler.what()));
         return false;
@@ -254,25 +195,43 @@ bool Backtestseite::Auswerten()
     vorhaben.Quelle = *quelle_;
     vorhaben.Format = static_cast<Permanenzformat>(format_->currentData().toInt());
     vorhaben.Spalten = Verlaufsspalten;
+    return Spielen(std::move(vorhaben));
+}
+
+bool Backtestseite::Spielen(Backtestvorhaben vorhaben)
+{
     vorhaben.Bildgroesse = diagramm_->size() * diagramm_->devicePixelRatio();
     vorhaben.Pixelverhaeltnis = diagramm_->devicePixelRatio();
-    lauf_->Starten(std::move(vorhaben));
-    Laufanzeige(true);
+    if (lauf_->Laeuft()) {
+        // The newer plan replaces the run going; it starts once that has
+        // stopped.
+        wartend_ = std::move(vorhaben);
+        lauf_->Abbrechen();
+        return true;
+    }
+    const std::uint64_t groesse = vorhaben.Quelle.Text->size();
+    laufend_ = vorhaben;
+    lauf_->Starten([v = std::move(vorhaben)](Laufsteuerung& steuerung) { return Backtestarbeit(v, steuerung); });
+    leiste_->Gestartet(*lauf_, groesse, [groesse](std::uint64_t gelesen, double) {
+        return QStringLiteral("%1 % der Permanenz gelesen")
+            .arg(static_cast<int>(100.0 * static_cast<double>(gelesen) / static_cast<double>(std::max<std::uint64_t>(1, groesse))));
+    });
+    ganz_->setEnabled(false);
     return true;
 }
 
-void Backtestseite::Abbrechen() { lauf_->Abbrechen(); }
+void Backtestseite::Abbrechen()
+{
+    wartend_.reset();
+    lauf_->Abbrechen();
+}
 
 bool Backtestseite::Ausschnitt(std::int64_t von, std::int64_t bis)
 {
     if (!befund_ || lauf_->Laeuft() || von < 1 || bis < von) return false;
     Backtestvorhaben vorhaben = befund_->Vorhaben();
     vorhaben.Bereich = {von, bis};
-    vorhaben.Bildgroesse = diagramm_->size() * diagramm_->devicePixelRatio();
-    vorhaben.Pixelverhaeltnis = diagramm_->devicePixelRatio();
-    lauf_->Starten(std::move(vorhaben));
-    Laufanzeige(true);
-    return true;
+    return Spielen(std::move(vorhaben));
 }
 
 void Backtestseite::GanzerVerlauf()
@@ -282,33 +241,26 @@ void Backtestseite::GanzerVerlauf()
     ganz_->setEnabled(false);
 }
 
-// A whole permanence replaces everything shown, a part only the chart.
-void Backtestseite::Ergebnis(std::shared_ptr<const Backtestbefund> befund)
+// A whole permanence replaces everything shown, a part only the chart; a
+// run that a newer one replaced shows nothing.
+void Backtestseite::LaufBeendet()
 {
-    if (befund->Vorhaben().IstAusschnitt()) {
-        diagramm_->Zeigen(std::move(befund));
-        ganz_->setEnabled(true);
-    } else {
-        Zeigen(std::move(befund));
-        ganz_->setEnabled(false);
+    const Backtestvorhaben gespielt = *std::exchange(laufend_, std::nullopt);
+    if (wartend_) {
+        Spielen(*std::exchange(wartend_, std::nullopt));
+        return;
     }
-    Laufanzeige(false);
+    if (lauf_->Ende() == Laufende::Ergebnis) {
+        std::shared_ptr<const Backtestbefund> befund = lauf_->Ergebnis();
+        if (gespielt.IstAusschnitt())
+            diagramm_->Zeigen(std::move(befund));
+        else
+            Zeigen(std::move(befund));
+    }
+    leiste_->Beendet(lauf_->Ende(), befund_ ? befund_->Kennung() : QString());
+    ganz_->setEnabled(befund_ && diagramm_->Befund() != befund_);
+    if (lauf_->Ende() == Laufende::Fehler) Datenfehler(gespielt);
     emit Beendet();
-}
-
-bool Backtestseite::Laeuft() const { return lauf_->Laeuft(); }
-
-void Backtestseite::Laufanzeige(bool laeuft)
-{
-    auswerten_->setEnabled(!laeuft);
-    abbrechen_->setEnabled(laeuft);
-    if (laeuft) {
-        fortschritt_->setValue(0);
-        fortschrittstakt_->start();
-    } else {
-        fortschrittstakt_->stop();
-        fortschritt_->setValue(befund_ ? 1000 : 0);
-    }
 }
 
 void Backtestseite::Zeigen(std::shared_ptr<const Backtestbefund> befund)
@@ -324,39 +276,20 @@ void Backtestseite::Zeigen(std::shared_ptr<const Backtestbefund> befund)
     diagramm_->Zeigen(befund_);
 }
 
-void Backtestseite::Datenfehler(const QString& meldung)
+// The message names the file that was played, and "Zeile zeigen" shows the
+// place in it that the error names.
+void Backtestseite::Datenfehler(const Backtestvorhaben& gespielt)
 {
-    const QString name = quelle_ ? quelle_->Name : QString();
+    const QString name = gespielt.Quelle.Name;
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(Fenstertitel),
-                    QStringLiteral("%1: %2").arg(name, meldung), QMessageBox::Ok, this);
-    const std::optional<qint64> zeile = Fehlerzeile(meldung);
-    QPushButton* zeigen = zeile ? box.addButton(QStringLiteral("&Zeile zeigen"), QMessageBox::ActionRole) : nullptr;
+                    QStringLiteral("%1: %2").arg(name, lauf_->Meldung()), QMessageBox::Ok, this);
+    const std::optional<Fehlerort> ort = OrtVon(lauf_->Ursache());
+    QPushButton* zeigen = ort ? box.addButton(QStringLiteral("&Zeile zeigen"), QMessageBox::ActionRole) : nullptr;
     box.exec();
     if (!zeigen || box.clickedButton() != zeigen) return;
     QMessageBox::information(this, QString::fromUtf8(Fenstertitel),
-                             QStringLiteral("Zeile %1 von %2:\n\n%3")
-                                 .arg(*zeile)
-                                 .arg(name, Zeilentext(*quelle_->Text, *zeile)));
-}
-
-void Backtestseite::Fehler(const QString& meldung)
-{
-    QMessageBox::critical(this, QString::fromUtf8(Fenstertitel), meldung);
-}
-
-void Backtestseite::EinstellungenLesen()
-{
-    const QSettings einstellungen;
-    anfangssaldo_->setText(einstellungen.value(QStringLiteral("backtest/anfangssaldo")).toString());
-    const int spiele = spiele_->findData(einstellungen.value(QStringLiteral("backtest/spiele"), QStringLiteral("2/3")));
-    spiele_->setCurrentIndex(std::max(0, spiele));
-}
-
-void Backtestseite::EinstellungenSchreiben() const
-{
-    QSettings einstellungen;
-    einstellungen.setValue(QStringLiteral("backtest/anfangssaldo"), anfangssaldo_->text());
-    einstellungen.setValue(QStringLiteral("backtest/spiele"), spiele_->currentData());
+                             QStringLiteral("%1 von %2:\n\n%3")
+                                 .arg(ort->Text(), name, Zeilenauszug(*gespielt.Quelle.Text, ort->Zeile, ort->Spalte)));
 }
 
 }  // namespace tarvello::auswertung

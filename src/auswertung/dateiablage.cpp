@@ -1,10 +1,11 @@
 #include "auswertung/dateiablage.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <string>
 
+#include "rahmen/ausgabe.h"
 #include "rahmen/dateiersatz.h"
+#include "rahmen/schreibfehler.h"
 
 namespace tarvello::auswertung {
 namespace {
@@ -17,20 +18,28 @@ QString Ablagefehler(const QString& pfad, const std::string& grund)
 
 // The name as the programs' writer takes it, in UTF-8 on every system (on
 // Windows QFile::encodeName() would give the ANSI code page).
-std::string Dateiname(const QString& pfad)
-{
-    return pfad.toUtf8().toStdString();
-}
+std::string Dateiname(const QString& pfad) { return pfad.toUtf8().toStdString(); }
 
 }  // namespace
 
-// Through the programs' own writer: the file is replaced whole or not at
-// all, never through a link, and the reason of a failure comes in German.
 QString DateiAblegen(const QString& pfad, const QByteArray& inhalt)
 {
-    const auto grund = rahmen::DateiErsetzenMitGrund(Dateiname(pfad),
-                                                     std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
+    const auto grund = rahmen::DateiErsetzenMitGrund(
+        Dateiname(pfad), std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
     return grund ? Ablagefehler(pfad, *grund) : QString();
+}
+
+void StromAblegen(const QString& pfad, const std::function<void(rahmen::Ausgabe&)>& schreiben)
+{
+    try {
+        rahmen::Dateiersatz datei(Dateiname(pfad));
+        rahmen::Ausgabe ausgabe([&datei](std::string_view block) { datei.Schreiben(block); });
+        schreiben(ausgabe);
+        ausgabe.Leeren();
+        datei.Abschliessen();
+    } catch (const rahmen::Schreibfehler& fehler) {
+        throw rahmen::Werkzeugfehler(Ablagefehler(pfad, fehler.Grund()).toStdString());
+    }
 }
 
 QString AblageHindernis(const QString& pfad)

@@ -1,14 +1,9 @@
 #include "auswertung/faecherdiagrammfeld.h"
 
 #include <QLocale>
-#include <QMouseEvent>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "auswertung/ablesung.h"
-#include "auswertung/simulationsbefund.h"
-#include "zeichnung/faecherdiagramm.h"
 
 namespace tarvello::auswertung {
 namespace {
@@ -17,34 +12,20 @@ QString Wert(double wert, int stellen) { return QLocale(QLocale::German).toStrin
 
 }  // namespace
 
-Faecherdiagrammfeld::Faecherdiagrammfeld(QWidget* eltern) : QWidget(eltern)
+Faecherdiagrammfeld::Faecherdiagrammfeld(QWidget* eltern)
+    : Ergebnisdiagramm(QStringLiteral("Fächerdiagramm"),
+                       QStringLiteral("Noch keine Simulation.\n„Starten“ spielt die Sitzungen mit Zufallszahlen."),
+                       eltern)
 {
-    setMinimumSize(320, 200);
-    setMouseTracking(true);
-    setAccessibleName(QStringLiteral("Fächerdiagramm"));
-    setAccessibleDescription(QStringLiteral("Perzentile des Saldos über die Coups vieler Sitzungen"));
-}
-
-void Faecherdiagrammfeld::Zeigen(std::shared_ptr<const Simulationsbefund> befund)
-{
-    befund_ = std::move(befund);
-    if (befund_) setAccessibleDescription(befund_->Titel());
-    update();
-}
-
-void Faecherdiagrammfeld::Malen(QPainter& maler, const QSize& groesse) const
-{
-    if (!befund_ || !befund_->Ergebnis().Faecher) return;
-    zeichnung::Faecherdiagramm(befund_->Faecher(), befund_->Titel()).Zeichnen(maler, groesse);
 }
 
 // The column of the fan nearest the coup under the mouse: what the chart
 // drew there.
 QString Faecherdiagrammfeld::Ablesung(int x) const
 {
-    if (!befund_ || befund_->Faecher().AnzahlSpalten == 0) return {};
+    if (Titel().isEmpty() || befund_->Faecher().AnzahlSpalten == 0) return {};
     const TarvelloFaecher& faecher = befund_->Faecher();
-    const QRectF f = zeichnung::Faecherdiagramm(faecher, befund_->Titel()).Flaeche(size());
+    const QRectF f = Flaeche();
     if (x < f.left() || x > f.right()) return {};
     const double coup = (x - f.left()) / f.width() * static_cast<double>(faecher.Coups);
     const TarvelloFaecherspalte* ende = faecher.Spalten + faecher.AnzahlSpalten;
@@ -61,35 +42,6 @@ QString Faecherdiagrammfeld::Ablesung(int x) const
     return QStringLiteral("Coup %1: 5 %: %2, 25 %: %3, Median %4, 75 %: %5, 95 %: %6, Erwartung der Bank %7")
         .arg(deutsch.toString(static_cast<qlonglong>(s->Coup)), Wert(s->Perzentile[0], 0), Wert(s->Perzentile[1], 0),
              Wert(s->Perzentile[2], 0), Wert(s->Perzentile[3], 0), Wert(s->Perzentile[4], 0), Wert(s->Erwartung, 1));
-}
-
-void Faecherdiagrammfeld::paintEvent(QPaintEvent*)
-{
-    QPainter maler(this);
-    if (befund_) {
-        Malen(maler, size());
-        const QString text = maus_ >= 0 ? Ablesung(maus_) : QString();
-        if (!text.isEmpty())
-            AblesungZeichnen(maler, zeichnung::Faecherdiagramm(befund_->Faecher(), befund_->Titel()).Flaeche(size()),
-                             maus_, text, font());
-        return;
-    }
-    maler.fillRect(rect(), palette().base());
-    maler.setPen(palette().color(QPalette::PlaceholderText));
-    maler.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Noch keine Simulation.\n„Starten“ spielt die Sitzungen mit Zufallszahlen."));
-}
-
-void Faecherdiagrammfeld::mouseMoveEvent(QMouseEvent* ereignis)
-{
-    maus_ = static_cast<int>(ereignis->position().x());
-    update();
-}
-
-void Faecherdiagrammfeld::leaveEvent(QEvent*)
-{
-    maus_ = -1;
-    update();
 }
 
 }  // namespace tarvello::auswertung

@@ -4,19 +4,9 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QTableView>
 
 namespace tarvello::auswertung {
-namespace {
-
-QString Dauer(double sekunden)
-{
-    if (sekunden < 60) return QStringLiteral("%1 s").arg(static_cast<int>(sekunden + 0.5));
-    return QStringLiteral("%1 min").arg(static_cast<int>(sekunden / 60 + 0.5));
-}
-
-}  // namespace
 
 QComboBox* Spielefeld()
 {
@@ -45,33 +35,17 @@ QTableView* Tabellenansicht(QAbstractItemModel* modell, const QString& name)
     return tabelle;
 }
 
-QLineEdit* Zahlenfeld(const QString& name, const QString& vorgabe)
-{
-    auto* feld = new QLineEdit(vorgabe);
-    feld->setAccessibleName(name);
-    return feld;
-}
-
 void BeschriftungenVerbinden(QFormLayout* felder)
 {
-    for (int zeile = 0; zeile < felder->rowCount(); ++zeile)
-        if (auto* beschriftung = qobject_cast<QLabel*>(felder->itemAt(zeile, QFormLayout::LabelRole)->widget()))
-            beschriftung->setBuddy(felder->itemAt(zeile, QFormLayout::FieldRole)->widget());
-}
-
-QString Laufstand(std::uint64_t fertig, std::uint64_t sitzungen, double coupsJeSitzung, double sekunden)
-{
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    QString text = QStringLiteral("%1 von %2 Sitzungen")
-                       .arg(deutsch.toString(static_cast<qulonglong>(fertig)),
-                            deutsch.toString(static_cast<qulonglong>(sitzungen)));
-    if (fertig > 0 && sekunden > 0) {
-        const double anteil = static_cast<double>(fertig) / static_cast<double>(sitzungen);
-        const double coups = static_cast<double>(fertig) * coupsJeSitzung;
-        text += QStringLiteral(", %1 Coups/s, noch etwa %2")
-                    .arg(deutsch.toString(coups / sekunden, 'f', 0), Dauer(sekunden / anteil - sekunden));
+    for (int zeile = 0; zeile < felder->rowCount(); ++zeile) {
+        QLayoutItem* beschriftung = felder->itemAt(zeile, QFormLayout::LabelRole);
+        QLayoutItem* feld = felder->itemAt(zeile, QFormLayout::FieldRole);
+        if (!beschriftung || !feld) continue;
+        QWidget* ziel = feld->widget();
+        // A row of several widgets: the first of them.
+        if (!ziel && feld->layout() && feld->layout()->count() > 0) ziel = feld->layout()->itemAt(0)->widget();
+        if (auto* text = qobject_cast<QLabel*>(beschriftung->widget()); text && ziel) text->setBuddy(ziel);
     }
-    return text;
 }
 
 }  // namespace tarvello::auswertung

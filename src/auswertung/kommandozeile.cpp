@@ -4,9 +4,9 @@ namespace tarvello::auswertung {
 
 const std::string_view Hilfe = R"Hilfe(Aufruf: tarvello-auswertung [DATEI]
 
-Öffnet ein Fenster, das Backtests und Simulationen des Systems von Tarvello
-zeigt: dieselben Zahlen wie tarvello-replay --statistik und tarvello-sim,
-als Tabellen und Diagramme.
+Öffnet ein Fenster, das Backtests, Simulationen und Vergleiche des Systems
+von Tarvello zeigt: dieselben Zahlen wie tarvello-replay --statistik und
+tarvello-sim, als Tabellen und Diagramme.
 
 Mit DATEI wird diese Permanenz auf der Seite "Backtest" geöffnet und sofort
 ausgewertet, mit dem Anfangssaldo und den Spielen, die zuletzt im Formular
@@ -17,6 +17,9 @@ Seiten:
   Backtest     eine Permanenz durchspielen: Saldoverlauf, "Das System",
                "Die Permanenz" und die Tabelle der 37 Zahlen
   Simulation   viele zufällige Sitzungen: Kennzahlen und Fächerdiagramm
+  Vergleich    Varianten der Einstellungen auf denselben Zufallszahlen:
+               ihre Kennzahlen nebeneinander, die gepaarten Differenzen zur
+               ersten und ein Diagramm ihrer Mediane
 
 Optionen:
   -h, --help   diese Hilfe

@@ -6,29 +6,31 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
-#include "auswertung/formularfelder.h"
+#include "rahmen/fortschritt.h"
 
 namespace tarvello::auswertung {
 namespace {
 
-constexpr int Takt = 100;          // ms between two looks at the progress
+constexpr int Takt = 100;  // ms between two looks at the progress
 constexpr int Balkenschritte = 1000;
 
 }  // namespace
 
-Laufleiste::Laufleiste(std::function<std::uint64_t()> fertig, QWidget* eltern)
+Laufleiste::Laufleiste(const QString& starten, QWidget* eltern)
     : QWidget(eltern),
-      fertig_(std::move(fertig)),
       takt_(new QTimer(this)),
       zeile_(new QHBoxLayout),
-      starten_(new QPushButton(QStringLiteral("S&tarten"))),
+      starten_(new QPushButton(starten)),
       abbrechen_(new QPushButton(QStringLiteral("Abbre&chen"))),
       balken_(new QProgressBar),
       stand_(new QLabel)
 {
     balken_->setRange(0, Balkenschritte);
     balken_->setAccessibleName(QStringLiteral("Fortschritt"));
+    zeile_->setContentsMargins(0, 0, 0, 0);
     zeile_->addWidget(starten_);
     zeile_->addWidget(balken_, 1);
     zeile_->addWidget(abbrechen_);
@@ -46,10 +48,11 @@ Laufleiste::Laufleiste(std::function<std::uint64_t()> fertig, QWidget* eltern)
 
 void Laufleiste::Dazu(QWidget* knopf) { zeile_->addWidget(knopf); }
 
-void Laufleiste::Gestartet(std::uint64_t sitzungen, double coupsJeSitzung)
+void Laufleiste::Gestartet(const Hintergrundlauf& lauf, std::uint64_t umfang, Standtext stand)
 {
-    sitzungen_ = sitzungen;
-    coupsJeSitzung_ = coupsJeSitzung;
+    lauf_ = &lauf;
+    umfang_ = std::max<std::uint64_t>(1, umfang);
+    standtext_ = std::move(stand);
     uhr_.start();
     starten_->setEnabled(false);
     abbrechen_->setEnabled(true);
@@ -58,21 +61,38 @@ void Laufleiste::Gestartet(std::uint64_t sitzungen, double coupsJeSitzung)
     takt_->start();
 }
 
-void Laufleiste::Beendet(bool mitErgebnis, const QString& stand)
+void Laufleiste::SitzungenGestartet(const Hintergrundlauf& lauf, std::uint64_t sitzungen, double coupsJeSitzung)
+{
+    Gestartet(lauf, sitzungen, [sitzungen, coupsJeSitzung](std::uint64_t fertig, double sekunden) {
+        // A window's line has room for the longest form.
+        return QString::fromStdString(rahmen::Fortschrittsstand(fertig, sitzungen, coupsJeSitzung, sekunden,
+                                                                std::numeric_limits<std::size_t>::max()));
+    });
+}
+
+void Laufleiste::Beendet(Laufende ende, const QString& gezeigt)
 {
     takt_->stop();
+    lauf_ = nullptr;
     starten_->setEnabled(true);
     abbrechen_->setEnabled(false);
-    balken_->setValue(mitErgebnis ? Balkenschritte : 0);
-    stand_->setText(stand);
+    balken_->setValue(gezeigt.isEmpty() ? 0 : Balkenschritte);
+    if (ende == Laufende::Ergebnis) {
+        stand_->setText(QStringLiteral("fertig: %1").arg(gezeigt));
+        return;
+    }
+    const QString wie = ende == Laufende::Fehler ? QStringLiteral("fehlgeschlagen") : QStringLiteral("abgebrochen");
+    stand_->setText(gezeigt.isEmpty() ? wie : QStringLiteral("%1; gezeigt wird weiter %2").arg(wie, gezeigt));
 }
+
+QString Laufleiste::Stand() const { return stand_->text(); }
 
 void Laufleiste::Fortschritt()
 {
-    const std::uint64_t fertig = fertig_();
-    balken_->setValue(
-        static_cast<int>(static_cast<double>(fertig) / static_cast<double>(sitzungen_) * Balkenschritte));
-    stand_->setText(Laufstand(fertig, sitzungen_, coupsJeSitzung_, static_cast<double>(uhr_.elapsed()) / 1000.0));
+    if (!lauf_) return;
+    const std::uint64_t fertig = std::min(lauf_->Stand(), umfang_);
+    balken_->setValue(static_cast<int>(static_cast<double>(fertig) / static_cast<double>(umfang_) * Balkenschritte));
+    stand_->setText(standtext_(fertig, static_cast<double>(uhr_.elapsed()) / 1000.0));
 }
 
 }  // namespace tarvello::auswertung

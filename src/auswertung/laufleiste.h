@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "auswertung/hintergrundlauf.h"
+
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -14,26 +16,38 @@ class QTimer;
 
 namespace tarvello::auswertung {
 
-// The controls of a run of many sessions, as the Simulation and the
-// Vergleich page show them: "Starten", the progress bar, "Abbrechen" (and
-// whatever a page adds after it), and below them a line with the sessions
-// done, coups per second and the time left, or how the run ended.
+// The controls of a run as every page shows them: the start button, the
+// progress bar, "Abbrechen" (and whatever a page adds after it), and below
+// them a line of how far the run is, or how it ended.
 class Laufleiste : public QWidget {
     Q_OBJECT
 public:
-    // `fertig` tells the sessions done so far; it is asked about ten times
-    // a second while a run goes.
-    explicit Laufleiste(std::function<std::uint64_t()> fertig, QWidget* eltern = nullptr);
+    // How far a run is, in words: from the progress and the seconds since
+    // the start.
+    using Standtext = std::function<QString(std::uint64_t fertig, double sekunden)>;
+
+    // `starten`: the start button's text with its & key.
+    explicit Laufleiste(const QString& starten, QWidget* eltern = nullptr);
 
     // A button after "Abbrechen".
     void Dazu(QWidget* knopf);
 
-    // A run of `sitzungen` sessions, each playing `coupsJeSitzung` coups,
-    // has started.
-    void Gestartet(std::uint64_t sitzungen, double coupsJeSitzung);
-    // The run has ended: the bar full when a result is shown, and `stand`
-    // in the line below ("fertig, Seed 7", "abgebrochen").
-    void Beendet(bool mitErgebnis, const QString& stand);
+    // `lauf` has started and counts up to `umfang`; its progress is looked
+    // at about ten times a second.
+    void Gestartet(const Hintergrundlauf& lauf, std::uint64_t umfang, Standtext stand);
+    // A run of `sitzungen` sessions of `coupsJeSitzung` coups each: the
+    // sessions done, coups per second and the time left, in the words of
+    // tarvello-sim's progress line.
+    void SitzungenGestartet(const Hintergrundlauf& lauf, std::uint64_t sitzungen, double coupsJeSitzung);
+    // The run has ended as `ende`; `gezeigt` names the result the page
+    // shows now ("Seed 7", "tisch3.txt"; empty: none), which after a
+    // failure or a cancel is the one from before. The line below tells
+    // both ("abgebrochen; gezeigt wird weiter Seed 7"), the bar is full
+    // while a result is shown.
+    void Beendet(Laufende ende, const QString& gezeigt);
+
+    // The line below the bar.
+    QString Stand() const;
 
 signals:
     void Starten();
@@ -42,11 +56,11 @@ signals:
 private:
     void Fortschritt();
 
-    std::function<std::uint64_t()> fertig_;
+    const Hintergrundlauf* lauf_ = nullptr;
+    std::uint64_t umfang_ = 1;
+    Standtext standtext_;
     QTimer* takt_;
     QElapsedTimer uhr_;
-    std::uint64_t sitzungen_ = 1;
-    double coupsJeSitzung_ = 1;
     QHBoxLayout* zeile_;
     QPushButton* starten_;
     QPushButton* abbrechen_;

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "core/spielauswahl.h"
 #include "permanenzdatei/permanenzformat.h"
 
 namespace tarvello::auswertung {
@@ -16,6 +18,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The start balance and the games a permanence is played with.
+struct Spielvorgaben {
+    std::optional<std::string> Anfangssaldo;  // the start-balance dialog's text; none: the dialog is not used
+    Spielauswahl Spiele;
+};
+
 // A permanence file read into memory, with the format the library detects
 // in it. The text is shared with the runs that play it, on other threads.
 struct Permanenzquelle {
@@ -23,6 +31,9 @@ struct Permanenzquelle {
     QString Name;  // the file's name, as titles and messages show it
     std::shared_ptr<const std::string> Text;
     permanenzdatei::Permanenzformat Erkannt = permanenzdatei::Permanenzformat::Getippt;
+    // A permanence that brings its own start balance and games (a simulated
+    // session, to end where the simulation said): the form's are not used.
+    std::optional<Spielvorgaben> Vorgaben;
 
     // Throws Ladefehler for a folder, a missing, unreadable or empty file,
     // and for text that is not UTF-8 (with the line where it stops).

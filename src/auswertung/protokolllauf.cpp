@@ -1,56 +1,76 @@
 #include "auswertung/protokolllauf.h"
 
-#include <QByteArray>
-#include <utility>
+#include <QProgressDialog>
+#include <QTimer>
+#include <algorithm>
 
 #include "auswertung/dateiablage.h"
-#include "bericht/jsonprotokoll.h"
-#include "rahmen/ausgabe.h"
-#include "rahmen/heute.h"
+#include "auswertung/hintergrundlauf.h"
 
 namespace tarvello::auswertung {
+namespace {
 
-std::string Zustandsprotokoll(const Backtestvorhaben& vorhaben, const std::atomic<bool>* abbruch)
+constexpr int Takt = 100;  // ms between two looks at the progress
+constexpr int Schritte = 1000;
+constexpr int Anzeigeverzug = 400;  // ms: a short log is written before the dialog would show
+
+}  // namespace
+
+Protokolllauf::Protokolllauf(QWidget* fenster)
+    : QObject(fenster),
+      fenster_(fenster),
+      lauf_(new Hintergrundlauf(QStringLiteral("Nicht genug Arbeitsspeicher für dieses Protokoll."), this)),
+      takt_(new QTimer(this))
 {
-    std::string text;
-    rahmen::Ausgabe ausgabe(text);
-    bericht::JsonProtokoll protokoll(ausgabe);
-    backtest::Backtestauftrag auftrag;
-    // The log shows the window's labels, the date among them, as the
-    // command-line tool does on the same day.
-    auftrag.Heute = rahmen::Heute();
-    auftrag.Vorspann = vorhaben.Vorspann;
-    auftrag.Abbruch = abbruch;
-    backtest::Backtest(*vorhaben.Quelle.Text, vorhaben.Format, auftrag, &protokoll);
-    ausgabe.Leeren();
-    return text;
+    takt_->setInterval(Takt);
+    connect(takt_, &QTimer::timeout, this, &Protokolllauf::Fortschritt);
+    connect(lauf_, &Hintergrundlauf::Beendet, this, &Protokolllauf::Abschliessen);
 }
 
-Protokolllauf::Protokolllauf(QObject* eltern) : QObject(eltern), faden_(new Hintergrundlauf(this))
+Protokolllauf::~Protokolllauf() { delete lauf_; }
+
+bool Protokolllauf::Starten(Protokollauftrag auftrag, const QString& pfad)
 {
-    connect(faden_, &Hintergrundlauf::Beendet, this, [this] { emit Beendet(std::exchange(fehler_, {})); });
+    if (lauf_->Laeuft()) return false;
+    umfang_ = std::max<std::uint64_t>(1, auftrag.Umfang);
+    dialog_ = new QProgressDialog(QStringLiteral("Das Protokoll von %1 wird geschrieben …").arg(auftrag.Name),
+                                  QStringLiteral("Abbrechen"), 0, Schritte, fenster_);
+    dialog_->setWindowTitle(QStringLiteral("Protokoll speichern"));
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setMinimumDuration(Anzeigeverzug);
+    dialog_->setValue(0);
+    connect(dialog_, &QProgressDialog::canceled, this, &Protokolllauf::Abbrechen);
+    lauf_->Starten([schreiben = std::move(auftrag.Schreiben), pfad](Laufsteuerung& steuerung) {
+        StromAblegen(pfad, [&](rahmen::Ausgabe& ausgabe) { schreiben(ausgabe, steuerung); });
+        return std::shared_ptr<const void>();
+    });
+    takt_->start();
+    return true;
 }
 
-Protokolllauf::~Protokolllauf() { delete faden_; }
+void Protokolllauf::Abbrechen() { lauf_->Abbrechen(); }
 
-bool Protokolllauf::Starten(const Backtestvorhaben& vorhaben, const QString& pfad)
+bool Protokolllauf::Laeuft() const { return lauf_->Laeuft(); }
+
+double Protokolllauf::Anteil() const
 {
-    if (Laeuft()) return false;
-    fehler_.clear();
-    return faden_->Starten([this, vorhaben, pfad] { Ausfuehren(vorhaben, pfad); });
+    return std::min(1.0, static_cast<double>(lauf_->Stand()) / static_cast<double>(umfang_));
 }
 
-// On the run's thread.
-void Protokolllauf::Ausfuehren(const Backtestvorhaben& vorhaben, const QString& pfad)
+void Protokolllauf::Fortschritt()
 {
-    QString ablage;
-    const QString lauf = Fehlermeldung(
-        [&] {
-            const std::string text = Zustandsprotokoll(vorhaben, faden_->Abbruch());
-            ablage = DateiAblegen(pfad, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
-        },
-        QStringLiteral("Nicht genug Arbeitsspeicher für das Protokoll dieser Permanenz."));
-    fehler_ = lauf.isEmpty() ? ablage : lauf;
+    if (dialog_) dialog_->setValue(static_cast<int>(Anteil() * Schritte));
+}
+
+void Protokolllauf::Abschliessen()
+{
+    takt_->stop();
+    if (dialog_) dialog_->deleteLater();
+    dialog_ = nullptr;
+    const bool geschrieben = lauf_->Ende() == Laufende::Ergebnis;
+    emit Beendet(geschrieben, lauf_->Ende() == Laufende::Fehler ? lauf_->Meldung() : QString());
 }
 
 }  // namespace tarvello::auswertung

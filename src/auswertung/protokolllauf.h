@@ -1,47 +1,53 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
-#include <atomic>
-#include <string>
+#include <cstdint>
 
-#include "auswertung/backtestbefund.h"
-#include "auswertung/hintergrundlauf.h"
+#include "auswertung/protokollauftrag.h"
+
+class QProgressDialog;
+class QTimer;
+class QWidget;
 
 namespace tarvello::auswertung {
 
-// The state log of a backtest (one JSON line per line played, as
-// tarvello-replay --json writes it) made and saved on a thread of its own:
-// a permanence of a million spins gives a log of some hundred megabytes,
-// which takes longer than the window may wait.
+class Hintergrundlauf;
+
+// Saving a result's log: played again from the result's plan on a thread of
+// its own and streamed into the file, whole or not at all, with a progress
+// dialog and "Abbrechen". The window keeps answering, and no log is held in
+// memory, however long.
 class Protokolllauf : public QObject {
     Q_OBJECT
 public:
-    explicit Protokolllauf(QObject* eltern = nullptr);
-    // Stops a run still going and waits for it.
+    // `fenster` carries the progress dialog.
+    explicit Protokolllauf(QWidget* fenster);
     ~Protokolllauf() override;
 
-    // Plays the permanence of `vorhaben` with its directives into the log
-    // and writes it as the file `pfad`; false while another log is being
-    // made.
-    bool Starten(const Backtestvorhaben& vorhaben, const QString& pfad);
-    void Abbrechen() { faden_->Abbrechen(); }
-    bool Laeuft() const { return faden_->Laeuft(); }
+    // Writes the log of `auftrag` as the file `pfad`; false while another
+    // log is being written.
+    bool Starten(Protokollauftrag auftrag, const QString& pfad);
+    void Abbrechen();
+    bool Laeuft() const;
+    // The share written so far, 0 to 1.
+    double Anteil() const;
 
 signals:
-    // The German reason of a failure, empty when the file was written or
-    // the run cancelled (then nothing was written).
-    void Beendet(const QString& fehler);
+    // The log is written (`geschrieben`), or not: cancelled (no `meldung`)
+    // or failed with the German reason.
+    void Beendet(bool geschrieben, const QString& meldung);
 
 private:
-    void Ausfuehren(const Backtestvorhaben& vorhaben, const QString& pfad);
+    void Fortschritt();
+    void Abschliessen();
 
-    Hintergrundlauf* faden_;
-    QString fehler_;  // written by the thread, read after it ended
+    QWidget* fenster_;
+    Hintergrundlauf* lauf_;
+    QTimer* takt_;
+    QPointer<QProgressDialog> dialog_;
+    std::uint64_t umfang_ = 1;
 };
-
-// The state log of `vorhaben`'s permanence, collected in memory. Throws as
-// backtest::Backtest does.
-std::string Zustandsprotokoll(const Backtestvorhaben& vorhaben, const std::atomic<bool>* abbruch = nullptr);
 
 }  // namespace tarvello::auswertung

@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "auswertung/ablesung.h"
-#include "auswertung/backtestbefund.h"
-#include "zeichnung/saldodiagramm.h"
 
 namespace tarvello::auswertung {
 namespace {
@@ -19,37 +16,27 @@ QString Zahl(std::int64_t wert) { return QLocale(QLocale::German).toString(stati
 
 }  // namespace
 
-Saldodiagrammfeld::Saldodiagrammfeld(QWidget* eltern) : QWidget(eltern)
+Saldodiagrammfeld::Saldodiagrammfeld(QWidget* eltern)
+    : Ergebnisdiagramm(QStringLiteral("Saldoverlauf"),
+                       QStringLiteral("Noch keine Auswertung.\nDatei → „Öffnen…“ wählt eine Permanenz, "
+                                      "„Auswerten“ spielt sie durch."),
+                       eltern)
 {
-    setMinimumSize(320, 200);
-    setMouseTracking(true);
-    setAccessibleName(QStringLiteral("Saldoverlauf"));
-    setAccessibleDescription(QStringLiteral("Diagramm des Saldos über die Coups"));
     setToolTip(QStringLiteral("Ziehen wählt einen Bereich von Coups, Doppelklick zeigt wieder alle."));
 }
 
 void Saldodiagrammfeld::Zeigen(std::shared_ptr<const Backtestbefund> befund)
 {
-    befund_ = std::move(befund);
     // Drawn with the result, at the size shown when the run began.
-    bild_ = befund_ ? befund_->Bild() : QImage();
-    if (!bild_.isNull())
-        flaeche_ = zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
-    if (befund_) setAccessibleDescription(befund_->Titel());
-    update();
-}
-
-void Saldodiagrammfeld::Malen(QPainter& maler, const QSize& groesse) const
-{
-    if (!befund_) return;
-    zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Zeichnen(maler, groesse);
+    bild_ = befund ? befund->Bild() : QImage();
+    if (!bild_.isNull()) flaeche_ = befund->Diagramm().Flaeche(size());
+    Ergebnisdiagramm::Zeigen(std::move(befund));
 }
 
 QRectF Saldodiagrammfeld::Flaeche() const
 {
-    if (!befund_) return {};
     if (!bild_.isNull() && bild_.size() == size() * devicePixelRatio()) return flaeche_;
-    return zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
+    return Ergebnisdiagramm::Flaeche();
 }
 
 std::int64_t Saldodiagrammfeld::CoupBei(int x) const
@@ -58,7 +45,8 @@ std::int64_t Saldodiagrammfeld::CoupBei(int x) const
     const TarvelloSaldoverlauf& v = befund_->Verlauf();
     const QRectF f = Flaeche();
     const double anteil = std::clamp((x - f.left()) / f.width(), 0.0, 1.0);
-    return v.VorCoups + std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(anteil * static_cast<double>(v.Coups))));
+    return v.VorCoups +
+           std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(anteil * static_cast<double>(v.Coups))));
 }
 
 // The column of the series that holds the coup: what the chart drew there.
@@ -83,45 +71,28 @@ QString Saldodiagrammfeld::Ablesung(int x) const
         .arg(coups, saldo, QLocale(QLocale::German).toString(s->Erwartung, 'f', 1));
 }
 
-void Saldodiagrammfeld::paintEvent(QPaintEvent*)
+void Saldodiagrammfeld::Zeichnen(QPainter& maler)
 {
-    QPainter maler(this);
-    if (!befund_) {
-        maler.fillRect(rect(), palette().base());
-        maler.setPen(palette().color(QPalette::PlaceholderText));
-        maler.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                       QStringLiteral("Noch keine Auswertung.\nDatei → „Öffnen…“ wählt eine Permanenz, "
-                                      "„Auswerten“ spielt sie durch."));
-        return;
-    }
     if (bild_.size() != size() * devicePixelRatio()) {
         bild_ = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
         bild_.setDevicePixelRatio(devicePixelRatio());
         QPainter bildmaler(&bild_);
         Malen(bildmaler, size());
-        flaeche_ = zeichnung::Saldodiagramm(befund_->Verlauf(), befund_->Titel()).Flaeche(size());
+        flaeche_ = befund_->Diagramm().Flaeche(size());
     }
     maler.drawImage(0, 0, bild_);
-    Hinweise(maler);
 }
 
-// The range being dragged, the line under the mouse and its readout.
-void Saldodiagrammfeld::Hinweise(QPainter& maler) const
+// The range being dragged, then the line under the mouse and its readout.
+void Saldodiagrammfeld::Hinweise(QPainter& maler)
 {
     const QRectF f = Flaeche();
-    if (ziehen_ >= 0 && maus_ >= 0) {
-        const double links = std::clamp<double>(std::min(ziehen_, maus_), f.left(), f.right());
-        const double rechts = std::clamp<double>(std::max(ziehen_, maus_), f.left(), f.right());
+    if (ziehen_ >= 0 && Maus() >= 0) {
+        const double links = std::clamp<double>(std::min(ziehen_, Maus()), f.left(), f.right());
+        const double rechts = std::clamp<double>(std::max(ziehen_, Maus()), f.left(), f.right());
         maler.fillRect(QRectF(links, f.top(), rechts - links, f.height()), QColor(31, 78, 156, 40));
     }
-    const QString text = maus_ >= 0 ? Ablesung(maus_) : QString();
-    if (!text.isEmpty()) AblesungZeichnen(maler, f, maus_, text, font());
-}
-
-void Saldodiagrammfeld::mouseMoveEvent(QMouseEvent* ereignis)
-{
-    maus_ = static_cast<int>(ereignis->position().x());
-    update();
+    Diagrammfeld::Hinweise(maler);
 }
 
 void Saldodiagrammfeld::mousePressEvent(QMouseEvent* ereignis)
@@ -145,12 +116,6 @@ void Saldodiagrammfeld::mouseDoubleClickEvent(QMouseEvent*)
 {
     ziehen_ = -1;
     emit GanzerVerlaufGewuenscht();
-}
-
-void Saldodiagrammfeld::leaveEvent(QEvent*)
-{
-    maus_ = -1;
-    update();
 }
 
 }  // namespace tarvello::auswertung

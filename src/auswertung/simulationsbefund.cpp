@@ -1,17 +1,17 @@
 #include "auswertung/simulationsbefund.h"
 
+#include "auswertung/csvtext.h"
 #include "bericht/diagrammtitel.h"
 #include "bericht/simulationsposten.h"
+#include "bericht/sitzungszeilen.h"
 #include "rahmen/ausgabe.h"
 
 namespace tarvello::auswertung {
 
-Simulationsbefund::Simulationsbefund(simulation::Simulationsauftrag auftrag, bool seedGezogen,
-                                     simulation::Simulationsergebnis ergebnis, std::string sitzungszeilen)
-    : auftrag_(std::move(auftrag)),
-      lauf_(bericht::Laufbeschreibung::Aus(auftrag_, seedGezogen)),
-      ergebnis_(std::move(ergebnis)),
-      sitzungszeilen_(std::move(sitzungszeilen))
+Simulationsbefund::Simulationsbefund(Simulationsvorhaben vorhaben, simulation::Simulationsergebnis ergebnis)
+    : vorhaben_(std::move(vorhaben)),
+      lauf_(bericht::Laufbeschreibung::Aus(vorhaben_.Auftrag, vorhaben_.SeedGezogen)),
+      ergebnis_(std::move(ergebnis))
 {
     // The series points into the result's columns, which live here now.
     if (ergebnis_.Faecher) daten_ = ergebnis_.Faecher->AlsDaten();
@@ -25,13 +25,35 @@ std::vector<bericht::Posten> Simulationsbefund::Posten() const
     return posten;
 }
 
-std::string Simulationsbefund::JsonZeilen() const
+QByteArray Simulationsbefund::AlsCsv() const
 {
-    std::string text = sitzungszeilen_;
-    rahmen::Ausgabe ausgabe(text);
-    bericht::ZusammenfassungAlsJson(ausgabe, lauf_, ergebnis_);
-    ausgabe.Leeren();
-    return text;
+    Csvtext csv;
+    csv.Posten("Tarvello-Simulation", bericht::Laufposten(lauf_, ergebnis_));
+    csv.Posten("Ergebnis", bericht::Ergebnisposten(lauf_, ergebnis_));
+    return csv.Text();
+}
+
+std::shared_ptr<const Simulationsbefund> Simulationsarbeit(Simulationsvorhaben vorhaben, Laufsteuerung& steuerung)
+{
+    simulation::Simulationsergebnis ergebnis = simulation::Simulieren(vorhaben.Auftrag, Gesteuert(steuerung));
+    return std::make_shared<const Simulationsbefund>(std::move(vorhaben), std::move(ergebnis));
+}
+
+QString Simulationsbefund::Kennung() const { return QStringLiteral("Seed %1").arg(Auftrag().Seed); }
+
+QString Simulationsbefund::Dateistamm() const { return QStringLiteral("simulation-seed-%1").arg(Auftrag().Seed); }
+
+Protokollauftrag Simulationsbefund::Protokoll() const
+{
+    const Simulationsvorhaben& vorhaben = vorhaben_;
+    return {QStringLiteral("Simulation mit Seed %1").arg(vorhaben.Auftrag.Seed), vorhaben.Auftrag.Sitzungen,
+            [vorhaben](rahmen::Ausgabe& ausgabe, Laufsteuerung& steuerung) {
+                bericht::Sitzungszeilen sitzungen(ausgabe);
+                const simulation::Simulationsergebnis ergebnis =
+                    simulation::Simulieren(vorhaben.Auftrag, Gesteuert(steuerung, &sitzungen));
+                bericht::ZusammenfassungAlsJson(
+                    ausgabe, bericht::Laufbeschreibung::Aus(vorhaben.Auftrag, vorhaben.SeedGezogen), ergebnis);
+            }};
 }
 
 }  // namespace tarvello::auswertung

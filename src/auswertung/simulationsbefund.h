@@ -1,43 +1,63 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-
-#include <string>
+#include <memory>
 #include <vector>
 
+#include "auswertung/laufsteuerung.h"
+#include "auswertung/protokollauftrag.h"
+#include "auswertung/simulationsvorhaben.h"
 #include "bericht/posten.h"
 #include "bericht/simulationsbericht.h"
 #include "simulation/simulation.h"
 #include "zeichnung/diagrammdaten.h"
+#include "zeichnung/faecherdiagramm.h"
 
 namespace tarvello::auswertung {
 
-// A finished simulation as the page shows it: the order (seed included, so
-// that a session can be made again), the run's description and what the
-// simulation library made of it, with the fan chart's series and title.
+class Simulationsbefund;
+
+// A simulation run's work, on its thread, with the fan chart's columns.
+// Throws as simulation::Simulieren.
+std::shared_ptr<const Simulationsbefund> Simulationsarbeit(Simulationsvorhaben vorhaben, Laufsteuerung& steuerung);
+
+// A finished simulation as the page shows it: its plan (seed included, so
+// that a session or the log can be made again), the run's description and
+// what the simulation library made of it, with the fan chart's series and
+// title.
 class Simulationsbefund {
 public:
-    // `sitzungszeilen`: the sessions' JSON lines, collected as they were
-    // played.
-    Simulationsbefund(simulation::Simulationsauftrag auftrag, bool seedGezogen,
-                      simulation::Simulationsergebnis ergebnis, std::string sitzungszeilen = {});
+    Simulationsbefund(Simulationsvorhaben vorhaben, simulation::Simulationsergebnis ergebnis);
+    // The chart's series point into the result held here.
+    Simulationsbefund(const Simulationsbefund&) = delete;
+    Simulationsbefund& operator=(const Simulationsbefund&) = delete;
 
-    const simulation::Simulationsauftrag& Auftrag() const { return auftrag_; }
+    const Simulationsvorhaben& Vorhaben() const { return vorhaben_; }
+    const simulation::Simulationsauftrag& Auftrag() const { return vorhaben_.Auftrag; }
     const bericht::Laufbeschreibung& Lauf() const { return lauf_; }
     const simulation::Simulationsergebnis& Ergebnis() const { return ergebnis_; }
     const TarvelloFaecher& Faecher() const { return daten_; }
     const QString& Titel() const { return titel_; }
+    // A fan when the order asked for its columns.
+    bool HatDiagramm() const { return ergebnis_.Faecher.has_value(); }
+    zeichnung::Faecherdiagramm Diagramm() const { return {daten_, titel_}; }
     // The report's lines, what was played and what came of it.
     std::vector<bericht::Posten> Posten() const;
-    // The run as tarvello-sim --json writes it: a line per session, then
-    // the summary.
-    std::string JsonZeilen() const;
+    // The report as CSV, in the order of the text report: its heading and
+    // what was played, then what came of it.
+    QByteArray AlsCsv() const;
+    // The run as tarvello-sim --json writes it (a line per session, then
+    // the summary), played again from the plan when it is saved.
+    Protokollauftrag Protokoll() const;
+    // The run's seed, for the run's controls and the names of the exports.
+    QString Kennung() const;
+    QString Dateistamm() const;
 
 private:
-    simulation::Simulationsauftrag auftrag_;
+    Simulationsvorhaben vorhaben_;
     bericht::Laufbeschreibung lauf_;
     simulation::Simulationsergebnis ergebnis_;
-    std::string sitzungszeilen_;
     TarvelloFaecher daten_{};
     QString titel_;
 };

@@ -1,16 +1,16 @@
 #include "auswertung/vergleichsbefund.h"
 
+#include "auswertung/csvtext.h"
 #include "bericht/diagrammtitel.h"
+#include "bericht/sitzungszeilen.h"
 #include "rahmen/ausgabe.h"
 
 namespace tarvello::auswertung {
 
-Vergleichsbefund::Vergleichsbefund(simulation::Simulationsauftrag auftrag, bool seedGezogen,
-                                   simulation::Vergleichsergebnis vergleich, std::string sitzungszeilen)
-    : auftrag_(std::move(auftrag)),
-      seedGezogen_(seedGezogen),
+Vergleichsbefund::Vergleichsbefund(Vergleichsvorhaben vorhaben, simulation::Vergleichsergebnis vergleich)
+    : vorhaben_(std::move(vorhaben)),
       vergleich_(std::move(vergleich)),
-      sitzungszeilen_(std::move(sitzungszeilen)),
+      kopf_(bericht::Vergleichskopf(vergleich_, vorhaben_.Lauf.SeedGezogen)),
       varianten_(bericht::Variantentabelle(vergleich_)),
       differenzen_(bericht::Differenzentabelle(vergleich_)),
       bild_(vergleich_),
@@ -19,13 +19,37 @@ Vergleichsbefund::Vergleichsbefund(simulation::Simulationsauftrag auftrag, bool 
 {
 }
 
-std::string Vergleichsbefund::JsonZeilen() const
+QByteArray Vergleichsbefund::AlsCsv() const
 {
-    std::string text = sitzungszeilen_;
-    rahmen::Ausgabe ausgabe(text);
-    bericht::VergleichAlsJson(ausgabe, vergleich_);
-    ausgabe.Leeren();
-    return text;
+    Csvtext csv;
+    csv.Zeile({bericht::Vergleichsueberschrift(vergleich_)});
+    for (const bericht::Vergleichszeile& zeile : kopf_) csv.Zeile({zeile.Name, zeile.Werte.front()});
+    csv.Leerzeile();
+    csv.Tabelle("Varianten", varianten_);
+    csv.Tabelle("Gepaarte Differenzen zur Referenz (Variante 1)", differenzen_);
+    return csv.Text();
+}
+
+std::shared_ptr<const Vergleichsbefund> Vergleichsarbeit(Vergleichsvorhaben vorhaben, Laufsteuerung& steuerung)
+{
+    simulation::Vergleichsergebnis vergleich =
+        simulation::Vergleichen(vorhaben.Lauf.Auftrag, vorhaben.Varianten, Gesteuert(steuerung));
+    return std::make_shared<const Vergleichsbefund>(std::move(vorhaben), std::move(vergleich));
+}
+
+QString Vergleichsbefund::Kennung() const { return QStringLiteral("Seed %1").arg(Auftrag().Seed); }
+
+QString Vergleichsbefund::Dateistamm() const { return QStringLiteral("vergleich-seed-%1").arg(Auftrag().Seed); }
+
+Protokollauftrag Vergleichsbefund::Protokoll() const
+{
+    const Vergleichsvorhaben& vorhaben = vorhaben_;
+    return {QStringLiteral("Vergleich mit Seed %1").arg(vorhaben.Lauf.Auftrag.Seed), vorhaben.Lauf.Auftrag.Sitzungen,
+            [vorhaben](rahmen::Ausgabe& ausgabe, Laufsteuerung& steuerung) {
+                bericht::Sitzungszeilen sitzungen(ausgabe);
+                bericht::VergleichAlsJson(ausgabe, simulation::Vergleichen(vorhaben.Lauf.Auftrag, vorhaben.Varianten,
+                                                                           Gesteuert(steuerung, &sitzungen)));
+            }};
 }
 
 }  // namespace tarvello::auswertung

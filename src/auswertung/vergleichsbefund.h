@@ -1,47 +1,72 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
-#include <string>
+#include <vector>
 
+#include "auswertung/laufsteuerung.h"
+#include "auswertung/protokollauftrag.h"
+#include "auswertung/simulationsvorhaben.h"
 #include "bericht/vergleichsbericht.h"
+#include "simulation/variante.h"
 #include "simulation/vergleich.h"
 #include "simulation/vergleichsbild.h"
 #include "zeichnung/diagrammdaten.h"
+#include "zeichnung/vergleichsdiagramm.h"
 
 namespace tarvello::auswertung {
 
-// A finished comparison as the Vergleich page shows it: the order common to
-// all variants (seed included), what the simulation library made of the
-// variants, the two tables of the report and the chart's series and title.
+// What a comparison was asked to play: the order common to all variants
+// (seed included) and the variants, the first the reference.
+struct Vergleichsvorhaben {
+    Simulationsvorhaben Lauf;
+    std::vector<simulation::Variante> Varianten;
+};
+
+class Vergleichsbefund;
+
+// A comparison run's work, on its thread. Throws as simulation::Vergleichen.
+std::shared_ptr<const Vergleichsbefund> Vergleichsarbeit(Vergleichsvorhaben vorhaben, Laufsteuerung& steuerung);
+
+// A finished comparison as the Vergleich page shows it: its plan, what the
+// simulation library made of the variants, the head and the two tables of
+// the report, and the chart's series and title.
 class Vergleichsbefund {
 public:
-    // `sitzungszeilen`: the sessions' JSON lines of every variant, collected
-    // as they were played.
-    Vergleichsbefund(simulation::Simulationsauftrag auftrag, bool seedGezogen, simulation::Vergleichsergebnis vergleich,
-                     std::string sitzungszeilen = {});
+    Vergleichsbefund(Vergleichsvorhaben vorhaben, simulation::Vergleichsergebnis vergleich);
     // The chart's series point into the comparison held here.
     Vergleichsbefund(const Vergleichsbefund&) = delete;
     Vergleichsbefund& operator=(const Vergleichsbefund&) = delete;
 
-    const simulation::Simulationsauftrag& Auftrag() const { return auftrag_; }
-    bool SeedGezogen() const { return seedGezogen_; }
+    const Vergleichsvorhaben& Vorhaben() const { return vorhaben_; }
+    const simulation::Simulationsauftrag& Auftrag() const { return vorhaben_.Lauf.Auftrag; }
     const simulation::Vergleichsergebnis& Vergleich() const { return vergleich_; }
+    // What was played, as the text report opens: sessions, seed, ruin line,
+    // reference.
+    const std::vector<bericht::Vergleichszeile>& Kopf() const { return kopf_; }
     // The figures of the single report, a column per variant; and the
     // paired differences to the first variant, a column per other variant.
     const bericht::Vergleichstabelle& Varianten() const { return varianten_; }
     const bericht::Vergleichstabelle& Differenzen() const { return differenzen_; }
     const TarvelloVergleich& Daten() const { return daten_; }
     const QString& Titel() const { return titel_; }
-    // The run as tarvello-sim --json writes it with the same variants: a
-    // line per session and variant, then the comparison.
-    std::string JsonZeilen() const;
+    bool HatDiagramm() const { return daten_.AnzahlVarianten > 0; }
+    zeichnung::Vergleichsdiagramm Diagramm() const { return {daten_, titel_}; }
+    // The report as CSV: its heading and head, then both tables.
+    QByteArray AlsCsv() const;
+    // The run as tarvello-sim --json writes it with the same variants (a
+    // line per session and variant, then the comparison), played again
+    // from the plan when it is saved.
+    Protokollauftrag Protokoll() const;
+    // The run's seed, for the run's controls and the names of the exports.
+    QString Kennung() const;
+    QString Dateistamm() const;
 
 private:
-    simulation::Simulationsauftrag auftrag_;
-    bool seedGezogen_;
+    Vergleichsvorhaben vorhaben_;
     simulation::Vergleichsergebnis vergleich_;
-    std::string sitzungszeilen_;
+    std::vector<bericht::Vergleichszeile> kopf_;
     bericht::Vergleichstabelle varianten_;
     bericht::Vergleichstabelle differenzen_;
     simulation::Vergleichsbild bild_;

@@ -1,33 +1,32 @@
 #pragma once
 
 #include <QStringList>
-#include <QWidget>
-#include <cstdint>
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
+#include "auswertung/ergebnisseite.h"
+#include "auswertung/laufformular.h"
+#include "auswertung/systemformular.h"
+#include "auswertung/vergleichsbefund.h"
+#include "auswertung/vergleichsdiagrammfeld.h"
+
+class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace tarvello::auswertung {
 
-class Laufleiste;
-class Vergleichsbefund;
-class Vergleichsdiagrammfeld;
-class Vergleichslauf;
 class Vergleichsmodell;
 
 // The Vergleich page: variants of the system's settings (games, start
 // balance, session stops), each added from the fields to a list and
 // removable from it, played on the same spins by "Starten" with the
-// options common to all; the variants' figures side by side, their paired
-// differences to the first, and the chart of their medians and bands.
-class Vergleichsseite : public QWidget {
+// options common to all; what was played, the variants' figures side by
+// side, their paired differences to the first, and the chart of their
+// medians and bands.
+class Vergleichsseite : public Ergebnisseite<Vergleichsbefund, Vergleichsdiagrammfeld> {
     Q_OBJECT
 public:
     explicit Vergleichsseite(QWidget* eltern = nullptr);
-    ~Vergleichsseite() override;
 
     // A variant from the variant fields, checked as tarvello-sim checks
     // --variante; false (message box) when a value is refused or the list
@@ -42,43 +41,23 @@ public:
     // Starts with the form's values and the list; false when one is
     // refused (message box) or a run is going. An empty seed is drawn.
     bool Starten();
-    void Abbrechen();
-    bool Laeuft() const;
 
-    const std::shared_ptr<const Vergleichsbefund>& Befund() const { return befund_; }
     const Vergleichsmodell& Variantentabelle() const { return *varianten_; }
     const Vergleichsmodell& Differenzentabelle() const { return *differenzen_; }
-    Vergleichsdiagrammfeld& Diagramm() const { return *diagramm_; }
+    // What the comparison shown played, as its report's head.
+    QString Kopf() const;
 
-    void EinstellungenLesen();
-    void EinstellungenSchreiben() const;
-
-signals:
-    void Beendet();
+protected:
+    void Zeigen(std::shared_ptr<const Vergleichsbefund> befund) override;
 
 private:
-    QWidget* Formular();
     QWidget* Variantenwahl();
-    void Zeigen(std::shared_ptr<const Vergleichsbefund> befund);
-    void Fehler(const QString& meldung);
+    QWidget* Berichtsteil();
 
-    std::shared_ptr<const Vergleichsbefund> befund_;
-    Vergleichslauf* lauf_;
-    Laufleiste* leiste_;
-
-    QLineEdit* sitzungenFeld_;
-    QLineEdit* coupsFeld_;
-    QLineEdit* seedFeld_;
-    QLineEdit* threadsFeld_;
-    QLineEdit* ruinFeld_;
-    QComboBox* spiele_;
-    QLineEdit* anfangssaldoFeld_;
-    QLineEdit* gewinnFeld_;
-    QLineEdit* verlustFeld_;
+    Laufformular laufformular_;
+    Systemformular einstellungen_{Systemformular::Stopps::Mit};
     QListWidget* liste_;
-    QPushButton* hinzufuegen_;
-    QPushButton* entfernen_;
-    Vergleichsdiagrammfeld* diagramm_;
+    QLabel* kopf_;
     Vergleichsmodell* varianten_;
     Vergleichsmodell* differenzen_;
 };

@@ -5,13 +5,13 @@
 #include "backtest/coupwerte.h"
 #include "backtest/zeilenziel.h"
 #include "core/strtoint.h"
+#include "permanenzdatei/datenfehler.h"
 #include "permanenzdatei/direktive.h"
 #include "permanenzdatei/permanenzformat.h"
 #include "permanenzdatei/zahlenleser.h"
 #include "permanenzdatei/zeilenleser.h"
 #include "rahmen/abgebrochen.h"
 #include "rahmen/utf8.h"
-#include "rahmen/werkzeugfehler.h"
 
 namespace tarvello::backtest {
 namespace {
@@ -35,7 +35,7 @@ public:
         if (!leser_.NaechsteZeile(text)) return false;
         zeile = leser_.Zeilennummer();
         if (!rahmen::IstGueltigesUtf8(text))
-            throw rahmen::Werkzeugfehler("Zeile " + std::to_string(zeile) + " ist kein gültiges UTF-8");
+            throw permanenzdatei::Datenfehler("Zeile " + std::to_string(zeile) + " ist kein gültiges UTF-8", zeile);
         return true;
     }
 

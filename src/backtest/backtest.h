@@ -60,8 +60,9 @@ const Ergebnis& ZeileSpielen(Sitzung& sitzung, std::string_view zeile);
 // Plays a permanence from the descriptor through a fresh session, as the
 // window would play it from its start, each line (typed format) or each
 // number (list) handed to `ziel` as it is played. Throws
-// rahmen::Werkzeugfehler at a line that is not valid UTF-8, at a data error
-// of the list, or when reading fails: what was played before has reached
+// permanenzdatei::Datenfehler (a rahmen::Werkzeugfehler with the place) at
+// a line that is not valid UTF-8 or a data error of the list, and
+// rahmen::Werkzeugfehler when reading fails: what was played before has reached
 // `ziel` by then, its Ende() not. Throws rahmen::Abgebrochen when the
 // caller stopped it.
 Backtestergebnis Backtest(int fd, permanenzdatei::Permanenzformat format, const Backtestauftrag& auftrag,

@@ -327,20 +327,29 @@ std::vector<std::string> Urteile(const simulation::Vergleichsergebnis& vergleich
     return urteile;
 }
 
-void VergleichSchreiben(Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich, bool seedGezogen)
+std::string Vergleichsueberschrift(const simulation::Vergleichsergebnis& vergleich)
+{
+    return "Tarvello-Simulation: Vergleich von " + std::to_string(vergleich.Varianten.size()) +
+           " Varianten auf denselben Zahlen";
+}
+
+std::vector<Vergleichszeile> Vergleichskopf(const simulation::Vergleichsergebnis& vergleich, bool seedGezogen)
 {
     const simulation::Simulationsauftrag& auftrag = vergleich.Varianten.front().Auftrag;
-    aus.Text("Tarvello-Simulation: Vergleich von " + std::to_string(vergleich.Varianten.size()) +
-             " Varianten auf denselben Zahlen");
-    aus.Zeilenende();
-    const std::vector<Vergleichszeile> lauf = {
+    return {
         {"Sitzungen", {Ganzzahl(auftrag.Sitzungen) + " zu je " + Ganzzahl(auftrag.Coups) + " Coups"}},
         {"Seed", {std::to_string(auftrag.Seed) +
                   (seedGezogen ? " (gezogen; wiederholen mit --seed " + std::to_string(auftrag.Seed) + ")" : "")}},
         {"Ruin", {"Saldo ≤ " + Ganzzahl(auftrag.Ruin)}},
         {"Referenz", {"Variante 1 (" + vergleich.Varianten.front().Einstellungen.Text() + ")"}},
     };
-    for (const Vergleichszeile& zeile : lauf) {
+}
+
+void VergleichSchreiben(Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich, bool seedGezogen)
+{
+    aus.Text(Vergleichsueberschrift(vergleich));
+    aus.Zeilenende();
+    for (const Vergleichszeile& zeile : Vergleichskopf(vergleich, seedGezogen)) {
         Zelle(aus, zeile.Name + ":", Beschriftungsbreite);
         aus.Text(zeile.Werte.front());
         aus.Zeilenende();

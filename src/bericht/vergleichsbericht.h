@@ -40,6 +40,13 @@ std::vector<std::string> Vergleichshinweise(const simulation::Vergleichsergebnis
 // difference table shows it.
 std::vector<std::string> Urteile(const simulation::Vergleichsergebnis& vergleich);
 
+// What was played, as the report opens: its heading ("Tarvello-Simulation:
+// Vergleich von 3 Varianten auf denselben Zahlen"), and a row each for the
+// sessions, the seed, the ruin line and the reference, one text each; so
+// that an export of the tables can be played again.
+std::string Vergleichsueberschrift(const simulation::Vergleichsergebnis& vergleich);
+std::vector<Vergleichszeile> Vergleichskopf(const simulation::Vergleichsergebnis& vergleich, bool seedGezogen);
+
 // The report for people, in German: what was played, the variants side by
 // side, then their paired differences to the reference (variant 1), the
 // paragraphs under them and the verdicts.

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "permanenzdatei/datenfehler.h"
 #include "permanenzdatei/direktive.h"
 #include "rahmen/terminaltext.h"
 #include "rahmen/utf8.h"
-#include "rahmen/werkzeugfehler.h"
 
 namespace tarvello::permanenzdatei {
 namespace {
-
-using rahmen::Werkzeugfehler;
 
 constexpr std::size_t ZitatZeichen = 20;  // characters of a wrong entry that its message quotes
 
@@ -188,7 +186,7 @@ void Zahlenleser::ZahlLesen(int erstes, Permanenzeintrag& eintrag)
         }
     }
     eintrag.Zahl = Radzahl(zahl_, laenge);
-    if (eintrag.Zahl < 0) Datenfehler(spalte, laenge);
+    if (eintrag.Zahl < 0) FalscherEintrag(spalte, laenge);
     if (trennerDahinter) {
         // A separator right behind a number is taken along: one round less.
         ++pos_;
@@ -200,7 +198,7 @@ void Zahlenleser::ZahlLesen(int erstes, Permanenzeintrag& eintrag)
 
 // The rest of the wrong entry, as far as its message quotes it, and the
 // message. `gelesen` bytes of it are in zahl_.
-void Zahlenleser::Datenfehler(std::int64_t spalte, std::size_t gelesen)
+void Zahlenleser::FalscherEintrag(std::int64_t spalte, std::size_t gelesen)
 {
     std::string eintrag(zahl_, gelesen);
     bool mehr = false;
@@ -213,8 +211,9 @@ void Zahlenleser::Datenfehler(std::int64_t spalte, std::size_t gelesen)
         if (c == '\r' && Vorschau() == '\n') break;
         eintrag.push_back(static_cast<char>(c));
     }
-    throw Werkzeugfehler("Zeile " + std::to_string(zeile_) + ", Spalte " + std::to_string(spalte) + ": '" +
-                         Zitat(eintrag, mehr) + "' ist keine Zahl des Rades (0 bis 36)");
+    throw Datenfehler("Zeile " + std::to_string(zeile_) + ", Spalte " + std::to_string(spalte) + ": '" +
+                          Zitat(eintrag, mehr) + "' ist keine Zahl des Rades (0 bis 36)",
+                      zeile_, spalte);
 }
 
 // The line from its "!" on; the line end stays unread.
@@ -227,7 +226,7 @@ void Zahlenleser::DirektiveLesen(Permanenzeintrag& eintrag)
         const void* lf = std::memchr(anfang, '\n', puffer_.Ende() - pos_);
         const std::size_t bis = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - anfang) : puffer_.Ende() - pos_;
         if (direktive_.size() + bis > GroessteZeile)
-            throw Werkzeugfehler("Zeile " + std::to_string(zeile_) + " ist länger als 16 MiB");
+            throw Datenfehler("Zeile " + std::to_string(zeile_) + " ist länger als 16 MiB", zeile_);
         direktive_.append(anfang, bis);
         pos_ += bis;
         if (lf) break;
@@ -238,10 +237,11 @@ void Zahlenleser::DirektiveLesen(Permanenzeintrag& eintrag)
     while (direktive_.back() == ' ' || direktive_.back() == '\t') direktive_.pop_back();
 
     const std::string meldungsanfang = "Zeile " + std::to_string(zeile_);
-    if (!rahmen::IstGueltigesUtf8(direktive_)) throw Werkzeugfehler(meldungsanfang + " ist kein gültiges UTF-8");
+    if (!rahmen::IstGueltigesUtf8(direktive_)) throw Datenfehler(meldungsanfang + " ist kein gültiges UTF-8", zeile_);
     if (!Direktive::Erkennen(direktive_))
-        throw Werkzeugfehler(meldungsanfang + ": '" + Zitat(direktive_, false) +
-                             "' ist keine Direktive (!Anfangssaldo, !Maximaler Verlust, !Favoritenspiel, !2/3 Gesetz)");
+        throw Datenfehler(meldungsanfang + ": '" + Zitat(direktive_, false) +
+                              "' ist keine Direktive (!Anfangssaldo, !Maximaler Verlust, !Favoritenspiel, !2/3 Gesetz)",
+                          zeile_);
     eintrag.Text = direktive_;
     eintrag.Zahl = -1;
     eintrag.Zeile = zeile_;

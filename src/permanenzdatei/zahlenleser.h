@@ -35,7 +35,7 @@ struct Permanenzeintrag {
 //
 // A number is written as the wheel writes it: 0 to 36, no sign, no leading
 // zero. Anything else ("00", the American double zero, "07", "37", "x") is a
-// data error, not a typo: the reader throws Werkzeugfehler with its line and
+// data error, not a typo: the reader throws Datenfehler with its line and
 // column. Memory does not grow with the length of a line (only a directive
 // line is held, up to 16 MiB).
 class Zahlenleser {
@@ -48,9 +48,10 @@ public:
     explicit Zahlenleser(std::string_view text);
 
     // The next entry, its text valid until the next call; false at the end
-    // of the input. Throws Werkzeugfehler for a data error ("Zeile 12,
-    // Spalte 7: '00' ist keine Zahl des Rades (0 bis 36)"), a directive line
-    // that is not valid UTF-8 or too long, or when reading fails.
+    // of the input. Throws Datenfehler for a data error ("Zeile 12,
+    // Spalte 7: '00' ist keine Zahl des Rades (0 bis 36)") and a directive
+    // line that is not valid UTF-8 or too long, Werkzeugfehler when reading
+    // fails.
     bool Naechster(Permanenzeintrag& eintrag);
 
     // Bytes read from the input so far.
@@ -73,7 +74,7 @@ private:
     bool IstKopfzeile(int erstes);
     void ZahlLesen(int erstes, Permanenzeintrag& eintrag);
     void DirektiveLesen(Permanenzeintrag& eintrag);
-    [[noreturn]] void Datenfehler(std::int64_t spalte, std::size_t gelesen);
+    [[noreturn]] void FalscherEintrag(std::int64_t spalte, std::size_t gelesen);
 
     Lesepuffer puffer_;
     std::size_t pos_ = 0;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "rahmen/werkzeugfehler.h"
+#include "permanenzdatei/datenfehler.h"
 
 namespace tarvello::permanenzdatei {
 
@@ -43,7 +43,7 @@ bool Zeilenleser::NaechsteZeile(std::string_view& zeile)
 void Zeilenleser::LaengePruefen(std::size_t laenge) const
 {
     if (laenge > GroessteZeile)
-        throw rahmen::Werkzeugfehler("Zeile " + std::to_string(nummer_ + 1) + " ist länger als 16 MiB");
+        throw Datenfehler("Zeile " + std::to_string(nummer_ + 1) + " ist länger als 16 MiB", nummer_ + 1);
 }
 
 // The line from anfang_ to ende (exclusive), without a CR before an LF; the

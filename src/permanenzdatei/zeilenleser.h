@@ -27,8 +27,8 @@ public:
     explicit Zeilenleser(std::string_view text);
 
     // The next line without its line end, valid until the next call; false
-    // at the end of the input. Throws Werkzeugfehler when reading fails or a
-    // line is longer than GroessteZeile.
+    // at the end of the input. Throws Werkzeugfehler when reading fails,
+    // Datenfehler when a line is longer than GroessteZeile.
     bool NaechsteZeile(std::string_view& zeile);
 
     // Number of the line last returned, counting from 1.

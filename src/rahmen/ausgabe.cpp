@@ -16,6 +16,11 @@ Ausgabe::Ausgabe(std::string& sammlung) : Ausgabe(-1)
     sammlung_ = &sammlung;
 }
 
+Ausgabe::Ausgabe(std::function<void(std::string_view block)> ziel) : Ausgabe(-1)
+{
+    ziel_ = std::move(ziel);
+}
+
 // Only a line longer than a block gets here: the buffer grows to hold it.
 char* Ausgabe::Wachsen(std::size_t bytes)
 {
@@ -69,6 +74,12 @@ void Ausgabe::Leeren()
     if (sammlung_) {
         sammlung_->append(puffer_.get(), belegt_);
         belegt_ = 0;
+        return;
+    }
+    if (ziel_) {
+        const std::string_view block(puffer_.get(), belegt_);
+        belegt_ = 0;
+        ziel_(block);
         return;
     }
     const bool geschrieben = AllesSchreiben(fd_, std::string_view(puffer_.get(), belegt_));

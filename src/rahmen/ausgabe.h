@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ public:
     // Collects everything written in `sammlung` instead, for a program that
     // keeps the output in memory (a window's export).
     explicit Ausgabe(std::string& sammlung);
+    // Hands each block to `ziel` instead, for a program that streams the
+    // output into a file of its own (a window's log, through Dateiersatz);
+    // what `ziel` throws comes out of the call that wrote the block.
+    explicit Ausgabe(std::function<void(std::string_view block)> ziel);
 
     void Text(std::string_view text);
     void Zeichen(char c) { Text(std::string_view(&c, 1)); }
@@ -55,6 +60,7 @@ private:
 
     int fd_;
     std::string* sammlung_ = nullptr;
+    std::function<void(std::string_view)> ziel_;
     std::unique_ptr<char[]> puffer_;
     std::size_t groesse_ = 0;
     std::size_t belegt_ = 0;

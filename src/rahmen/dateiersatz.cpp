@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 #include <random>
+#include <utility>
 
 #include "rahmen/abgebrochen.h"
 #include "rahmen/betriebssystem.h"
@@ -38,49 +39,6 @@ std::string Zwischenname(const std::string& ordner)
     return ordner + name;
 }
 
-// The new file, removed again unless it was renamed over the target.
-class Zwischendatei {
-public:
-    Zwischendatei(const std::string& ziel, bool ersetzt)
-    {
-        int fehler = EEXIST;
-        for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
-            pfad_ = Zwischenname(Ordner(ziel));
-            fd_ = NeueDateiAnlegen(pfad_, ersetzt ? ziel : std::string(), fehler);
-        }
-        if (fd_ < 0) throw Schreibfehler(ziel, Grund(fehler));
-    }
-    ~Zwischendatei()
-    {
-        if (fd_ >= 0) DateiAbschliessen(fd_, false);
-        if (!umbenannt_) DateiEntfernen(pfad_);
-    }
-    Zwischendatei(const Zwischendatei&) = delete;
-    Zwischendatei& operator=(const Zwischendatei&) = delete;
-
-    // 0 or the error number of the step that failed.
-    int Schreiben(std::string_view inhalt)
-    {
-        const int fehler = DateiSchreiben(fd_, inhalt.data(), inhalt.size());
-        if (fehler != 0) return fehler;
-        const int fd = fd_;
-        fd_ = -1;
-        return DateiAbschliessen(fd, true);
-    }
-
-    int UmbenennenNach(const std::string& ziel)
-    {
-        const int fehler = DateiUmbenennen(pfad_, ziel);
-        umbenannt_ = fehler == 0;
-        return fehler;
-    }
-
-private:
-    std::string pfad_;
-    int fd_ = -1;
-    bool umbenannt_ = false;
-};
-
 }  // namespace
 
 std::optional<std::string> Schreibhindernis(const std::string& pfad)
@@ -109,14 +67,48 @@ void ZielPruefen(const std::string& pfad)
 
 void DateiErsetzen(const std::string& pfad, std::string_view inhalt)
 {
+    Dateiersatz neu(pfad);
+    neu.Schreiben(inhalt);
+    neu.Abschliessen();
+}
+
+Dateiersatz::Dateiersatz(const std::string& pfad) : ziel_(pfad)
+{
     ZielPruefen(pfad);
     int fehler = 0;
-    Zwischendatei neu(pfad, EintragsartVon(pfad, fehler) == Eintragsart::Datei);
-    if (const int nicht = neu.Schreiben(inhalt); nicht != 0) throw Schreibfehler(pfad, Grund(nicht));
+    // An existing file lends the new one its permissions.
+    const bool ersetzt = EintragsartVon(pfad, fehler) == Eintragsart::Datei;
+    fehler = EEXIST;
+    for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
+        pfad_ = Zwischenname(Ordner(pfad));
+        fd_ = NeueDateiAnlegen(pfad_, ersetzt ? pfad : std::string(), fehler);
+    }
+    if (fd_ < 0) throw Schreibfehler(pfad, Grund(fehler));
+}
+
+Dateiersatz::~Dateiersatz()
+{
+    if (fd_ >= 0) DateiAbschliessen(fd_, false);
+    if (!umbenannt_) DateiEntfernen(pfad_);
+}
+
+void Dateiersatz::Schreiben(std::string_view teil)
+{
+    if (fd_ < 0) throw Schreibfehler(ziel_, Grund(EBADF));
+    if (const int nicht = DateiSchreiben(fd_, teil.data(), teil.size()); nicht != 0)
+        throw Schreibfehler(ziel_, Grund(nicht));
+}
+
+void Dateiersatz::Abschliessen()
+{
+    if (fd_ < 0) throw Schreibfehler(ziel_, Grund(EBADF));
+    const int fd = std::exchange(fd_, -1);
+    if (const int nicht = DateiAbschliessen(fd, true); nicht != 0) throw Schreibfehler(ziel_, Grund(nicht));
     // The last moment at which Ctrl-C still leaves the old file as it was.
     if (Unterbrechung::Angekommen()) throw Abgebrochen();
-    if (const int nicht = neu.UmbenennenNach(pfad); nicht != 0) throw Schreibfehler(pfad, Grund(nicht));
-    OrdnerSichern(Ordner(pfad));
+    if (const int nicht = DateiUmbenennen(pfad_, ziel_); nicht != 0) throw Schreibfehler(ziel_, Grund(nicht));
+    umbenannt_ = true;
+    OrdnerSichern(Ordner(ziel_));
 }
 
 std::optional<std::string> DateiErsetzenMitGrund(const std::string& pfad, std::string_view inhalt) noexcept

@@ -29,6 +29,31 @@ void ZielPruefen(const std::string& pfad);
 // the reason, or Abgebrochen after Ctrl-C.
 void DateiErsetzen(const std::string& pfad, std::string_view inhalt);
 
+// The same piece by piece, for content too large to hold in memory (a log
+// of some hundred megabytes): the target is checked and the new file made
+// beside it when the object is made, Schreiben() adds to the new file, and
+// Abschliessen() hands it to the disk and renames it over the target.
+// Destroyed before that (a failure on the way, a cancelled run), it removes
+// the new file, and an old target keeps its bytes. Each step throws
+// Schreibfehler with the reason; Abschliessen() throws Abgebrochen after
+// Ctrl-C.
+class Dateiersatz {
+public:
+    explicit Dateiersatz(const std::string& pfad);
+    ~Dateiersatz();
+    Dateiersatz(const Dateiersatz&) = delete;
+    Dateiersatz& operator=(const Dateiersatz&) = delete;
+
+    void Schreiben(std::string_view teil);
+    void Abschliessen();
+
+private:
+    std::string ziel_;
+    std::string pfad_;  // the new file beside it
+    int fd_ = -1;
+    bool umbenannt_ = false;
+};
+
 // The same for a caller that wants no exceptions (a window's export):
 // nothing when the file was written, else the reason in German without the
 // file's name ("kein Platz mehr auf dem Datenträger", "ist ein

@@ -49,6 +49,20 @@ std::string Fortschrittszeile(std::uint64_t fertig, std::uint64_t sitzungen, dou
     return formen.back().substr(0, platz);
 }
 
+std::string Fortschrittsstand(std::uint64_t fertig, std::uint64_t sitzungen, double coupsJeSitzung, double sekunden,
+                              std::size_t spalten)
+{
+    if (fertig == 0 || sekunden <= 0) {
+        const std::string stand = Ganzzahl(0) + " von " + Ganzzahl(sitzungen);
+        const std::size_t platz = spalten > 0 ? spalten - 1 : 0;
+        const std::string lang = stand + " Sitzungen";
+        return lang.size() <= platz ? lang : stand.substr(0, platz);
+    }
+    const double coupsJeSekunde = static_cast<double>(fertig) * coupsJeSitzung / sekunden;
+    const double rest = sekunden * static_cast<double>(sitzungen - fertig) / static_cast<double>(fertig);
+    return Fortschrittszeile(fertig, sitzungen, coupsJeSekunde, rest, spalten);
+}
+
 std::size_t Terminalbreite(int fd)
 {
     if (const int spalten = Terminalspalten(fd); spalten > 0) return static_cast<std::size_t>(spalten);
@@ -72,9 +86,7 @@ void Fortschritt::Melden(std::uint64_t fertig)
     if (!an_ || jetzt - start_ < Verzoegerung || jetzt - zuletzt_ < Abstand || fertig == 0) return;
     zuletzt_ = jetzt;
     const double sekunden = std::chrono::duration<double>(jetzt - start_).count();
-    const double coupsJeSekunde = static_cast<double>(fertig) * coups_ / sekunden;
-    const double rest = sekunden * static_cast<double>(sitzungen_ - fertig) / static_cast<double>(fertig);
-    Zeigen(fd_, "\r" + Fortschrittszeile(fertig, sitzungen_, coupsJeSekunde, rest, Terminalbreite(fd_)) + "\033[K");
+    Zeigen(fd_, "\r" + Fortschrittsstand(fertig, sitzungen_, coups_, sekunden, Terminalbreite(fd_)) + "\033[K");
     gezeigt_ = true;
 }
 

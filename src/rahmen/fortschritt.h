@@ -39,6 +39,14 @@ private:
 std::string Fortschrittszeile(std::uint64_t fertig, std::uint64_t sitzungen, double coupsJeSekunde,
                               double restSekunden, std::size_t spalten);
 
+// The line for `fertig` of `sitzungen` sessions of `coupsJeSitzung` coups
+// each, `sekunden` after the start: the speed and the time left from
+// these, fitted as above. Before the first session is done only how many
+// there are, as nothing can be told of the speed yet. The same text a
+// window shows under its progress bar, there without a width to fit.
+std::string Fortschrittsstand(std::uint64_t fertig, std::uint64_t sitzungen, double coupsJeSitzung, double sekunden,
+                              std::size_t spalten);
+
 // The terminal's width in columns: from the terminal behind `fd`, else
 // from the COLUMNS variable, else 80.
 std::size_t Terminalbreite(int fd);

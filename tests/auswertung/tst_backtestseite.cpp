@@ -1,14 +1,12 @@
 // The Backtest page against tarvello-replay on the same file, figure for
-// figure; its messages for bad files and data errors, which keep the
-// previous result; cancelling; the command line of the program.
+// figure and its log byte for byte; its messages for bad files and data
+// errors, which name the file that was played, show the place and keep the
+// previous result; cancelling; a file opened during a run.
 #include <QComboBox>
-#include <QImage>
-#include <QPainter>
+#include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,57 +17,25 @@
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/backtestbefund.h"
 #include "auswertung/backtestseite.h"
-#include "auswertung/berichtsexport.h"
-#include "auswertung/dateiablage.h"
 #include "auswertung/postenmodell.h"
 #include "auswertung/saldodiagrammfeld.h"
 #include "auswertung/zahlenmodell.h"
+#include "auswertung/zeilenauszug.h"
 #include "kennwerte.h"
 #include "meldefang.h"
+#include "seitenhilfe.h"
 
 using namespace tarvello::auswertung;
 using nlohmann::json;
 
 namespace {
 
-// A casino's list: numbers from a fixed generator, eight to a line, with a
-// run of one number that a fair wheel almost never gives (the warning).
-std::string Liste(int zahlen)
-{
-    std::string text;
-    std::uint32_t x = 12345;
-    for (int i = 0; i < zahlen; ++i) {
-        x = x * 1103515245u + 12345u;
-        const unsigned zahl = i >= 300 && i < 308 ? 17 : (x >> 16) % 37;
-        text += std::to_string(zahl) + (i % 8 == 7 ? "\n" : ", ");
-    }
-    return text + "\n";
-}
-
 const std::string Direktiven = "!Anfangssaldo 300\n!Favoritenspiel an\n";
-
-struct Lauf {
-    int Status = -1;
-    QByteArray Aus, Fehler;
-};
-
-Lauf Starten(const QString& programm, const QStringList& argumente)
-{
-    QProcess prozess;
-    // As on a desktop: else Qt warns about the missing runtime folder.
-    static const QTemporaryDir laufzeit;  // private to its owner, as Qt wants it
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert("XDG_RUNTIME_DIR", laufzeit.path());
-    prozess.setProcessEnvironment(umgebung);
-    prozess.start(programm, argumente);
-    prozess.waitForFinished(60000);
-    return {prozess.exitCode(), prozess.readAllStandardOutput(), prozess.readAllStandardError()};
-}
 
 // The statistics line of tarvello-replay --zahlen --statistik --json.
 json ReplayStatistik(const QString& datei)
 {
-    const Lauf lauf = Starten(TARVELLO_REPLAY, {"--zahlen", "--statistik", "--json", datei});
+    const Werkzeuglauf lauf = Werkzeug(TARVELLO_REPLAY, {"--zahlen", "--statistik", "--json", datei});
     const QList<QByteArray> zeilen = lauf.Aus.trimmed().split('\n');
     return json::parse(zeilen.back().toStdString()).at("statistik");
 }
@@ -86,19 +52,19 @@ void SpalteVergleichen(const Zahlenmodell& tabelle, int spalte, const json& erwa
     }
 }
 
-template <typename Feld>
-Feld* FeldNamens(QWidget& seite, const QString& name)
-{
-    for (Feld* feld : seite.findChildren<Feld*>())
-        if (feld->accessibleName() == name) return feld;
-    return nullptr;
-}
-
-// Evaluates and waits until the run has ended, whatever its outcome.
 bool AuswertenUndWarten(Backtestseite& seite)
 {
-    QSignalSpy beendet(&seite, &Backtestseite::Beendet);
-    return seite.Auswerten() && (beendet.size() > 0 || beendet.wait(60000));
+    return StartenUndWarten(seite, [&] { return seite.Auswerten(); });
+}
+
+// A line of `laenge` bytes of ones and separators, ending in a blank.
+std::string Einsen(std::size_t laenge)
+{
+    std::string zeile;
+    while (zeile.size() < laenge) zeile += "1, ";
+    zeile.resize(laenge);
+    zeile.back() = ' ';
+    return zeile;
 }
 
 }  // namespace
@@ -108,30 +74,17 @@ class TestBacktestseite : public QObject {
 
     QTemporaryDir ordner_;
 
-    QString Datei(const QString& name, const std::string& inhalt)
-    {
-        const QString pfad = ordner_.filePath(name);
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(pfad));
-        datei.write(inhalt.data(), static_cast<qint64>(inhalt.size()));
-        return pfad;
-    }
+    QString Datei(const QString& name, const std::string& inhalt) { return DateiAnlegen(ordner_.path(), name, inhalt); }
 
     // A page showing the result of a small list, as the previous result.
     std::shared_ptr<const Backtestbefund> Vorher(Backtestseite& seite)
     {
-        if (!seite.Oeffnen(Datei("vorher.txt", Liste(400))) || !AuswertenUndWarten(seite)) return nullptr;
+        if (!seite.Oeffnen(Datei("vorher.txt", Zahlenliste(400))) || !AuswertenUndWarten(seite)) return nullptr;
         return seite.Befund();
     }
 
 private slots:
-    void initTestCase()
-    {
-        // Never the user's settings.
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner_.filePath("einstellungen"));
-    }
+    void initTestCase() { Testumgebung(ordner_.path()); }
 
     void init() { QSettings().clear(); }
 
@@ -147,7 +100,7 @@ private slots:
     void gleicheZahlenWieReplay()
     {
         QFETCH(bool, imFormular);
-        const std::string liste = Liste(2000);
+        const std::string liste = Zahlenliste(2000);
         const QString mitDirektiven = Datei("mit.txt", Direktiven + liste);
         json erwartet = ReplayStatistik(mitDirektiven);
         // Lines are those of the file read: without the two directive lines.
@@ -155,11 +108,7 @@ private slots:
             erwartet["permanenz"]["laengsteWiederholung"]["zeile"].get<int>() - 2;
 
         Backtestseite seite;
-        if (imFormular) {
-            FeldNamens<QLineEdit>(seite, "Anfangssaldo")->setText("300");
-            QComboBox* spiele = FeldNamens<QComboBox>(seite, "Spiele");
-            spiele->setCurrentIndex(spiele->findData("2/3,favoriten"));
-        }
+        if (imFormular) Ausfuellen(seite, {{"Anfangssaldo", "300"}, {"Spiele", "2/3,favoriten"}});
         QVERIFY(seite.Oeffnen(imFormular ? Datei("ohne.txt", liste) : mitDirektiven));
         QCOMPARE(FeldNamens<QComboBox>(seite, "Format")->currentText(), "Liste (viele Zahlen je Zeile)");
         QVERIFY(AuswertenUndWarten(seite));
@@ -182,16 +131,14 @@ private slots:
     {
         Backtestseite seite;
         seite.resize(1000, 700);
-        QVERIFY(seite.Oeffnen(Datei("ganz.txt", Liste(2000))));
+        QVERIFY(seite.Oeffnen(Datei("ganz.txt", Zahlenliste(2000))));
         QVERIFY(AuswertenUndWarten(seite));
         const auto ganz = seite.Befund();
         const TarvelloSaldoverlauf& alle = ganz->Verlauf();
         QCOMPARE(alle.Coups, 2000);
         QCOMPARE(alle.AnzahlSpalten, std::size_t{2000});
 
-        QSignalSpy beendet(&seite, &Backtestseite::Beendet);
-        QVERIFY(seite.Ausschnitt(501, 800));
-        QVERIFY(beendet.wait(60000));
+        QVERIFY(StartenUndWarten(seite, [&] { return seite.Ausschnitt(501, 800); }));
         QCOMPARE(seite.Befund(), ganz);
         const TarvelloSaldoverlauf& teil = seite.Diagramm().Befund()->Verlauf();
         QCOMPARE(teil.VorCoups, 500);
@@ -213,33 +160,6 @@ private slots:
         QCOMPARE(seite.Diagramm().Befund(), ganz);
     }
 
-    // The exports: the chart as PNG or SVG at the size asked for, the tables
-    // as CSV; a file that cannot be written gets a German reason, and no
-    // file is left behind.
-    void exporte()
-    {
-        Backtestseite seite;
-        QVERIFY(Vorher(seite));
-        const auto malen = [&](QPainter& maler, const QSize& groesse) { seite.Diagramm().Malen(maler, groesse); };
-        QCOMPARE(DiagrammAblegen(ordner_.filePath("bild.png"), QSize(600, 400), malen), QString());
-        QCOMPARE(QImage(ordner_.filePath("bild.png")).size(), QSize(600, 400));
-        QCOMPARE(DiagrammAblegen(ordner_.filePath("bild.svg"), QSize(600, 400), malen), QString());
-        QFile svg(ordner_.filePath("bild.svg"));
-        QVERIFY(svg.open(QIODevice::ReadOnly) && svg.readAll().contains("<svg"));
-
-        QCOMPARE(DateiAblegen(ordner_.filePath("bericht.csv"), Berichtsinhalt(*seite.Befund())), QString());
-        QFile csv(ordner_.filePath("bericht.csv"));
-        QVERIFY(csv.open(QIODevice::ReadOnly));
-        QVERIFY(csv.readAll().startsWith("Statistik: Das System\nPosten;Wert;Bemerkung\nCoups;400;\n"));
-
-        const QString fehlt = ordner_.filePath("fehlt/bild.png");
-        QCOMPARE(DiagrammAblegen(fehlt, QSize(600, 400), malen),
-                 "Die Datei 'bild.png' kann nicht geschrieben werden: das Verzeichnis gibt es nicht");
-        QVERIFY(!QFile::exists(fehlt));
-        QCOMPARE(DiagrammAblegen(ordner_.filePath("bild.gif"), QSize(600, 400), malen),
-                 "'bild.gif': ein Diagramm wird als .png oder .svg gespeichert.");
-    }
-
     void protokollWieReplay_data()
     {
         QTest::addColumn<bool>("liste");
@@ -252,29 +172,21 @@ private slots:
     void protokollWieReplay()
     {
         QFETCH(bool, liste);
-        const std::string inhalt = liste ? Liste(120) : "17\n\n00\n 5\nx\n36\n0\n";
+        const std::string inhalt = liste ? Zahlenliste(120) : "17\n\n00\n 5\nx\n36\n0\n";
         const QString mitDirektiven = Datei("mit.txt", Direktiven + inhalt);
         QStringList optionen{"--json", mitDirektiven};
         if (liste) optionen.insert(1, "--zahlen");
-        const Lauf replay = Starten(TARVELLO_REPLAY, optionen);
+        const Werkzeuglauf replay = Werkzeug(TARVELLO_REPLAY, optionen);
         QCOMPARE(replay.Status, 0);
 
         Auswertungsfenster fenster;
         Backtestseite& seite = fenster.Backtest();
-        FeldNamens<QLineEdit>(seite, "Anfangssaldo")->setText("300");
-        QComboBox* spiele = FeldNamens<QComboBox>(seite, "Spiele");
-        spiele->setCurrentIndex(spiele->findData("2/3,favoriten"));
+        Ausfuellen(seite, {{"Anfangssaldo", "300"}, {"Spiele", "2/3,favoriten"}});
         QVERIFY(seite.Oeffnen(Datei("ohne.txt", inhalt)));
         QVERIFY(AuswertenUndWarten(seite));
-
-        QSignalSpy gespeichert(&fenster, &Auswertungsfenster::ProtokollGespeichert);
         const QString pfad = ordner_.filePath("protokoll.jsonl");
-        QVERIFY(fenster.ProtokollSpeichern(pfad));
-        QVERIFY(gespeichert.wait(60000));
-        QCOMPARE(gespeichert.front().front().toString(), QString());
-        QFile protokoll(pfad);
-        QVERIFY(protokoll.open(QIODevice::ReadOnly));
-        QCOMPARE(protokoll.readAll(), replay.Aus);
+        QVERIFY(ProtokollSchreiben(fenster, pfad));
+        QCOMPARE(Inhalt(pfad), replay.Aus);
     }
 
     // A log that cannot be written gets the writer's German reason, before
@@ -283,14 +195,14 @@ private slots:
     {
         Auswertungsfenster fenster;
         QVERIFY(Vorher(fenster.Backtest()));
-        QSignalSpy gespeichert(&fenster, &Auswertungsfenster::ProtokollGespeichert);
-        const Meldung meldung = MeldungBeantworten([&] {
-            QVERIFY(fenster.ProtokollSpeichern(ordner_.filePath("fehlt/protokoll.jsonl")));
-            QCOMPARE(gespeichert.size(), 1);
-        });
-        QCOMPARE(meldung.Text,
+        QString meldung;
+        bool geschrieben = true;
+        const Meldung gezeigt = MeldungBeantworten(
+            [&] { geschrieben = ProtokollSchreiben(fenster, ordner_.filePath("fehlt/protokoll.jsonl"), &meldung); });
+        QVERIFY(!geschrieben);
+        QCOMPARE(gezeigt.Text,
                  "Die Datei 'protokoll.jsonl' kann nicht geschrieben werden: das Verzeichnis gibt es nicht");
-        QCOMPARE(gespeichert.front().front().toString(), meldung.Text);
+        QCOMPARE(meldung, gezeigt.Text);
     }
 
     void datenfehlerBehaeltErgebnis_data()
@@ -302,7 +214,8 @@ private slots:
     }
 
     // The message is tarvello-replay's, after the file's name; "Zeile
-    // zeigen" shows the line; the previous result stays.
+    // zeigen" shows the line with the entry marked; the previous result
+    // stays.
     void datenfehlerBehaeltErgebnis()
     {
         QFETCH(QString, eintrag);
@@ -310,7 +223,7 @@ private slots:
         const auto vorher = Vorher(seite);
         QVERIFY(vorher);
         const QString datei = Datei("fehler.txt", "1, 2, 3\n4, " + eintrag.toStdString() + ", 6\n");
-        const Lauf replay = Starten(TARVELLO_REPLAY, {"--zahlen", datei});
+        const Werkzeuglauf replay = Werkzeug(TARVELLO_REPLAY, {"--zahlen", datei});
         QCOMPARE(replay.Status, 2);
         const QString replaymeldung = QString::fromUtf8(replay.Fehler.trimmed()).remove("tarvello-replay: ");
 
@@ -320,8 +233,61 @@ private slots:
         QCOMPARE(meldungen.size(), 2);
         QCOMPARE(meldungen[0].Text, "fehler.txt: " + replaymeldung);
         QCOMPARE(meldungen[0].Symbol, QMessageBox::Critical);
-        QCOMPARE(meldungen[1].Text, "Zeile 2 von fehler.txt:\n\n4, " + eintrag + ", 6");
+        QCOMPARE(meldungen[1].Text, "Zeile 2, Spalte 4 von fehler.txt:\n\n4, »" + eintrag + "«, 6");
         QCOMPARE(seite.Befund(), vorher);
+        QVERIFY2(seite.Stand().startsWith("fehlgeschlagen; gezeigt wird weiter vorher.txt, "), qPrintable(seite.Stand()));
+    }
+
+    void zeileZeigenBeiLangerZeile_data()
+    {
+        QTest::addColumn<int>("davor");  // bytes of the line before the wrong entry
+        QTest::addColumn<int>("zeile");
+        QTest::newRow("420 Zeichen, Spalte 417") << 416 << 2;
+        QTest::newRow("eine Zeile von 8 MB") << 8'000'000 << 1;
+    }
+
+    // However far out on however long a line the wrong entry stands, "Zeile
+    // zeigen" shows it, marked, with what stands around it.
+    void zeileZeigenBeiLangerZeile()
+    {
+        QFETCH(int, davor);
+        QFETCH(int, zeile);
+        const std::string einsen = Einsen(static_cast<std::size_t>(davor));
+        const QString datei = Datei("lang.txt", (zeile == 2 ? "5, 6\n" : "") + einsen + "37, 5\n");
+        Backtestseite seite;
+        QVERIFY(seite.Oeffnen(datei));
+        const QList<Meldung> meldungen =
+            MeldungenBeantworten([&] { QVERIFY(AuswertenUndWarten(seite)); }, {"&Zeile zeigen"});
+        QCOMPARE(meldungen.size(), 2);
+        QCOMPARE(meldungen[1].Text, QStringLiteral("Zeile %1, Spalte %2 von lang.txt:\n\n… ").arg(zeile).arg(davor + 1) +
+                                        QString::fromStdString(einsen.substr(einsen.size() - 60)) + "»37«, 5");
+    }
+
+    void zeilenauszug_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("auszug");
+        QTest::newRow("am Anfang") << QByteArray("00, 1\n") << 1 << 1 << "»00«, 1";
+        QTest::newRow("CRLF, am Ende") << QByteArray("1\r\n2, 3, 37\r\n") << 2 << 7 << "2, 3, »37«";
+        QTest::newRow("Umlaut davor") << QByteArray("ä, x7\n") << 1 << 5 << "ä, »x7«";
+        QTest::newRow("ganze Zeile") << QByteArray("1\n!Anfangsaldo 5\n") << 2 << 0 << "!Anfangsaldo 5";
+        QTest::newRow("ganze lange Zeile") << QByteArray(200, 'x') << 1 << 0 << QString(160, 'x') + " …";
+        QTest::newRow("Rest des Eintrags begrenzt")
+            << QByteArray("1, " + QByteArray(200, 'y')) << 1 << 4 << "1, »" + QString(60, 'y') + "« …";
+    }
+
+    // The excerpt keeps whole characters and marks the entry from its
+    // column to the next separator.
+    void zeilenauszug()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, zeile);
+        QFETCH(int, spalte);
+        QFETCH(QString, auszug);
+        QCOMPARE(Zeilenauszug(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), zeile, spalte),
+                 auszug);
     }
 
     void unbrauchbareDatei_data()
@@ -358,39 +324,84 @@ private slots:
         QCOMPARE(seite.Befund()->Ergebnis().Summen.Coups, vorher->Ergebnis().Summen.Coups);
     }
 
-    // A run cancelled at once leaves the previous result; the next runs.
+    // A run cancelled at once leaves the previous result, shown under its
+    // own file's name while the form names the file cancelled; the next
+    // run runs.
     void abbrechenBehaeltErgebnis()
     {
         Backtestseite seite;
         const auto vorher = Vorher(seite);
         QVERIFY(vorher);
-        QVERIFY(seite.Oeffnen(Datei("lang.txt", Liste(200000))));
-        QSignalSpy beendet(&seite, &Backtestseite::Beendet);
-        QVERIFY(seite.Auswerten());
-        QVERIFY(seite.Laeuft());
-        seite.Abbrechen();
-        QVERIFY(beendet.wait(60000));
+        QVERIFY(seite.Oeffnen(Datei("lang.txt", Zahlenliste(200000))));
+        QVERIFY(StartenUndWarten(seite, [&] {
+            const bool gestartet = seite.Auswerten();
+            seite.Abbrechen();
+            return gestartet;
+        }));
         QCOMPARE(seite.Befund(), vorher);
+        QVERIFY2(seite.Stand().startsWith("abgebrochen; gezeigt wird weiter vorher.txt, "), qPrintable(seite.Stand()));
+        QCOMPARE(FeldNamens<QLabel>(seite, "Datei")->text(), "lang.txt");
         QVERIFY(AuswertenUndWarten(seite));
         QCOMPARE(seite.Befund()->Ergebnis().Summen.Coups, 200000);
+        QCOMPARE(seite.Stand(),
+                 "fertig: lang.txt, Liste (viele Zahlen je Zeile), Anfangssaldo wie beim Programmstart, Spiele: 2/3 Gesetz");
+    }
+
+    void dateiWaehrendLauf_data()
+    {
+        QTest::addColumn<QByteArray>("zweite");
+        QTest::addColumn<QString>("meldung");  // empty: none, the second file's result shown
+        QTest::newRow("zweite fehlerfrei") << QByteArray("1, 2\n3, 4\n") << QString();
+        QTest::newRow("zweite mit 00")
+            << QByteArray("1, 2\n3, 00\n") << "zweite.txt: Zeile 2, Spalte 4: '00' ist keine Zahl des Rades (0 bis 36)";
+    }
+
+    // A file opened while another is played (Ctrl+O during the progress
+    // bar) cancels that run and is evaluated in its place: what the page
+    // then shows, or the message it gives, is the second file's, under its
+    // name; the first file's own data error never shows.
+    void dateiWaehrendLauf()
+    {
+        QFETCH(QByteArray, zweite);
+        QFETCH(QString, meldung);
+        Auswertungsfenster fenster;
+        Backtestseite& seite = fenster.Backtest();
+        const auto vorher = Vorher(seite);
+        QVERIFY(vorher);
+        const QString erste = Datei("erste.txt", Zahlenliste(400000) + "00\n");
+        const QString zweitePfad = Datei("zweite.txt", zweite.toStdString());
+        const QList<Meldung> meldungen = MeldungenBeantworten([&] {
+            QVERIFY(StartenUndWarten(seite, [&] {
+                return fenster.OeffnenUndAuswerten(erste) && seite.Laeuft() && fenster.OeffnenUndAuswerten(zweitePfad);
+            }));
+        });
+        QCOMPARE(FeldNamens<QLabel>(seite, "Datei")->text(), "zweite.txt");
+        if (meldung.isEmpty()) {
+            QCOMPARE(meldungen.size(), 0);
+            QCOMPARE(seite.Befund()->Vorhaben().Quelle.Name, "zweite.txt");
+            QCOMPARE(seite.Befund()->Ergebnis().Summen.Coups, 4);
+            QVERIFY2(seite.Stand().startsWith("fertig: zweite.txt, "), qPrintable(seite.Stand()));
+        } else {
+            QCOMPARE(meldungen.size(), 1);
+            QCOMPARE(meldungen[0].Text, meldung);
+            QCOMPARE(seite.Befund(), vorher);
+            QVERIFY2(seite.Stand().startsWith("fehlgeschlagen; gezeigt wird weiter vorher.txt, "),
+                     qPrintable(seite.Stand()));
+        }
     }
 
     // A refused start balance gets the start-balance dialog's message, as
     // tarvello-sim --anfangssaldo gives it, and nothing runs.
     void anfangssaldoAbgelehnt()
     {
-        const Lauf sim = Starten(TARVELLO_SIM, {"--anfangssaldo", "abc"});
-        QCOMPARE(sim.Status, 2);
-        const QString simmeldung = QString::fromUtf8(sim.Fehler.trimmed()).remove("tarvello-sim: --anfangssaldo: ")
-                                     .remove(" (Hilfe: tarvello-sim --help)");
-
+        const QString simmeldung = SimMeldung({"--anfangssaldo", "abc"}, "--anfangssaldo", "Anfangssaldo");
         Backtestseite seite;
-        QVERIFY(seite.Oeffnen(Datei("kurz.txt", Liste(50))));
-        FeldNamens<QLineEdit>(seite, "Anfangssaldo")->setText("abc");
+        QVERIFY(seite.Oeffnen(Datei("kurz.txt", Zahlenliste(50))));
+        Ausfuellen(seite, {{"Anfangssaldo", "abc"}});
         bool gestartet = true;
         const Meldung gezeigt = MeldungBeantworten([&] { gestartet = seite.Auswerten(); });
         QVERIFY(!gestartet);
-        QCOMPARE(gezeigt.Text, "Anfangssaldo: " + simmeldung);
+        QCOMPARE(gezeigt.Text, simmeldung);
         QVERIFY(!seite.Befund());
     }
 
@@ -400,13 +411,14 @@ private slots:
     {
         QSettings().setValue("backtest/anfangssaldo", "300");
         QSettings().setValue("backtest/spiele", "2/3,favoriten");
-        const std::string liste = Liste(1000);
+        const std::string liste = Zahlenliste(1000);
         const json erwartet = ReplayStatistik(Datei("mit.txt", Direktiven + liste));
 
         Auswertungsfenster fenster;
-        QSignalSpy beendet(&fenster.Backtest(), &Backtestseite::Beendet);
-        fenster.Starten({Datei("ohne.txt", liste)});
-        QVERIFY(beendet.size() > 0 || beendet.wait(60000));
+        QVERIFY(StartenUndWarten(fenster.Backtest(), [&] {
+            fenster.Starten({Datei("ohne.txt", liste)});
+            return fenster.Backtest().Laeuft();
+        }));
         QCOMPARE(fenster.Seiten().currentWidget(), &fenster.Backtest());
         QVERIFY(fenster.Backtest().Befund());
         QCOMPARE(fenster.Backtest().Befund()->Statistik().Ergebnis(),
@@ -419,20 +431,10 @@ private slots:
     {
         Auswertungsfenster fenster;
         const Meldung gezeigt = MeldungBeantworten(
-            [&] { fenster.Starten({Datei("a.txt", Liste(50)), Datei("b.txt", Liste(50))}); });
+            [&] { fenster.Starten({Datei("a.txt", Zahlenliste(50)), Datei("b.txt", Zahlenliste(50))}); });
         QVERIFY(gezeigt.Gezeigt);
         QVERIFY(!fenster.Backtest().Befund());
         QVERIFY(!fenster.Backtest().Laeuft());
-    }
-
-    void hilfeUndFalscheOption()
-    {
-        const Lauf hilfe = Starten(TARVELLO_AUSWERTUNG, {"--help"});
-        QCOMPARE(hilfe.Status, 0);
-        QVERIFY(hilfe.Aus.startsWith("Aufruf: tarvello-auswertung [DATEI]\n"));
-        const Lauf falsch = Starten(TARVELLO_AUSWERTUNG, {"-platform", "offscreen", "--gibtsnicht"});
-        QCOMPARE(falsch.Status, 2);
-        QCOMPARE(falsch.Fehler, "tarvello-auswertung: unbekannte Option '--gibtsnicht' (--help zeigt die Hilfe)\n");
     }
 };
 

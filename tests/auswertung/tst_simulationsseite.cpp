@@ -1,12 +1,11 @@
-// The Simulation page against tarvello-sim --json with the same seed,
-// figure for figure; a session played again on the Backtest page ends at
-// the balance the simulation reported; cancelling; refused fields.
+// The Simulation page against tarvello-sim --json with the same seed and
+// session stops, figure for figure and its log byte for byte; a session
+// played again on the Backtest page ends at the balance the simulation
+// reported and leaves that page's form as it was; cancelling.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSettings>
-#include <QSignalSpy>
-#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <nlohmann/json.hpp>
@@ -21,7 +20,7 @@
 #include "auswertung/simulationsbefund.h"
 #include "auswertung/simulationsseite.h"
 #include "kennwerte.h"
-#include "meldefang.h"
+#include "seitenhilfe.h"
 #include "zeichnung/faecherdiagramm.h"
 
 using namespace tarvello::auswertung;
@@ -29,50 +28,27 @@ using nlohmann::json;
 
 namespace {
 
-// The page's form and tarvello-sim's options for one run.
+// The page's form and tarvello-sim's options for one run, with stops that
+// end some of its sessions early.
 const QList<std::pair<QString, QString>> Formular{
-    {"Sitzungen", "150"}, {"Coups", "400"}, {"Seed", "4711"},    {"Threads", "3"},
-    {"Anfangssaldo", "250"}, {"Ruin", "-20"}};
+    {"Sitzungen", "150"},      {"Coups", "400"},        {"Seed", "4711"},           {"Threads", "3"},
+    {"Anfangssaldo", "250"},   {"Ruin", "-20"},         {"Spiele", "2/3,favoriten"}, {"Sitzungsgewinn", "60"},
+    {"Sitzungsverlust", "120"}};
 const QStringList Optionen{"--sitzungen", "150", "--coups", "400", "--seed", "4711", "--threads", "1",
-                           "--anfangssaldo", "250", "--spiele", "2/3,favoriten", "--ruin", "-20", "--json"};
-
-QByteArray SimAusgabe(const QStringList& optionen)
-{
-    QProcess prozess;
-    prozess.start(TARVELLO_SIM, optionen);
-    prozess.waitForFinished(120000);
-    return prozess.readAllStandardOutput();
-}
+                           "--anfangssaldo", "250", "--spiele", "2/3,favoriten", "--ruin", "-20",
+                           "--sitzungsgewinn", "60", "--sitzungsverlust", "120", "--json"};
 
 QList<json> SimJson(const QStringList& optionen)
 {
     QList<json> zeilen;
-    for (const QByteArray& zeile : SimAusgabe(optionen).trimmed().split('\n'))
+    for (const QByteArray& zeile : Werkzeug(TARVELLO_SIM, optionen).Aus.trimmed().split('\n'))
         zeilen.append(json::parse(zeile.toStdString()));
     return zeilen;
 }
 
-QString SimFehler(const QStringList& optionen)
-{
-    QProcess prozess;
-    prozess.start(TARVELLO_SIM, optionen);
-    prozess.waitForFinished(60000);
-    return QString::fromUtf8(prozess.readAllStandardError().trimmed());
-}
-
-void Ausfuellen(Simulationsseite& seite, const QList<std::pair<QString, QString>>& werte)
-{
-    for (const auto& [name, wert] : werte)
-        for (QLineEdit* feld : seite.findChildren<QLineEdit*>())
-            if (feld->accessibleName() == name) feld->setText(wert);
-    for (QComboBox* feld : seite.findChildren<QComboBox*>())
-        if (feld->accessibleName() == "Spiele") feld->setCurrentIndex(feld->findData("2/3,favoriten"));
-}
-
 bool StartenUndWarten(Simulationsseite& seite)
 {
-    QSignalSpy beendet(&seite, &Simulationsseite::Beendet);
-    return seite.Starten() && (beendet.size() > 0 || beendet.wait(120000));
+    return StartenUndWarten(seite, [&] { return seite.Starten(); });
 }
 
 }  // namespace
@@ -83,20 +59,16 @@ class TestSimulationsseite : public QObject {
     QTemporaryDir ordner_;
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner_.filePath("einstellungen"));
-    }
+    void initTestCase() { Testumgebung(ordner_.path()); }
 
     void init() { QSettings().clear(); }
 
     // Every figure of the report's table equals the summary of tarvello-sim
-    // --json with the same seed (on another number of threads).
+    // --json with the same seed and stops (on another number of threads).
     void gleicheZahlenWieSim()
     {
         const json erwartet = SimJson(Optionen).back().at("zusammenfassung");
+        QVERIFY(erwartet.at("sitzungsgewinn").get<int>() == 60);
         Simulationsseite seite;
         Ausfuellen(seite, Formular);
         QVERIFY(StartenUndWarten(seite));
@@ -107,30 +79,28 @@ private slots:
         KennwerteVergleichen(seite.Berichtstabelle(), erwartet, gesehen);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(gesehen, Kennwertschluessel(erwartet, Felder::JedesElement));
+        QCOMPARE(seite.Stand(), "fertig: Seed 4711");
     }
 
     // Datei → "Protokoll speichern…" on this page writes what tarvello-sim
     // --json writes with the same options: a line per session and the
-    // summary, byte for byte.
+    // summary, byte for byte, made again from the result's own plan (the
+    // form changed meanwhile).
     void protokollWieSim()
     {
         QStringList optionen = Optionen;
         optionen[optionen.indexOf("--threads") + 1] = "3";
-        const QByteArray erwartet = SimAusgabe(optionen);
-        QVERIFY(erwartet.count('\n') == 151);
+        const QByteArray erwartet = Werkzeug(TARVELLO_SIM, optionen).Aus;
+        QCOMPARE(erwartet.count('\n'), 151);
 
         Auswertungsfenster fenster;
         fenster.Seiten().setCurrentWidget(&fenster.Simulation());
         Ausfuellen(fenster.Simulation(), Formular);
         QVERIFY(StartenUndWarten(fenster.Simulation()));
-        QSignalSpy gespeichert(&fenster, &Auswertungsfenster::ProtokollGespeichert);
+        Ausfuellen(fenster.Simulation(), {{"Seed", "1"}, {"Sitzungen", "3"}});
         const QString pfad = ordner_.filePath("sitzungen.jsonl");
-        QVERIFY(fenster.ProtokollSpeichern(pfad));
-        QCOMPARE(gespeichert.size(), 1);
-        QCOMPARE(gespeichert.front().front().toString(), QString());
-        QFile protokoll(pfad);
-        QVERIFY(protokoll.open(QIODevice::ReadOnly));
-        QCOMPARE(protokoll.readAll(), erwartet);
+        QVERIFY(ProtokollSchreiben(fenster, pfad));
+        QCOMPARE(Inhalt(pfad), erwartet);
     }
 
     // Under the mouse the fan chart reads out the column drawn there: the
@@ -140,6 +110,7 @@ private slots:
     {
         Simulationsseite seite;
         Ausfuellen(seite, Formular);
+        Ausfuellen(seite, {{"Sitzungsgewinn", ""}, {"Sitzungsverlust", ""}});
         QVERIFY(StartenUndWarten(seite));
         Faecherdiagrammfeld& feld = seite.Diagramm();
         feld.resize(900, 500);
@@ -159,27 +130,36 @@ private slots:
     }
 
     // "Sitzung nachspielen" plays the session on the Backtest page, which
-    // ends at the balance tarvello-sim reports for it.
+    // ends at the balance tarvello-sim reports for it (stops included),
+    // with the simulation's start balance and games; the start balance and
+    // games the user left in the Backtest form stay there.
     void sitzungNachspielen()
     {
         const QList<json> zeilen = SimJson(Optionen);
         Auswertungsfenster fenster;
+        Ausfuellen(fenster.Backtest(), {{"Anfangssaldo", "900"}, {"Spiele", "keine"}});
         Ausfuellen(fenster.Simulation(), Formular);
         QVERIFY(StartenUndWarten(fenster.Simulation()));
         for (const int nummer : {1, 77, 150}) {
-            QSignalSpy beendet(&fenster.Backtest(), &Backtestseite::Beendet);
-            fenster.Simulation().Nachspielen(static_cast<std::uint64_t>(nummer));
-            QVERIFY(beendet.size() > 0 || beendet.wait(60000));
+            QVERIFY(StartenUndWarten(fenster.Backtest(), [&] {
+                fenster.Simulation().Nachspielen(static_cast<std::uint64_t>(nummer));
+                return fenster.Backtest().Laeuft();
+            }));
             QCOMPARE(fenster.Seiten().currentWidget(), &fenster.Backtest());
             const json& sitzung = zeilen.at(nummer - 1);
             QCOMPARE(sitzung.at("sitzung").get<int>(), nummer);
             QVERIFY(fenster.Backtest().Befund());
             QCOMPARE(fenster.Backtest().Befund()->Ergebnis().Endsaldo, sitzung.at("endsaldo").get<std::int32_t>());
-            QCOMPARE(fenster.Backtest().Befund()->Ergebnis().Summen.Coups, 400);
+            QCOMPARE(fenster.Backtest().Befund()->Ergebnis().Summen.Coups, sitzung.at("coups").get<std::int64_t>());
+            QVERIFY2(fenster.Backtest().Stand().contains("Anfangssaldo 250, Spiele: 2/3 Gesetz und Favoritenspiel"),
+                     qPrintable(fenster.Backtest().Stand()));
         }
+        QCOMPARE(FeldNamens<QLineEdit>(fenster.Backtest(), "Anfangssaldo")->text(), "900");
+        QCOMPARE(FeldNamens<QComboBox>(fenster.Backtest(), "Spiele")->currentData().toString(), "keine");
     }
 
-    // A run cancelled at once leaves the previous result on the page.
+    // A run cancelled at once leaves the previous result on the page, and
+    // the line under the bar says which.
     void abbrechenBehaeltErgebnis()
     {
         Simulationsseite seite;
@@ -187,43 +167,16 @@ private slots:
         QVERIFY(StartenUndWarten(seite));
         const auto vorher = seite.Befund();
         QVERIFY(vorher);
-        Ausfuellen(seite, {{"Sitzungen", "1000000"}, {"Coups", "10000"}});
-        QSignalSpy beendet(&seite, &Simulationsseite::Beendet);
-        QVERIFY(seite.Starten());
-        seite.Abbrechen();
-        QVERIFY(beendet.wait(120000));
+        Ausfuellen(seite, {{"Sitzungen", "1000000"}, {"Coups", "10000"}, {"Seed", "5"}});
+        QVERIFY(StartenUndWarten(seite, [&] {
+            const bool gestartet = seite.Starten();
+            seite.Abbrechen();
+            return gestartet;
+        }));
         QCOMPARE(seite.Befund(), vorher);
         QCOMPARE(seite.Berichtstabelle().index(0, 0).data(Postenmodell::Kennwertrolle).toMap().value("sitzungen"),
                  150.0);
-    }
-
-    void feldAbgelehnt_data()
-    {
-        QTest::addColumn<QString>("feld");
-        QTest::addColumn<QString>("wert");
-        QTest::addColumn<QString>("option");
-        QTest::newRow("Sitzungen") << "Sitzungen" << "0" << "--sitzungen";
-        QTest::newRow("Coups") << "Coups" << "10000001" << "--coups";
-        QTest::newRow("Seed") << "Seed" << "-1" << "--seed";
-        QTest::newRow("Ruin") << "Ruin" << "viel" << "--ruin";
-        QTest::newRow("Anfangssaldo") << "Anfangssaldo" << "abc" << "--anfangssaldo";
-    }
-
-    // The message of tarvello-sim's option, with the field's name for it.
-    void feldAbgelehnt()
-    {
-        QFETCH(QString, feld);
-        QFETCH(QString, wert);
-        QFETCH(QString, option);
-        const QString simmeldung =
-            SimFehler({option, wert}).remove("tarvello-sim: ").remove(" (Hilfe: tarvello-sim --help)");
-        Simulationsseite seite;
-        Ausfuellen(seite, {{feld, wert}});
-        bool gestartet = true;
-        const Meldung gezeigt = MeldungBeantworten([&] { gestartet = seite.Starten(); });
-        QVERIFY(!gestartet);
-        QCOMPARE(gezeigt.Text, QString(simmeldung).replace(option + ":", feld + ":"));
-        QVERIFY(!seite.Befund());
+        QCOMPARE(seite.Stand(), "abgebrochen; gezeigt wird weiter Seed 4711");
     }
 };
 

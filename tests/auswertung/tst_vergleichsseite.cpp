@@ -1,15 +1,11 @@
 // The Vergleich page against tarvello-sim --variante with the same seed:
-// its log byte for byte, its tables line for line of the text report;
-// adding and removing variants with tarvello-sim's checks; the list kept.
+// its log byte for byte, its head and tables line for line of the text
+// report; cancelling keeps the previous comparison; adding and removing
+// variants with tarvello-sim's checks; the list kept.
 #include <QComboBox>
-#include <QFile>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSettings>
-#include <QSignalSpy>
-#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +14,7 @@
 #include "auswertung/vergleichsmodell.h"
 #include "auswertung/vergleichsseite.h"
 #include "meldefang.h"
+#include "seitenhilfe.h"
 
 using namespace tarvello::auswertung;
 
@@ -34,25 +31,9 @@ QStringList Optionen()
     return optionen;
 }
 
-QByteArray SimAusgabe(const QStringList& optionen)
-{
-    QProcess prozess;
-    prozess.start(TARVELLO_SIM, optionen);
-    prozess.waitForFinished(120000);
-    return prozess.readAllStandardOutput();
-}
-
-void Ausfuellen(Vergleichsseite& seite, const QList<std::pair<QString, QString>>& werte)
-{
-    for (const auto& [name, wert] : werte)
-        for (QLineEdit* feld : seite.findChildren<QLineEdit*>())
-            if (feld->accessibleName() == name) feld->setText(wert);
-}
-
 bool StartenUndWarten(Vergleichsseite& seite)
 {
-    QSignalSpy beendet(&seite, &Vergleichsseite::Beendet);
-    return seite.Starten() && (beendet.size() > 0 || beendet.wait(120000));
+    return StartenUndWarten(seite, [&] { return seite.Starten(); });
 }
 
 // A row of a table as the text report would set it, with its blanks
@@ -73,25 +54,20 @@ class TestVergleichsseite : public QObject {
     QTemporaryDir ordner_;
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner_.filePath("einstellungen"));
-    }
+    void initTestCase() { Testumgebung(ordner_.path()); }
 
     void init() { QSettings().clear(); }
 
     // The page plays the variants as tarvello-sim does (on another number
     // of threads): Datei → "Protokoll speichern…" writes its --json output
-    // byte for byte, and every row of the two tables is a line of its text
-    // report.
+    // byte for byte; what was played and every row of the two tables is a
+    // line of its text report.
     void gleicheZahlenWieSim()
     {
-        const QByteArray json = SimAusgabe(Optionen() << "--json");
+        const QByteArray json = Werkzeug(TARVELLO_SIM, Optionen() << "--json").Aus;
         QCOMPARE(json.count('\n'), 3 * 120 + 1);
         QStringList bericht;
-        for (const QByteArray& zeile : SimAusgabe(Optionen()).split('\n'))
+        for (const QByteArray& zeile : Werkzeug(TARVELLO_SIM, Optionen()).Aus.split('\n'))
             bericht << QString::fromUtf8(zeile).simplified();
 
         Auswertungsfenster fenster;
@@ -102,6 +78,9 @@ private slots:
         QVERIFY(StartenUndWarten(seite));
         QVERIFY(seite.Befund());
 
+        const QStringList kopf = seite.Kopf().split(" · ");
+        QCOMPARE(kopf.size(), 4);
+        for (const QString& zeile : kopf) QVERIFY2(bericht.contains(zeile.simplified()), qPrintable(zeile));
         const Vergleichsmodell& varianten = seite.Variantentabelle();
         const Vergleichsmodell& differenzen = seite.Differenzentabelle();
         QCOMPARE(varianten.columnCount(), 1 + 3);
@@ -111,14 +90,32 @@ private slots:
             for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile)
                 QVERIFY2(bericht.contains(Zeile(*tabelle, zeile)), qPrintable(Zeile(*tabelle, zeile)));
 
-        QSignalSpy gespeichert(&fenster, &Auswertungsfenster::ProtokollGespeichert);
         const QString pfad = ordner_.filePath("vergleich.jsonl");
-        QVERIFY(fenster.ProtokollSpeichern(pfad));
-        QCOMPARE(gespeichert.size(), 1);
-        QCOMPARE(gespeichert.front().front().toString(), QString());
-        QFile protokoll(pfad);
-        QVERIFY(protokoll.open(QIODevice::ReadOnly));
-        QCOMPARE(protokoll.readAll(), json);
+        QVERIFY(ProtokollSchreiben(fenster, pfad));
+        QCOMPARE(Inhalt(pfad), json);
+    }
+
+    // A run cancelled at once leaves the previous comparison on the page,
+    // its tables and head, and the line under the bar says which.
+    void abbrechenBehaeltErgebnis()
+    {
+        Vergleichsseite seite;
+        Ausfuellen(seite, Formular);
+        QVERIFY(StartenUndWarten(seite));
+        const auto vorher = seite.Befund();
+        QVERIFY(vorher);
+        const QString kopf = seite.Kopf();
+        const QString ersteZeile = Zeile(seite.Variantentabelle(), 0);
+        Ausfuellen(seite, {{"Sitzungen", "1000000"}, {"Coups", "10000"}, {"Seed", "5"}});
+        QVERIFY(StartenUndWarten(seite, [&] {
+            const bool gestartet = seite.Starten();
+            seite.Abbrechen();
+            return gestartet;
+        }));
+        QCOMPARE(seite.Befund(), vorher);
+        QCOMPARE(seite.Kopf(), kopf);
+        QCOMPARE(Zeile(seite.Variantentabelle(), 0), ersteZeile);
+        QCOMPARE(seite.Stand(), "abgebrochen; gezeigt wird weiter Seed 2024");
     }
 
     void varianteAbgelehnt_data()
@@ -138,15 +135,9 @@ private slots:
         QFETCH(QString, feld);
         QFETCH(QString, wert);
         QFETCH(QString, einstellung);
-        QProcess sim;
-        sim.start(TARVELLO_SIM, {"--variante", "spiele=2/3", "--variante", "spiele=2/3", "--variante",
-                                 "spiele=2/3 " + einstellung});
-        sim.waitForFinished(60000);
-        QCOMPARE(sim.exitCode(), 2);
-        const QString simmeldung = QString::fromUtf8(sim.readAllStandardError().trimmed())
-                                       .remove("tarvello-sim: ")
-                                       .remove(" (Hilfe: tarvello-sim --help)")
-                                       .replace("--variante 3", "Variante 4");
+        const QString simmeldung =
+            SimMeldung({"--variante", "spiele=2/3", "--variante", "spiele=2/3", "--variante", "spiele=2/3 " + einstellung})
+                .replace("--variante 3", "Variante 4");
 
         Vergleichsseite seite;
         Ausfuellen(seite, {{feld, wert}});
@@ -164,9 +155,7 @@ private slots:
         QStringList erwartet;
         {
             Vergleichsseite seite;
-            Ausfuellen(seite, {{"Anfangssaldo", "500"}, {"Sitzungsverlust", "250"}});
-            for (QComboBox* spiele : seite.findChildren<QComboBox*>())
-                spiele->setCurrentIndex(spiele->findData("favoriten"));
+            Ausfuellen(seite, {{"Anfangssaldo", "500"}, {"Sitzungsverlust", "250"}, {"Spiele", "favoriten"}});
             while (seite.Varianten().size() < 8) QVERIFY(seite.Hinzufuegen());
             QCOMPARE(seite.Varianten().back(), "spiele=favoriten anfangssaldo=500 sitzungsverlust=250");
             bool hinzugefuegt = true;

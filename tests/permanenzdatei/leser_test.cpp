@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "permanenzdatei/datenfehler.h"
 #include "permanenzdatei/zahlenleser.h"
 #include "permanenzdatei/zeilenleser.h"
 #include "rahmen/werkzeugfehler.h"
@@ -109,6 +110,40 @@ TEST(Zahlenleser, ByteOrderMarkInStuecken)
     EXPECT_EQ(Eintraege({"\xEF\xBB\xBF"}), Liste{});
     EXPECT_EQ(Eintraege({"\xEF\xBB", "\xBF" "1,2", "\n3"}), (Liste{"1", "2", "3"}));
     EXPECT_EQ(Eintraege({"\xEF", "\xBB\xBF" "Permanenz Tisch 3\n36"}), Liste{"36"});
+}
+
+// A data error carries its place, so that a window can show the line
+// without reading its message back: the line, and for a wrong list entry
+// the byte where it begins (far out on a long line as well).
+TEST(Zahlenleser, DatenfehlerMitZeileUndSpalte)
+{
+    std::string lang;
+    while (lang.size() < 416) lang += "1, ";
+    lang.resize(416);
+    lang.back() = ' ';
+    struct Fall {
+        std::string text;
+        std::int64_t zeile, spalte;
+        std::string anfang;
+    };
+    const Fall faelle[] = {
+        {"1, 2, 3\n4, 00, 6\n", 2, 4, "Zeile 2, Spalte 4: '00' ist keine Zahl"},
+        {"Permanenz\n7\n" + lang + "37, 5\n", 3, 417, "Zeile 3, Spalte 417: '37' ist keine Zahl"},
+        {"1\n!Anfangsaldo 5\n", 2, 0, "Zeile 2: '!Anfangsaldo 5' ist keine Direktive"},
+    };
+    for (const Fall& fall : faelle) {
+        Zahlenleser leser(fall.text);
+        Permanenzeintrag eintrag;
+        try {
+            while (leser.Naechster(eintrag)) {
+            }
+            ADD_FAILURE() << fall.anfang << ": no error";
+        } catch (const Datenfehler& fehler) {
+            EXPECT_EQ(fehler.Zeile(), fall.zeile) << fall.anfang;
+            EXPECT_EQ(fehler.Spalte(), fall.spalte) << fall.anfang;
+            EXPECT_TRUE(std::string_view(fehler.what()).starts_with(fall.anfang)) << fehler.what();
+        }
+    }
 }
 
 TEST(Lesepuffer, LesefehlerMitGrund)

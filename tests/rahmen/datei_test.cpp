@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "rahmen/ausgabe.h"
 #include "rahmen/dateiersatz.h"
 #include "rahmen/fortschritt.h"
 #include "rahmen/plattform.h"
+#include "rahmen/schreibfehler.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/utf8.h"
 
@@ -93,6 +95,44 @@ TEST(DateiErsetzen, GrundAufDeutschUndDasAlteBleibt)
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), eintraege);
 }
 
+// Piece by piece: the file appears whole when it is finished, and a writer
+// given up on the way (a failure, a cancelled log) leaves the old file and
+// no new one behind. Blocks reach it through a streaming Ausgabe.
+TEST(Dateiersatz, StueckweiseGanzOderGarNicht)
+{
+    const Ordner ordner;
+    const std::string ziel = ordner / "protokoll.jsonl";
+    std::ofstream(PfadAus(ziel), std::ios::binary) << "alt\n";
+    std::string erwartet;
+    {
+        Dateiersatz neu(ziel);
+        Ausgabe aus([&neu](std::string_view block) { neu.Schreiben(block); });
+        for (int zeile = 0; zeile < 20000; ++zeile) {
+            const std::string text = "{\"zeile\":" + std::to_string(zeile) + "}";
+            erwartet += text + "\n";
+            aus.Text(text);
+            aus.Zeilenende();
+        }
+        EXPECT_EQ(Inhalt(ziel), "alt\n") << "nothing shows before the end";
+        aus.Leeren();
+        neu.Abschliessen();
+    }
+    EXPECT_EQ(Inhalt(ziel), erwartet);
+    {
+        Dateiersatz aufgegeben(ziel);
+        aufgegeben.Schreiben("halb");
+    }
+    EXPECT_EQ(Inhalt(ziel), erwartet);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), 1)
+        << "no temporary file left";
+    try {
+        Dateiersatz fehlt(ordner / "fehlt/protokoll.jsonl");
+        ADD_FAILURE() << "a missing folder is refused at once";
+    } catch (const Schreibfehler& fehler) {
+        EXPECT_EQ(fehler.Grund(), "das Verzeichnis gibt es nicht");
+    }
+}
+
 // A file read by its name: the name in UTF-8, a folder refused before the
 // first read.
 TEST(ZumLesenOeffnen, DateiUndVerzeichnis)
@@ -131,6 +171,29 @@ TEST(Fortschrittszeile, PasstInJedeBreiteOhneUmbruch)
         EXPECT_TRUE(zeile.empty() || voll.starts_with(zeile.substr(0, 7))) << zeile;
     }
     EXPECT_EQ(Fortschrittszeile(123456, 1000000, 2.5e6, 3725, 40), "123.456 von 1.000.000, noch 1 h 2 min");
+}
+
+// The speed and the time left from the sessions done and the time taken,
+// as the command line and a window show them; before the first session
+// only the count.
+TEST(Fortschrittszeile, StandAusSitzungenUndZeit)
+{
+    struct Fall {
+        std::uint64_t fertig;
+        double sekunden;
+        std::size_t spalten;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {1000, 10, 200, "1.000 von 10.000 Sitzungen, 0,1 Mio. Coups/s, noch etwa 2 min"},
+        {100, 40, 200, "100 von 10.000 Sitzungen, 0,0 Mio. Coups/s, noch etwa 1 h 6 min"},
+        {9999, 20, 200, "9.999 von 10.000 Sitzungen, 0,5 Mio. Coups/s, noch etwa 0 s"},
+        {0, 3, 200, "0 von 10.000 Sitzungen"},
+        {0, 3, 13, "0 von 10.000"},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(Fortschrittsstand(fall.fertig, 10000, 1000, fall.sekunden, fall.spalten), fall.zeile)
+            << fall.fertig << " after " << fall.sekunden << " s";
 }
 
 }  // namespace

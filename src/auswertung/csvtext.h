@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+#include "bericht/posten.h"
+#include "bericht/vergleichsbericht.h"
+
+namespace tarvello::auswertung {
+
+// A report as CSV, as German spreadsheets read it: fields separated by
+// semicolons, quoted where they hold one, a quote or a line end; the blocks
+// of the report one after the other, an empty line between them, in the
+// words and figures of the text report.
+class Csvtext {
+public:
+    void Zeile(const std::vector<std::string>& felder);
+    void Leerzeile() { text_ += '\n'; }
+    // A block of report lines under `titel`: label, figure, remark.
+    void Posten(const std::string& titel, const std::vector<bericht::Posten>& posten);
+    // A table of a comparison under `titel`: label, then a column each.
+    void Tabelle(const std::string& titel, const bericht::Vergleichstabelle& tabelle);
+
+    QByteArray Text() const { return QByteArray::fromStdString(text_); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace tarvello::auswertung

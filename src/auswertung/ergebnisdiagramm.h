@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+#include "auswertung/diagrammfeld.h"
+
+namespace tarvello::auswertung {
+
+// The chart of a page's result (a Backtestbefund, a Simulationsbefund, …),
+// which knows its title and its chart of the drawing library: shown,
+// painted and exported alike for every kind of result.
+template <typename Ergebnis>
+class Ergebnisdiagramm : public Diagrammfeld {
+public:
+    void Zeigen(std::shared_ptr<const Ergebnis> befund)
+    {
+        befund_ = std::move(befund);
+        Erneuert();
+    }
+    const std::shared_ptr<const Ergebnis>& Befund() const { return befund_; }
+
+    QString Titel() const override { return befund_ && befund_->HatDiagramm() ? befund_->Titel() : QString(); }
+    void Malen(QPainter& maler, const QSize& groesse) const override
+    {
+        if (!Titel().isEmpty()) befund_->Diagramm().Zeichnen(maler, groesse);
+    }
+
+protected:
+    using Diagrammfeld::Diagrammfeld;
+
+    QRectF Flaeche() const override { return Titel().isEmpty() ? QRectF() : befund_->Diagramm().Flaeche(size()); }
+
+    std::shared_ptr<const Ergebnis> befund_;
+};
+
+}  // namespace tarvello::auswertung
