@@ -120,7 +120,8 @@ private slots:
         QTest::newRow("Simulation") << 1
                                     << "Tarvello-Simulation\nPosten;Wert;Bemerkung\n"
                                        "Sitzungen;50 zu je 100 Coups (5.000 Coups);\nSpiele;2/3 Gesetz;\n"
-                                       "Anfangssaldo;1.000 Stücke;\nSeed;7;\n\nErgebnis\n";
+                                       "Anfangssaldo;1.000 Stücke;\nMaximaler Verlust;100 Stücke;\nSeed;7;\n\n"
+                                       "Ergebnis\n";
         QTest::newRow("Vergleich") << 2
                                    << "Tarvello-Simulation: Vergleich von 2 Varianten auf denselben Zahlen\n"
                                       "Sitzungen;50 zu je 100 Coups\nSeed;7\nRuin;Saldo ≤ 0\n"
