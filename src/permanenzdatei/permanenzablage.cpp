@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "rahmen/betriebssystem.h"
-#include "rahmen/plattform.h"
+#include "rahmen/dateisystem.h"
 #include "rahmen/schreibfehler.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/werkzeugfehler.h"

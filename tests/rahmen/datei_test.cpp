@@ -15,7 +15,8 @@
 
 #include "rahmen/dateiersatz.h"
 #include "rahmen/fortschritt.h"
-#include "rahmen/plattform.h"
+#include "rahmen/dateisystem.h"
+#include "rahmen/prozess.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/utf8.h"
 
