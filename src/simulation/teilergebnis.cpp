@@ -64,8 +64,8 @@ std::string Stopp(const std::optional<std::int32_t>& stopp)
 
 // The settings that make a run, in the order the options go: parts agree on
 // all of them. Name as the option, value as given; the start balance as the
-// game takes it ("0500" and " 500" play the same sessions), which the
-// reader has checked against the text.
+// game takes it, which the reader has checked against the text: "0500",
+// " 500" and "500" play the same sessions, and so do "1000" and no dialog.
 std::vector<std::pair<std::string, std::string>> Einstellungen(const Teilergebnis& teil)
 {
     const Simulationsauftrag& a = teil.Auftrag;
