@@ -18,8 +18,8 @@
 // The seeds in corpus/fuzz_teilergebnis are that part's file as the program
 // writes it and some damaged forms; when the file's format changes, record
 // the intact one anew (the run below):
-//   tarvello-sim --seed 7 --sitzungen 6 --coups 30 --anfangssaldo 80 \
-//                --sitzungsverlust 40 --teil 2/2 --teilergebnis intakt
+//   tarvello-sim --seed 7 --sitzungen 4 --coups 16 --anfangssaldo 80 \
+//                --sitzungsverlust 8 --teil 2/2 --teilergebnis intakt
 
 #include <cstddef>
 #include <cstdint>
@@ -97,10 +97,11 @@ public:
     {
         Simulationsauftrag auftrag;
         auftrag.Seed = 7;
-        auftrag.Sitzungen = 6;
-        auftrag.Coups = 30;
+        // Small, for speed, yet with a stop, a win and a restart in part 2.
+        auftrag.Sitzungen = 4;
+        auftrag.Coups = 16;
         auftrag.Anfangssaldo = "80";
-        auftrag.Stopps.Verlust = 40;
+        auftrag.Stopps.Verlust = 8;
         auftrag.Teile = 2;
         auftrag.Teil = 1;
         teil1_.Setzen(Teilergebnis::Spielen(auftrag, {}).Text());
