@@ -1,7 +1,8 @@
 # Run as a script (cmake -P, SRC_DIR set to src/) before anything of src/ is
 # compiled: every folder includes only from the folders its row below
-# names, so that the layers point down, and only the windows and the chart
-# use Qt. A broken rule fails the build with a message that names it.
+# names, so that the layers point down, only the windows and the chart use
+# Qt, and only the platform layer includes an operating system's own
+# headers. A broken rule fails the build with a message that names it.
 #
 # One row per folder of src/: its kind, then the folders it may include
 # from besides itself ("engine" stands for all engine folders). The kinds:
@@ -43,6 +44,18 @@ folder(auswertung        window  engine rahmen permanenzdatei zufall backtest si
 # The chart's headers that need no Qt: all that a folder outside the chart
 # and the windows may include from it.
 set(plain_c_chart_headers zeichnung/diagrammdaten.h diagramm/tarvello_diagramm.h)
+
+# The platform layer: the only files that include a system's own headers,
+# each call into POSIX with its Windows side in the file beside it, so that
+# a call made elsewhere cannot leave the other system's build behind.
+set(platform_files rahmen/dateisystem_posix.cpp rahmen/dateisystem_windows.cpp
+                   rahmen/prozess_posix.cpp rahmen/prozess_windows.cpp rahmen/windowsfehler.h)
+# POSIX's and Windows' headers (the C and C++ standard's own are everyone's).
+set(posix_headers "sys/[^>\"]*|unistd|fcntl|dlfcn|c?signal|termios|dirent|poll|pthread|spawn|sched|pwd|grp|syslog"
+                  "|netdb|netinet/[^>\"]*|arpa/[^>\"]*|linux/[^>\"]*|semaphore|fnmatch|glob|libgen|utime|wordexp|ftw")
+set(windows_headers "[Ww]in[A-Za-z0-9_]*|[A-Za-z0-9_]*api|io|direct|process|conio|tchar|shlobj|shlwapi|objbase|ws2tcpip")
+string(CONCAT system_include_regex "^[ \t]*#[ \t]*include[ \t]*[<\"]("
+              ${posix_headers} "|" ${windows_headers} ")(\\.h)?[>\"]")
 
 if(NOT SRC_DIR)
     message(FATAL_ERROR "Layers.cmake: run with -DSRC_DIR=<the src/ folder>")
@@ -100,6 +113,14 @@ foreach(folder IN LISTS folders)
             file(STRINGS ${source} qt REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
             if(qt)
                 message(FATAL_ERROR "${folder}/ must not use Qt, only the windows and the chart do: ${source}: ${qt}")
+            endif()
+        endif()
+        file(RELATIVE_PATH relative ${SRC_DIR} ${source})
+        if(NOT relative IN_LIST platform_files)
+            file(STRINGS ${source} system REGEX "${system_include_regex}")
+            if(system)
+                message(FATAL_ERROR "Only the platform layer (rahmen/dateisystem_*.cpp, rahmen/prozess_*.cpp) "
+                                    "includes a system's own headers: ${source}: ${system}")
             endif()
         endif()
         file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")

@@ -12,9 +12,9 @@ if [ ! -x "$build/bin/fuzz_strtoint" ]; then
          "(TARVELLO_BUILD_FUZZ=ON)" >&2
     exit 1
 fi
-for ziel in fuzz_strtoint fuzz_spiel fuzz_replay; do
+for ziel in fuzz_strtoint fuzz_spiel fuzz_replay fuzz_teilergebnis fuzz_variante fuzz_direktive; do
     programm="$build/bin/$ziel"
-    [ -x "$programm" ] || continue  # fuzz_replay comes with the replay tool
+    [ -x "$programm" ] || continue  # the readers' targets come with the tools
     corpus="$build/fuzz/corpus/$ziel"
     funde="$build/fuzz/funde/$ziel"
     mkdir -p "$corpus" "$funde"

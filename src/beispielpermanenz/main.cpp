@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "rahmen/plattform.h"
+#include "rahmen/prozess.h"
 #include "zufall/gleichverteilt.h"
 #include "zufall/xoshiro256ss.h"
 

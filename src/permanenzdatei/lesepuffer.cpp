@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "rahmen/plattform.h"
+#include "rahmen/dateisystem.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/werkzeugfehler.h"
 

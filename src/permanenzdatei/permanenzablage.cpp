@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "rahmen/betriebssystem.h"
-#include "rahmen/plattform.h"
+#include "rahmen/dateisystem.h"
 #include "rahmen/schreibfehler.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/werkzeugfehler.h"
@@ -26,9 +26,18 @@ constexpr std::string_view Markierungstext =
     "der sie schrieb, ist nicht zu Ende gekommen. Ein neuer Lauf in dieses Verzeichnis\n"
     "braucht --ueberschreiben.\n";
 
+// Only a name this program writes is a run's: "sitzung-", the number from 1
+// in six digits or more, ".txt". The folder is the user's, and so are
+// sitzung-notizen.txt and sitzung-1.txt in it.
 bool IstSitzungsdatei(std::string_view name)
 {
-    return name.starts_with("sitzung-") && name.ends_with(".txt");
+    constexpr std::string_view vorn = "sitzung-", hinten = ".txt";
+    if (!name.starts_with(vorn) || !name.ends_with(hinten) || name.size() <= vorn.size() + hinten.size()) return false;
+    const std::string_view ziffern = name.substr(vorn.size(), name.size() - vorn.size() - hinten.size());
+    std::uint64_t nummer = 0;
+    const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), nummer);
+    return fehler == std::errc{} && ende == ziffern.data() + ziffern.size() && nummer >= 1 &&
+           Permanenzablage::Dateiname(nummer) == name;
 }
 
 std::string OhneSchraegstrichAmEnde(std::string pfad)
@@ -129,7 +138,7 @@ void Permanenzablage::Freiraeumen(bool ueberschreiben) const
                              "Laufs (" + std::string(Markierung) + "); --ueberschreiben entfernt sie vorher");
     if (!ueberschreiben)
         throw Werkzeugfehler("Verzeichnis '" + Zeigbar(verzeichnis_) + "' enthält schon Sitzungsdateien " +
-                             "(sitzung-*.txt); --ueberschreiben entfernt sie vorher");
+                             "(sitzung-000001.txt usw.); --ueberschreiben entfernt sie vorher");
     for (const std::string& name : im_weg) Entfernen(verzeichnis_ + name);
 }
 

@@ -25,8 +25,9 @@ public:
     static constexpr std::string_view Markierung = "UNVOLLSTAENDIG.txt";
 
     // Prepares the folder: creates it and its parents where missing, and
-    // refuses one that holds session files (sitzung-*.txt) or the marker,
-    // unless `ueberschreiben`, which removes those first. Then writes the
+    // refuses one that holds session files or the marker, unless
+    // `ueberschreiben`, which removes those first. Session files are the
+    // names Dateiname() makes, nothing else: the user's other files stay. Then writes the
     // marker. Throws rahmen::Werkzeugfehler when any of it fails, having
     // left the folder as it was (but for what `ueberschreiben` removed).
     Permanenzablage(std::string verzeichnis, bool ueberschreiben);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "rahmen/cursor.h"
-#include "rahmen/plattform.h"
+#include "rahmen/dateisystem.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/werkzeugfehler.h"
 
@@ -82,21 +82,16 @@ void Ausgabe::Leeren()
         ziel_(block);
         return;
     }
-    const bool geschrieben = AllesSchreiben(fd_, std::string_view(puffer_.get(), belegt_));
+    const int fehler = DateiSchreiben(fd_, puffer_.get(), belegt_);
     belegt_ = 0;
-    if (!geschrieben)
-        throw Werkzeugfehler("Die Ausgabe kann nicht geschrieben werden: " + Systemfehlertext(errno));
+    if (fehler != 0) throw Werkzeugfehler("Die Ausgabe kann nicht geschrieben werden: " + Systemfehlertext(fehler));
 }
 
 bool AllesSchreiben(int fd, std::string_view text)
 {
-    while (!text.empty()) {
-        const long long n = Schreiben(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    const int fehler = DateiSchreiben(fd, text.data(), text.size());
+    if (fehler != 0) errno = fehler;
+    return fehler == 0;
 }
 
 }  // namespace tarvello::rahmen

@@ -8,8 +8,7 @@
 #include <utility>
 
 #include "rahmen/abgebrochen.h"
-#include "rahmen/betriebssystem.h"
-#include "rahmen/plattform.h"
+#include "rahmen/dateisystem.h"
 #include "rahmen/schreibfehler.h"
 #include "rahmen/systemfehler.h"
 #include "rahmen/unterbrechung.h"

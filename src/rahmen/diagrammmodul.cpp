@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "rahmen/plattform.h"
+#include "rahmen/dateisystem.h"
+#include "rahmen/prozess.h"
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
 
@@ -32,7 +33,9 @@ struct Bildannahme {
 
 Diagrammmodul Diagrammmodul::Laden()
 {
-    const std::filesystem::path ordner = Programmdatei().parent_path();
+    const std::optional<std::filesystem::path> programm = Programmdatei();
+    if (!programm) throw Werkzeugfehler("Das Diagrammmodul kann nicht gesucht werden: der Ort des Programms ist unbekannt");
+    const std::filesystem::path ordner = programm->parent_path();
     const std::string modulname = Diagrammmodulname;
     // Next to the program, in the build tree's lib/, and where the install
     // rules put it, relative to the program's folder.
@@ -42,7 +45,9 @@ Diagrammmodul Diagrammmodul::Laden()
     for (const std::filesystem::path& ort : orte) {
         std::error_code fehlt;
         if (!std::filesystem::exists(ort, fehlt)) continue;
-        void* einstieg = ModulEinstieg(ort, TARVELLO_DIAGRAMM_EINSTIEG);
+        std::string fehler;
+        void* einstieg = ModulEinstieg(ort, TARVELLO_DIAGRAMM_EINSTIEG, fehler);
+        if (!fehler.empty()) throw Werkzeugfehler("Das Diagrammmodul kann nicht geladen werden: " + Zeigbar(fehler));
         if (!einstieg)
             throw Werkzeugfehler("Das Diagrammmodul " + Zeigbar(PfadText(ort.lexically_normal())) +
                                  " passt nicht zu diesem Programm");

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "rahmen/betriebssystem.h"
-#include "rahmen/plattform.h"
+#include "rahmen/dateisystem.h"
+#include "rahmen/prozess.h"
 #include "rahmen/zahlformat.h"
 
 namespace tarvello::rahmen {
@@ -18,7 +18,7 @@ constexpr auto Abstand = std::chrono::milliseconds(250);
 void Zeigen(int fd, const std::string& text)
 {
     // A progress line that cannot be written is no reason to stop the run.
-    [[maybe_unused]] const long long n = Schreiben(fd, text.data(), text.size());
+    [[maybe_unused]] const int fehler = DateiSchreiben(fd, text.data(), text.size());
 }
 
 std::string Restzeit(double sekunden)

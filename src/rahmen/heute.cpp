@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "rahmen/plattform.h"
+#include "rahmen/prozess.h"
 
 namespace tarvello::rahmen {
 

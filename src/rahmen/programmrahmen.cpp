@@ -1,6 +1,7 @@
 #include "rahmen/programmrahmen.h"
 
-#include "rahmen/plattform.h"
+#include "rahmen/dateisystem.h"
+#include "rahmen/prozess.h"
 
 namespace tarvello::rahmen {
 
@@ -8,7 +9,7 @@ void Programmrahmen::Fehlerzeile(std::string_view text) const
 {
     const std::string zeile = name_ + ": " + std::string(text) + '\n';
     // Nothing is left to do when even standard error cannot take it.
-    [[maybe_unused]] const long long n = Schreiben(Standardfehler, zeile.data(), zeile.size());
+    [[maybe_unused]] const int fehler = DateiSchreiben(Standardfehler, zeile.data(), zeile.size());
 }
 
 int Programmrahmen::FalscherAufruf(std::string_view meldung) const

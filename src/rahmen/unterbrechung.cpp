@@ -1,8 +1,6 @@
 #include "rahmen/unterbrechung.h"
 
-#include <csignal>
-
-#include "rahmen/betriebssystem.h"
+#include "rahmen/prozess.h"
 
 namespace tarvello::rahmen {
 namespace {
@@ -41,8 +39,8 @@ const std::atomic<bool>& Unterbrechung::Flagge()
 
 void Unterbrechung::Weitergeben()
 {
-    const int signal = signalnummer.load(std::memory_order_relaxed);
-    DurchSignalBeenden(signal != 0 ? signal : SIGINT);
+    // 0 when none came: then as by Ctrl-C.
+    DurchSignalBeenden(signalnummer.load(std::memory_order_relaxed));
 }
 
 }  // namespace tarvello::rahmen

@@ -1,7 +1,7 @@
 #pragma once
 
-// Only for the Windows side of the platform layer (plattform_windows.cpp,
-// betriebssystem_windows.cpp).
+// Only for the Windows side of the platform layer (dateisystem_windows.cpp,
+// prozess_windows.cpp).
 
 #include <cerrno>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "rahmen/plattform.h"
+#include "rahmen/prozess.h"
 #include "replay/hauptprogramm.h"
 
 // tarvello-replay: plays a recorded permanence through the engine.

@@ -19,9 +19,6 @@ namespace {
 using rahmen::Werkzeugfehler;
 using rahmen::Zeigbar;
 
-// More parts than any batch system's array would hold.
-constexpr std::uint32_t HoechstensTeile = 1'000'000;
-
 std::string DateiendungKlein(std::string_view datei)
 {
     const std::size_t punkt = datei.rfind('.');
@@ -91,10 +88,10 @@ void TeilLesen(Aufruf& aufruf, std::string_view text)
 {
     const std::size_t strich = text.find('/');
     const Werkzeugfehler fehler("--teil: '" + Zeigbar(text) + "' ist kein Teil K/N (1 ≤ K ≤ N ≤ " +
-                                std::to_string(HoechstensTeile) + ")");
+                                std::to_string(simulation::HoechstensTeile) + ")");
     if (strich == std::string_view::npos) throw fehler;
     try {
-        aufruf.Teile = rahmen::GanzzahlLesen<std::uint32_t>("--teil", text.substr(strich + 1), 1, HoechstensTeile);
+        aufruf.Teile = rahmen::GanzzahlLesen<std::uint32_t>("--teil", text.substr(strich + 1), 1, simulation::HoechstensTeile);
         aufruf.Teil = rahmen::GanzzahlLesen<std::uint32_t>("--teil", text.substr(0, strich), 1, aufruf.Teile);
     } catch (const Werkzeugfehler&) {
         throw fehler;
@@ -187,7 +184,7 @@ void TeilPruefen(const Aufruf& aufruf)
         throw Werkzeugfehler("'--diagramm' gilt nicht mit '--teil': das Diagramm zeichnet '--zusammenfuehren'");
     if (aufruf.Teile > aufruf.Sitzungen)
         throw Werkzeugfehler("--teil: " + std::to_string(aufruf.Teile) + " Teile, aber nur " +
-                             std::to_string(aufruf.Sitzungen) + " Sitzungen");
+                             std::to_string(aufruf.Sitzungen) + (aufruf.Sitzungen == 1 ? " Sitzung" : " Sitzungen"));
 }
 
 void VariantenPruefen(const Aufruf& aufruf)

@@ -1,12 +1,8 @@
 #include "sim/hauptprogramm.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <algorithm>
 #include <climits>
 #include <optional>
-#include <sstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -21,15 +17,15 @@
 #include "rahmen/diagrammmodul.h"
 #include "rahmen/fortschritt.h"
 #include "rahmen/heute.h"
-#include "rahmen/plattform.h"
+#include "rahmen/prozess.h"
 #include "rahmen/programmrahmen.h"
-#include "rahmen/systemfehler.h"
 #include "rahmen/unterbrechung.h"
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
 #include "sim/aufruf.h"
 #include "simulation/simulation.h"
 #include "simulation/simulationsplan.h"
+#include "simulation/teildateitext.h"
 #include "simulation/teilergebnis.h"
 #include "simulation/vergleich.h"
 #include "simulation/vergleichsbild.h"
@@ -96,10 +92,12 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
   --permanenzen VERZ   schreibt jede Sitzung als Permanenz nach VERZ
                        (sitzung-000001.txt usw.); tarvello-replay spielt jede
                        davon zum selben Endsaldo
-  --ueberschreiben     entfernt zuerst die Sitzungsdateien (sitzung-*.txt)
-                       und die Datei UNVOLLSTAENDIG.txt, die schon in VERZ
-                       liegen; ohne die Option wird ein solches Verzeichnis
-                       abgelehnt
+  --ueberschreiben     entfernt zuerst die Sitzungsdateien eines früheren
+                       Laufs (sitzung- und die Nummer mit sechs oder mehr
+                       Stellen, .txt) und UNVOLLSTAENDIG.txt aus VERZ;
+                       andere Dateien bleiben, auch sitzung-notizen.txt;
+                       ohne die Option wird ein Verzeichnis mit solchen
+                       Dateien abgelehnt
   --teil K/N           spielt nur Teil K von N (die Sitzungen
                        ⌊(K-1)·S/N⌋+1 bis ⌊K·S/N⌋), braucht --seed und
                        --teilergebnis; N höchstens so groß wie die Anzahl S
@@ -293,25 +291,6 @@ void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulation
     rahmen::DateiErsetzen(*aufruf.Teilergebnis, teil.Text());
 }
 
-std::string DateiLesen(const std::string& datei)
-{
-    const std::string name = "'" + rahmen::Zeigbar(datei) + "'";
-    std::error_code fehler;
-    // The name is UTF-8, on Windows as well (a plain string would be taken
-    // in the ANSI code page there).
-    const std::filesystem::path pfad = rahmen::PfadAus(datei);
-    if (std::filesystem::is_directory(pfad, fehler)) throw rahmen::Werkzeugfehler(name + " ist ein Verzeichnis");
-    errno = 0;
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein)
-        throw rahmen::Werkzeugfehler(name + " kann nicht gelesen werden" +
-                                     (errno != 0 ? " (" + rahmen::Systemfehlertext(errno) + ")" : std::string()));
-    std::ostringstream text;
-    text << ein.rdbuf();
-    if (ein.bad()) throw rahmen::Werkzeugfehler(name + " kann nicht gelesen werden");
-    return text.str();
-}
-
 // The parts' files into the report of the whole run, byte for byte as one
 // run would write it; everything is checked before anything is written.
 int Zusammenfuehrung(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf)
@@ -323,7 +302,7 @@ int Zusammenfuehrung(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf)
     }
     std::vector<simulation::Teildatei> teile;
     for (const std::string& datei : aufruf.Dateien)
-        teile.push_back({datei, simulation::Teilergebnis::Lesen(DateiLesen(datei), datei)});
+        teile.push_back({datei, simulation::Teilergebnis::Lesen(simulation::Teildateitext(datei), datei)});
     simulation::Simulationsauftrag auftrag;
     const simulation::Simulationsergebnis ergebnis = simulation::Zusammenfuehren(teile, auftrag);
     const auto lauf = bericht::Laufbeschreibung::Aus(auftrag, false);

@@ -1,4 +1,4 @@
-#include "rahmen/plattform.h"
+#include "rahmen/prozess.h"
 #include "sim/hauptprogramm.h"
 
 // tarvello-sim: Monte-Carlo simulation of the system over many sessions.

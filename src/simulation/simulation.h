@@ -30,6 +30,8 @@ inline constexpr std::int32_t HoechstensStopp = 2'000'000'000;
 // whatever the start balance.
 inline constexpr std::uint32_t HoechstensCoups = 10'000'000;
 inline constexpr unsigned HoechstensThreads = 1024;
+// More parts of a run than any batch system's array would hold.
+inline constexpr std::uint32_t HoechstensTeile = 1'000'000;
 
 // Columns of the fan chart: enough for a smooth fan at any width it is
 // drawn in.

@@ -17,6 +17,8 @@ namespace tarvello::simulation {
 // histograms. Only integers: the parts added up give the very totals of
 // one run, and the figures made from them are the same bytes.
 struct Teilergebnis {
+    // The first line of its file: these words, a blank, Formatversion.
+    static constexpr std::string_view Kennung = "tarvello-sim teilergebnis";
     // Raised when the file's layout changes; an older or newer file is refused.
     static constexpr int Formatversion = 2;
 
@@ -30,9 +32,12 @@ struct Teilergebnis {
 
     // The part as the text of its file, ending in a checksum over it.
     std::string Text() const;
-    // Reads a part's file back. Throws rahmen::Werkzeugfehler naming `datei`
-    // when the text is no part of tarvello-sim, of another format version,
-    // or damaged.
+    // Reads a part's file back (with "\n" or "\r\n" line ends). Throws
+    // rahmen::Werkzeugfehler naming `datei` when the text is no part of
+    // tarvello-sim, of another format version, or damaged: cut short,
+    // changed without its checksum, or with a total that the order or the
+    // other totals rule out. Nothing is allocated beyond what the order's
+    // sessions can fill.
     static Teilergebnis Lesen(std::string_view text, std::string_view datei);
 };
 

@@ -60,7 +60,7 @@ void ErwarteEineZeile(const Programmlauf& lauf, const std::string& enthaelt)
 
 TEST(SimPermanenzordner, VorhandeneSitzungsdateienOderMarkierungWerdenAbgelehnt)
 {
-    for (const std::string vorhanden : {"sitzung-000002.txt", "UNVOLLSTAENDIG.txt"}) {
+    for (const std::string vorhanden : {"sitzung-000002.txt", "sitzung-1234567.txt", "UNVOLLSTAENDIG.txt"}) {
         const Testordner ordner;
         Schreiben(ordner.Pfad() / vorhanden, "meine eigene Datei\n");
         const Programmlauf lauf = Sim(Mit(KleinerLauf, {"--permanenzen", ordner.Pfad().string()}));
@@ -79,7 +79,7 @@ TEST(SimPermanenzordner, UeberschreibenEntferntDieAltenNieDurchEinenLink)
     fs::create_directory(ziel);
     Schreiben(ordner.Pfad() / "draussen.txt", "nicht anfassen\n");
     fs::create_symlink(ordner.Pfad() / "draussen.txt", ziel / "sitzung-000001.txt");
-    for (const char* name : {"sitzung-000004.txt", "sitzung-000009.txt", "UNVOLLSTAENDIG.txt"})
+    for (const char* name : {"sitzung-000004.txt", "sitzung-000009.txt", "sitzung-1234567.txt", "UNVOLLSTAENDIG.txt"})
         Schreiben(ziel / name, "alt\n");
     Schreiben(ziel / "notizen.txt", "bleibt\n");
 
@@ -91,6 +91,28 @@ TEST(SimPermanenzordner, UeberschreibenEntferntDieAltenNieDurchEinenLink)
     EXPECT_FALSE(fs::is_symlink(ziel / "sitzung-000001.txt"));
     EXPECT_EQ(DateiLesen(ordner.Pfad() / "draussen.txt"), "nicht anfassen\n");
     EXPECT_EQ(Zeilen(DateiLesen(ziel / "sitzung-000004.txt")).size(), 300u);
+}
+
+// Names like the run's that the program never writes are the user's: they
+// neither stop a run nor go with --ueberschreiben.
+TEST(SimPermanenzordner, AehnlicheNamenGehoerenDemNutzer)
+{
+    const std::set<std::string> eigene = {"sitzung-notizen.txt", "sitzung-1.txt", "sitzung-0000001.txt",
+                                          "sitzung-000000.txt", "sitzung-.txt", "sitzung-000001.txt.bak"};
+    for (const bool ueberschreiben : {false, true}) {
+        const Testordner ordner;
+        for (const std::string& name : eigene) Schreiben(ordner.Pfad() / name, "meine eigene Datei\n");
+        std::vector<std::string> argumente = Mit(KleinerLauf, {"--permanenzen", ordner.Pfad().string()});
+        if (ueberschreiben) argumente.push_back("--ueberschreiben");
+        const Programmlauf lauf = Sim(argumente);
+        ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+        std::set<std::string> erwartet = eigene;
+        for (const char* neu : {"sitzung-000001.txt", "sitzung-000002.txt", "sitzung-000003.txt",
+                                "sitzung-000004.txt", "sitzung-000005.txt"})
+            erwartet.insert(neu);
+        EXPECT_EQ(Namen(ordner.Pfad()), erwartet) << "--ueberschreiben " << ueberschreiben;
+        for (const std::string& name : eigene) EXPECT_EQ(DateiLesen(ordner.Pfad() / name), "meine eigene Datei\n");
+    }
 }
 
 // A write that fails midway (a file size limit stands in for a full disk):

@@ -363,6 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
         Optionenfall{{"--teil", "2", "--seed", "1", "--teilergebnis", "t"}, "--teil: '2' ist kein Teil K/N"},
         Optionenfall{{"--teil", "1/5", "--sitzungen", "4", "--seed", "1", "--teilergebnis", "t"},
                      "--teil: 5 Teile, aber nur 4 Sitzungen"},
+        Optionenfall{{"--teil", "1/3", "--sitzungen", "1", "--seed", "1", "--teilergebnis", "t"},
+                     "--teil: 3 Teile, aber nur 1 Sitzung (Hilfe"},
         Optionenfall{{"--teil", "1/2", "--seed", "1", "--teilergebnis", "t", "--diagramm", "d.png"},
                      "'--diagramm' gilt nicht mit '--teil'"},
         Optionenfall{{"--teil", "1/2", "--seed", "1", "--teilergebnis", "/gibt/es/nicht/t"},

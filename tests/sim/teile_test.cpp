@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "support/programmlauf.h"
 
@@ -65,6 +69,113 @@ TEST(SimTeile, DreiTeileZusammengefuehrtWieEinLauf)
     EXPECT_TRUE(bild == DateiLesen(ordner / "ganz.png")) << "the fan chart byte for byte";
 }
 
+// The file's checksum made anew over its changed text, as someone who
+// edits a part by hand can do: FNV-1a over the bytes before the last line.
+std::string MitNeuerPruefsumme(std::string text)
+{
+    text.resize(text.rfind('\n', text.size() - 2) + 1);
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ULL;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return text + "pruefsumme " + hex + "\n";
+}
+
+// Where word `wort` (from 0, the key) of the `nter` line that begins with
+// `schluessel` starts, and how long it is.
+std::pair<std::size_t, std::size_t> Stelle(const std::string& text, const std::string& schluessel, std::size_t wort,
+                                           int nter)
+{
+    std::size_t zeile = std::string::npos;
+    for (std::size_t von = 0; nter-- > 0; von = zeile + 1) zeile = text.find("\n" + schluessel + " ", von);
+    std::size_t anfang = zeile + 1;
+    for (std::size_t i = 0; i < wort; ++i) anfang = text.find(' ', anfang) + 1;
+    return {anfang, text.find_first_of(" \n", anfang) - anfang};
+}
+
+std::string Wort(const std::string& text, const std::string& schluessel, std::size_t wort)
+{
+    const auto [anfang, laenge] = Stelle(text, schluessel, wort, 1);
+    return text.substr(anfang, laenge);
+}
+
+std::string Ersetzt(std::string text, const std::string& schluessel, std::size_t wort, const std::string& neu,
+                    int nter = 1)
+{
+    const auto [anfang, laenge] = Stelle(text, schluessel, wort, nter);
+    return text.replace(anfang, laenge, neu);
+}
+
+std::string MitCrLf(const std::string& text)
+{
+    std::string crlf;
+    for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return crlf;
+}
+
+// Parts made with the start balance and the maximum loss spelt otherwise
+// play the same sessions,
+// and a part that went through a program writing Windows' line ends is the
+// same part: both merge to the report of one run.
+TEST(SimTeile, GleicherAnfangssaldoUndCrLfWerdenAngenommen)
+{
+    const Testordner ordner;
+    TeileSpielen(ordner, Lauf, "t");
+    std::vector<std::string> anders = Lauf;
+    anders[7] = "0400";
+    anders[9] = "060";
+    TeileSpielen(ordner, anders, "n");
+    anders[7] = " 400";
+    anders[9] = " 60";
+    TeileSpielen(ordner, anders, "b");
+    std::ofstream(ordner / "crlf3", std::ios::binary) << MitCrLf(DateiLesen(ordner / "t3"));
+    const std::string ganz = Sim(Lauf).Ausgabe;
+
+    const Programmlauf saldo = Sim({"--zusammenfuehren", ordner / "t1", ordner / "n2", ordner / "b3"});
+    EXPECT_EQ(saldo.Status, 0) << saldo.Fehler;
+    EXPECT_EQ(saldo.Ausgabe, ganz);
+    const Programmlauf crlf = Sim({"--zusammenfuehren", ordner / "t1", ordner / "t2", ordner / "crlf3"});
+    EXPECT_EQ(crlf.Status, 0) << crlf.Fehler;
+    EXPECT_EQ(crlf.Ausgabe, ganz);
+}
+
+// Part K of N plays the sessions floor((K-1)S/N)+1 to floor(KS/N): the
+// merged report would not show a block shifted by one, the parts' session
+// lines do.
+TEST(SimTeile, JederTeilSpieltSeinenBlock)
+{
+    const Testordner ordner;
+    const std::vector<std::string> lauf = {"--seed", "3", "--sitzungen", "301", "--coups", "5"};
+    const std::vector<std::pair<std::uint64_t, std::uint64_t>> bloecke = {{1, 100}, {101, 200}, {201, 301}};
+    for (std::size_t k = 1; k <= 3; ++k) {
+        const Programmlauf teil = Sim(Mit(lauf, {"--teil", std::to_string(k) + "/3", "--teilergebnis",
+                                                 ordner / ("t" + std::to_string(k)), "--json"}));
+        ASSERT_EQ(teil.Status, 0) << teil.Fehler;
+        const std::vector<std::string> zeilen = Zeilen(teil.Ausgabe);
+        ASSERT_FALSE(zeilen.empty());
+        EXPECT_EQ(nlohmann::json::parse(zeilen.front()).at("sitzung"), bloecke[k - 1].first) << "part " << k;
+        EXPECT_EQ(nlohmann::json::parse(zeilen.back()).at("sitzung"), bloecke[k - 1].second) << "part " << k;
+        EXPECT_EQ(zeilen.size(), bloecke[k - 1].second + 1 - bloecke[k - 1].first) << "part " << k;
+    }
+}
+
+// The first bytes decide: a device that never ends is refused at once (the
+// program may not even take the memory to read a gigabyte of it).
+TEST(SimTeile, EineEndloseDateiWirdAmAnfangAbgelehnt)
+{
+    const Testordner ordner;
+    TeileSpielen(ordner, Lauf, "t");
+    const Programmlauf lauf =
+        Programmlauf::Starten("/bin/sh", {"-c", "ulimit -v 1000000 && exec \"$0\" \"$@\"", TARVELLO_SIM,
+                                          "--zusammenfuehren", ordner / "t1", "/dev/zero", ordner / "t3"});
+    EXPECT_EQ(lauf.Status, 2);
+    EXPECT_EQ(lauf.Ausgabe, "");
+    EXPECT_EQ(lauf.Fehler, "tarvello-sim: '/dev/zero' ist kein Teilergebnis von tarvello-sim\n");
+}
+
 struct Ablehnung {
     const char* fall;
     std::string meldung;
@@ -80,10 +191,10 @@ class SimTeileAbgelehnt : public testing::TestWithParam<Ablehnung> {};
 TEST_P(SimTeileAbgelehnt, EineZeileUndNichtsGeschrieben)
 {
     const Testordner ordner;
-    TeileSpielen(ordner, Lauf, "t");
+    std::ofstream(ordner / "t.json", std::ios::binary) << TeileSpielen(ordner, Lauf, "t");
     TeileSpielen(ordner, Mit(Lauf, {"--ruin", "50"}), "r");
     std::vector<std::string> andererVerlust = Lauf;
-    *std::find(andererVerlust.begin(), andererVerlust.end(), "60") = " 60";
+    *std::find(andererVerlust.begin(), andererVerlust.end(), "60") = "70";
     TeileSpielen(ordner, andererVerlust, "m");
     {
         std::ofstream(ordner / "kaputt", std::ios::binary) << DateiLesen(ordner / "t2").substr(0, 700);
@@ -91,6 +202,21 @@ TEST_P(SimTeileAbgelehnt, EineZeileUndNichtsGeschrieben)
         geaendert[geaendert.find("\ne ") + 3] ^= 1;  // one count changed by hand
         std::ofstream(ordner / "geaendert", std::ios::binary) << geaendert;
         std::ofstream(ordner / "fremd", std::ios::binary) << "sitzung;endsaldo\n1;1000\n";
+        const std::string t2 = DateiLesen(ordner / "t2");
+        // A figure that no other total pins down: only the checksum tells.
+        const std::string quadrate = Wort(t2, "summen", 5);
+        std::ofstream(ordner / "summe", std::ios::binary)
+            << Ersetzt(t2, "summen", 5, std::to_string(std::stoll(quadrate) + 1));
+        // Changed with the checksum made anew: the totals against each other.
+        std::ofstream(ordner / "coups", std::ios::binary) << MitNeuerPruefsumme(Ersetzt(t2, "summen", 2, "1"));
+        std::ofstream(ordner / "klasse", std::ios::binary)
+            << MitNeuerPruefsumme(Ersetzt(t2, "spalte", 1, "-2147483648", 2));
+        std::string steuerzeichen = t2;
+        steuerzeichen.insert(steuerzeichen.find('\n'), "\x1b[31m");
+        std::ofstream(ordner / "steuerzeichen", std::ios::binary) << MitNeuerPruefsumme(steuerzeichen);
+        // As large as no part gets, with the first line of one.
+        std::ofstream(ordner / "riesig", std::ios::binary) << "tarvello-sim teilergebnis 1\n";
+        fs::resize_file(ordner / "riesig", std::uintmax_t{64} << 20);
     }
     const std::string fall = GetParam().fall;
     std::vector<std::string> dateien = {ordner / "t1", ordner / "t2", ordner / "t3"};
@@ -102,11 +228,19 @@ TEST_P(SimTeileAbgelehnt, EineZeileUndNichtsGeschrieben)
     if (fall == "geändert") dateien[1] = ordner / "geaendert";
     if (fall == "fremd") dateien[0] = ordner / "fremd";
     if (fall == "unlesbar") dateien[0] = ordner / "gibtsnicht";
+    if (fall == "Summe geändert") dateien[1] = ordner / "summe";
+    if (fall == "Coups geändert") dateien[1] = ordner / "coups";
+    if (fall == "Klasse geändert") dateien[1] = ordner / "klasse";
+    if (fall == "Steuerzeichen") dateien[1] = ordner / "steuerzeichen";
+    if (fall == "zu groß") dateien[1] = ordner / "riesig";
+    if (fall == "JSON-Zeilen") dateien[1] = ordner / "t.json";
     const Programmlauf lauf = Sim(Mit({"--zusammenfuehren", "--diagramm", ordner / "f.png"}, dateien));
     EXPECT_EQ(lauf.Status, 2);
     EXPECT_EQ(lauf.Ausgabe, "");
     EXPECT_EQ(lauf.Fehler.find('\n'), lauf.Fehler.size() - 1) << lauf.Fehler;
     EXPECT_NE(lauf.Fehler.find(GetParam().meldung), std::string::npos) << lauf.Fehler;
+    for (const unsigned char c : lauf.Fehler.substr(0, lauf.Fehler.size() - 1))
+        EXPECT_TRUE(c >= 0x20 && c != 0x7F) << "no control character: " << lauf.Fehler;
     EXPECT_FALSE(fs::exists(ordner / "f.png"));
 }
 
@@ -121,12 +255,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Ablehnung{"doppelt", "/t1' ist Teil 1/3 wie schon '"},
                     Ablehnung{"anderer Lauf", "/r2' gehört zu einem anderen Lauf als '"},
                     Ablehnung{"anderer Lauf", "(--ruin 50 statt 0)"},
-                    // The same loss, but written otherwise: the parts agree on the settings as given.
-                    Ablehnung{"anderer maximaler Verlust", "(--maxverlust ' 60' statt '60')"},
+                    Ablehnung{"anderer maximaler Verlust", "(--maxverlust 70 statt 60)"},
                     Ablehnung{"abgeschnitten", "/kaputt' ist beschädigt"},
                     Ablehnung{"geändert", "/geaendert' ist beschädigt"},
                     Ablehnung{"fremd", "/fremd' ist kein Teilergebnis von tarvello-sim"},
-                    Ablehnung{"unlesbar", "/gibtsnicht' kann nicht gelesen werden"}),
+                    Ablehnung{"unlesbar", "/gibtsnicht' kann nicht gelesen werden"},
+                    Ablehnung{"Summe geändert", "/summe' ist beschädigt (die Prüfsumme stimmt nicht)"},
+                    Ablehnung{"Coups geändert", "/coups' ist beschädigt (Zeile 11: coups)"},
+                    Ablehnung{"Klasse geändert", "/klasse' ist beschädigt (Zeile "},
+                    Ablehnung{"Steuerzeichen", "/steuerzeichen' ist beschädigt (Zeile 1)"},
+                    Ablehnung{"zu groß", "/riesig' ist zu groß für ein Teilergebnis (64 MiB oder mehr)"},
+                    Ablehnung{"JSON-Zeilen", "/t.json' ist kein Teilergebnis von tarvello-sim"}),
     Fallname);
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "rahmen/abgebrochen.h"
+#include "rahmen/werkzeugfehler.h"
 #include "simulation/faecher.h"
 #include "simulation/holm.h"
 #include "simulation/simulation.h"
 #include "simulation/simulationsplan.h"
+#include "simulation/teilergebnis.h"
 #include "simulation/vergleich.h"
 
 namespace {
@@ -138,6 +140,33 @@ TEST(SimulationFaecher, KlassenbreiteWaechstMitDerWurzelDerCoups)
     EXPECT_EQ(Klassenbreite(4096), 1);
     EXPECT_EQ(Klassenbreite(4097), 2);
     EXPECT_EQ(Klassenbreite(10'000'000), 50);
+}
+
+// Parts whose fans lie far apart would need a merged fan of every class
+// between them: counted first, and refused rather than allocated.
+TEST(SimulationTeile, FaecherWeitAuseinanderWerdenNichtAngelegt)
+{
+    Simulationsauftrag auftrag;
+    auftrag.Sitzungen = 4;
+    auftrag.Coups = 20;
+    auftrag.Seed = 1;
+    auftrag.Teile = 2;
+    std::vector<Teildatei> teile;
+    for (std::uint32_t k = 1; k <= 2; ++k) {
+        auftrag.Teil = k;
+        teile.push_back({"t" + std::to_string(k), Teilergebnis::Spielen(auftrag, {})});
+    }
+    Faecher& zweiter = *teile[1].Teil.Faecherdaten;
+    const std::size_t letzte = zweiter.Spalten() - 1;
+    zweiter.Eintragen(letzte, std::int64_t{1} << 40, zweiter.Anzahlen(letzte), zweiter.Einsatz(letzte));
+    Simulationsauftrag ganz;
+    try {
+        Zusammenfuehren(teile, ganz);
+        ADD_FAILURE() << "merged";
+    } catch (const tarvello::rahmen::Werkzeugfehler& fehler) {
+        EXPECT_NE(std::string(fehler.what()).find("mehr als dieses Programm zusammenführt"), std::string::npos)
+            << fehler.what();
+    }
 }
 
 TEST(SimulationKennzahlen, WilsonIntervall)

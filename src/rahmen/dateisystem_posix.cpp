@@ -1,24 +1,21 @@
-#include "rahmen/betriebssystem.h"
+#include "rahmen/dateisystem.h"
 
-#include <array>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "rahmen/ausgabe.h"
-
 namespace tarvello::rahmen {
-namespace {
 
-constexpr std::array<int, 4> Unterbrechungen{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
-// What each of them did before UnterbrechungenAbfangen().
-std::array<struct sigaction, Unterbrechungen.size()> vorher{};
-std::array<bool, Unterbrechungen.size()> abgefangen{};
+std::filesystem::path PfadAus(const std::string& utf8)
+{
+    return std::filesystem::path(utf8);
+}
 
-}  // namespace
+std::string PfadText(const std::filesystem::path& pfad)
+{
+    return pfad.string();
+}
 
 Eintragsart EintragsartVon(const std::string& pfad, int& fehler)
 {
@@ -48,6 +45,29 @@ int DateiBeschreibbar(const std::string& pfad)
     return ::faccessat(AT_FDCWD, pfad.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+int ZumLesenOeffnen(const std::string& pfad, int& fehler)
+{
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fehler = errno;
+        return -1;
+    }
+    // A folder opens for reading, but fails only at the first read: refused
+    // here, before anything is written.
+    struct stat info {};
+    fehler = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+    if (fehler == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+long long Dateigroesse(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return info.st_size;
+}
+
 int NeueDateiAnlegen(const std::string& pfad, const std::string& vorbild, int& fehler)
 {
     const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -63,9 +83,26 @@ int NeueDateiAnlegen(const std::string& pfad, const std::string& vorbild, int& f
     return fd;
 }
 
+long long Lesen(int fd, char* ziel, std::size_t anzahl)
+{
+    return ::read(fd, ziel, anzahl);
+}
+
 int DateiSchreiben(int fd, const char* daten, std::size_t laenge)
 {
-    return AllesSchreiben(fd, std::string_view(daten, laenge)) ? 0 : errno;
+    while (laenge > 0) {
+        const ssize_t n = ::write(fd, daten, laenge);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        daten += n;
+        laenge -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+void Schliessen(int fd)
+{
+    ::close(fd);
 }
 
 int DateiAbschliessen(int fd, bool sichern)
@@ -102,47 +139,6 @@ int OrdnerAnlegen(const std::string& pfad)
 int OrdnerEntfernen(const std::string& pfad)
 {
     return ::rmdir(pfad.c_str()) == 0 ? 0 : errno;
-}
-
-void UnterbrechungenAbfangen(void (*melden)(int signal))
-{
-    struct sigaction neu {};
-    neu.sa_handler = melden;
-    sigemptyset(&neu.sa_mask);
-    // No SA_RESTART: a blocking call comes back with EINTR, and the loops
-    // around it look at the flag.
-    neu.sa_flags = 0;
-    for (std::size_t i = 0; i < Unterbrechungen.size(); ++i) {
-        ::sigaction(Unterbrechungen[i], nullptr, &vorher[i]);
-        abgefangen[i] = vorher[i].sa_handler != SIG_IGN;
-        if (abgefangen[i]) ::sigaction(Unterbrechungen[i], &neu, nullptr);
-    }
-}
-
-void UnterbrechungenFreigeben()
-{
-    for (std::size_t i = 0; i < Unterbrechungen.size(); ++i)
-        if (abgefangen[i]) ::sigaction(Unterbrechungen[i], &vorher[i], nullptr);
-    abgefangen = {};
-}
-
-void DurchSignalBeenden(int signal)
-{
-    ::signal(signal, SIG_DFL);
-    sigset_t nur{};
-    sigemptyset(&nur);
-    sigaddset(&nur, signal);
-    ::pthread_sigmask(SIG_UNBLOCK, &nur, nullptr);
-    ::raise(signal);
-    // Not reached for these signals; the status a shell would show anyway.
-    ::_exit(128 + signal);
-}
-
-int Terminalspalten(int fd)
-{
-    struct winsize groesse {};
-    if (::ioctl(fd, TIOCGWINSZ, &groesse) != 0) return 0;
-    return groesse.ws_col;
 }
 
 }  // namespace tarvello::rahmen

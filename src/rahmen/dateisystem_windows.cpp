@@ -1,35 +1,20 @@
-#include "rahmen/betriebssystem.h"
+#include "rahmen/dateisystem.h"
 
-#include <atomic>
+// windows.h before the other Windows headers, which build on it.
+#include <windows.h>
+
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
-#include <windows.h>
 
-#include "rahmen/ausgabe.h"
-#include "rahmen/plattform.h"
 #include "rahmen/windowsfehler.h"
 
 namespace tarvello::rahmen {
 namespace {
 
-std::atomic<void (*)(int)> meldung{nullptr};
-
-// Runs on a thread of its own that Windows starts for the event; storing
-// into the flag's atomics is all that `melden` does.
-BOOL WINAPI Konsolenereignis(DWORD ereignis)
-{
-    void (*melden)(int) = meldung.load();
-    if (!melden) return FALSE;
-    // Ctrl-C and Ctrl-Break as SIGINT; the console closed, the user
-    // logging off or the system shutting down as SIGTERM. Windows ends the
-    // process soon after the latter however it is answered.
-    melden(ereignis == CTRL_C_EVENT || ereignis == CTRL_BREAK_EVENT ? SIGINT : SIGTERM);
-    return TRUE;
-}
+// _read() and _write() take an unsigned int.
+constexpr std::size_t HoechstensJeAufruf = std::size_t{1} << 30;
 
 std::wstring Breit(const std::string& pfad)
 {
@@ -47,6 +32,17 @@ int LetzterFehler()
 }
 
 }  // namespace
+
+std::filesystem::path PfadAus(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string PfadText(const std::filesystem::path& pfad)
+{
+    const std::u8string utf8 = pfad.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
 
 Eintragsart EintragsartVon(const std::string& pfad, int& fehler)
 {
@@ -82,6 +78,27 @@ int DateiBeschreibbar(const std::string& pfad)
     return (attribute & FILE_ATTRIBUTE_READONLY) != 0 ? EACCES : 0;
 }
 
+int ZumLesenOeffnen(const std::string& pfad, int& fehler)
+{
+    const std::filesystem::path name = PfadAus(pfad);
+    // A folder cannot be opened as a file on Windows: say why as on Linux.
+    struct _stat64 info {};
+    if (::_wstat64(name.c_str(), &info) == 0 && (info.st_mode & _S_IFDIR) != 0) {
+        fehler = EISDIR;
+        return -1;
+    }
+    const int fd = ::_wopen(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    fehler = fd < 0 ? errno : 0;
+    return fd;
+}
+
+long long Dateigroesse(int fd)
+{
+    struct _stat64 info {};
+    if (::_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFREG) == 0) return -1;
+    return info.st_size;
+}
+
 int NeueDateiAnlegen(const std::string& pfad, const std::string& vorbild, int& fehler)
 {
     // CREATE_NEW fails on any existing entry, a link included.
@@ -106,9 +123,27 @@ int NeueDateiAnlegen(const std::string& pfad, const std::string& vorbild, int& f
     return fd;
 }
 
+long long Lesen(int fd, char* ziel, std::size_t anzahl)
+{
+    return ::_read(fd, ziel, static_cast<unsigned>(anzahl < HoechstensJeAufruf ? anzahl : HoechstensJeAufruf));
+}
+
 int DateiSchreiben(int fd, const char* daten, std::size_t laenge)
 {
-    return AllesSchreiben(fd, std::string_view(daten, laenge)) ? 0 : errno;
+    while (laenge > 0) {
+        const int n =
+            ::_write(fd, daten, static_cast<unsigned>(laenge < HoechstensJeAufruf ? laenge : HoechstensJeAufruf));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        daten += n;
+        laenge -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+void Schliessen(int fd)
+{
+    ::_close(fd);
 }
 
 int DateiAbschliessen(int fd, bool sichern)
@@ -153,32 +188,6 @@ int OrdnerAnlegen(const std::string& pfad)
 int OrdnerEntfernen(const std::string& pfad)
 {
     return ::RemoveDirectoryW(Breit(pfad).c_str()) ? 0 : LetzterFehler();
-}
-
-void UnterbrechungenAbfangen(void (*melden)(int signal))
-{
-    meldung.store(melden);
-    ::SetConsoleCtrlHandler(Konsolenereignis, TRUE);
-}
-
-void UnterbrechungenFreigeben()
-{
-    ::SetConsoleCtrlHandler(Konsolenereignis, FALSE);
-    meldung.store(nullptr);
-}
-
-void DurchSignalBeenden(int signal)
-{
-    KonsoleZuruecksetzen();
-    // Windows has no signals to die of: the status a shell shows on Linux.
-    std::_Exit(128 + signal);
-}
-
-int Terminalspalten(int fd)
-{
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (!::GetConsoleScreenBufferInfo(reinterpret_cast<HANDLE>(::_get_osfhandle(fd)), &info)) return 0;
-    return info.srWindow.Right - info.srWindow.Left + 1;
 }
 
 }  // namespace tarvello::rahmen

@@ -1,17 +1,16 @@
-#include "rahmen/plattform.h"
+#include "rahmen/prozess.h"
 
 // windows.h before the other Windows headers, which build on it.
 #include <windows.h>
 
-#include <cerrno>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <sys/stat.h>
 
-#include "rahmen/werkzeugfehler.h"
-#include "rahmen/windowsfehler.h"
-#include "rahmen/zeigbar.h"
+#include "rahmen/dateisystem.h"
 
 namespace tarvello::rahmen {
 namespace {
@@ -24,6 +23,8 @@ UINT alteEingabeseite = 0;
 // it.
 DWORD alterFehlermodus = 0;
 bool fehlermodusGeaendert = false;
+
+std::atomic<void (*)(int)> meldung{nullptr};
 
 std::string Utf8(const wchar_t* text)
 {
@@ -38,6 +39,19 @@ std::string Utf8(const wchar_t* text)
 HANDLE Griff(int fd)
 {
     return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+// Runs on a thread of its own that Windows starts for the event; storing
+// into the flag's atomics is all that `melden` does.
+BOOL WINAPI Konsolenereignis(DWORD ereignis)
+{
+    void (*melden)(int) = meldung.load();
+    if (!melden) return FALSE;
+    // Ctrl-C and Ctrl-Break as SIGINT; the console closed, the user
+    // logging off or the system shutting down as SIGTERM. Windows ends the
+    // process soon after the latter however it is answered.
+    melden(ereignis == CTRL_C_EVENT || ereignis == CTRL_BREAK_EVENT ? SIGINT : SIGTERM);
+    return TRUE;
 }
 
 }  // namespace
@@ -93,17 +107,6 @@ void KonsoleZuruecksetzen()
     fehlermodusGeaendert = false;
 }
 
-std::filesystem::path PfadAus(const std::string& utf8)
-{
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string PfadText(const std::filesystem::path& pfad)
-{
-    const std::u8string utf8 = pfad.u8string();
-    return std::string(utf8.begin(), utf8.end());
-}
-
 bool IstTerminal(int fd)
 {
     // _isatty() also says yes for the NUL device; only a console has a mode.
@@ -111,35 +114,30 @@ bool IstTerminal(int fd)
     return ::GetConsoleMode(Griff(fd), &modus) != 0;
 }
 
-int ZumLesenOeffnen(const std::string& pfad, int& fehler)
+int Terminalspalten(int fd)
 {
-    const std::filesystem::path name = PfadAus(pfad);
-    // A folder cannot be opened as a file on Windows: say why as on Linux.
-    struct _stat64 info {};
-    if (::_wstat64(name.c_str(), &info) == 0 && (info.st_mode & _S_IFDIR) != 0) {
-        fehler = EISDIR;
-        return -1;
-    }
-    const int fd = ::_wopen(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-    fehler = fd < 0 ? errno : 0;
-    return fd;
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!::GetConsoleScreenBufferInfo(Griff(fd), &info)) return 0;
+    return info.srWindow.Right - info.srWindow.Left + 1;
 }
 
-long long Lesen(int fd, char* ziel, std::size_t anzahl)
+void UnterbrechungenAbfangen(void (*melden)(int signal))
 {
-    constexpr std::size_t Hoechstens = 1u << 30;  // _read() takes an unsigned int
-    return ::_read(fd, ziel, static_cast<unsigned>(anzahl < Hoechstens ? anzahl : Hoechstens));
+    meldung.store(melden);
+    ::SetConsoleCtrlHandler(Konsolenereignis, TRUE);
 }
 
-long long Schreiben(int fd, const char* daten, std::size_t anzahl)
+void UnterbrechungenFreigeben()
 {
-    constexpr std::size_t Hoechstens = 1u << 30;
-    return ::_write(fd, daten, static_cast<unsigned>(anzahl < Hoechstens ? anzahl : Hoechstens));
+    ::SetConsoleCtrlHandler(Konsolenereignis, FALSE);
+    meldung.store(nullptr);
 }
 
-void Schliessen(int fd)
+void DurchSignalBeenden(int signal)
 {
-    ::_close(fd);
+    KonsoleZuruecksetzen();
+    // Windows has no signals to die of: the status a shell shows on Linux.
+    std::_Exit(128 + (signal != 0 ? signal : SIGINT));
 }
 
 std::tm Ortszeit(std::time_t zeitpunkt)
@@ -149,13 +147,12 @@ std::tm Ortszeit(std::time_t zeitpunkt)
     return zeit;
 }
 
-std::filesystem::path Programmdatei()
+std::optional<std::filesystem::path> Programmdatei()
 {
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
         const DWORD laenge = ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
-        if (laenge == 0)
-            throw Werkzeugfehler("Das Diagrammmodul kann nicht gesucht werden: der Ort des Programms ist unbekannt");
+        if (laenge == 0) return std::nullopt;
         if (laenge < name.size()) {
             name.resize(laenge);
             return std::filesystem::path(name);
@@ -164,14 +161,17 @@ std::filesystem::path Programmdatei()
     }
 }
 
-void* ModulEinstieg(const std::filesystem::path& pfad, const char* einstieg)
+void* ModulEinstieg(const std::filesystem::path& pfad, const char* einstieg, std::string& fehler)
 {
+    fehler.clear();
     // Its own folder first for what the module needs (it needs nothing but
     // Windows' own DLLs, being linked statically).
     HMODULE modul = ::LoadLibraryExW(pfad.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    if (!modul)
-        throw Werkzeugfehler("Das Diagrammmodul " + Zeigbar(PfadText(pfad)) +
-                             " kann nicht geladen werden (Windows-Fehler " + std::to_string(::GetLastError()) + ")");
+    if (!modul) {
+        const DWORD grund = ::GetLastError();
+        fehler = PfadText(pfad) + ": Windows-Fehler " + std::to_string(grund);
+        return nullptr;
+    }
     return reinterpret_cast<void*>(::GetProcAddress(modul, einstieg));
 }
 
