@@ -197,7 +197,6 @@ private slots:
             einstellungen.setValue("vergleich/seed", "12");
             einstellungen.setValue("vergleich/varianten", QStringList{"spiele=2/3", "spiele=nix"});
             einstellungen.setValue("simulation/maxverlust", "0");
-            einstellungen.setValue("vergleich/maxverlust", "77");
             einstellungen.setValue("backtest/anfangssaldo", "viel");
             einstellungen.setValue("backtest/maxverlust", "1000000001");
             einstellungen.setValue("fenster/seite", "raster");
@@ -211,7 +210,6 @@ private slots:
         QCOMPARE(FeldNamens<QComboBox>(fenster.Simulation(), "Spiele")->currentData().toString(), "2/3");
         QCOMPARE(text(fenster.Simulation(), "Sitzungsgewinn"), "");
         QCOMPARE(text(fenster.Simulation(), "Maximaler Verlust"), "");
-        QCOMPARE(text(fenster.Vergleich(), "Maximaler Verlust"), "77");
         QCOMPARE(text(fenster.Vergleich(), "Ruin"), "0");
         QCOMPARE(text(fenster.Vergleich(), "Seed"), "12");
         QCOMPARE(fenster.Vergleich().Varianten().size(), 3);
@@ -227,7 +225,7 @@ private slots:
             Auswertungsfenster fenster;
             Ausfuellen(fenster.Simulation(), {{"Sitzungen", "321"}, {"Sitzungsverlust", "40"}});
             Ausfuellen(fenster.Backtest(), {{"Spiele", "favoriten"}, {"Maximaler Verlust", "250"}});
-            Ausfuellen(fenster.Vergleich(), {{"Maximaler Verlust", "1000000000"}});
+            Ausfuellen(fenster.Simulation(), {{"Maximaler Verlust", "1000000000"}});
             fenster.Seiten().setCurrentWidget(&fenster.Vergleich());
             fenster.close();
         }
@@ -237,8 +235,7 @@ private slots:
         QCOMPARE(FeldNamens<QLineEdit>(wieder.Simulation(), "Sitzungsverlust")->text(), "40");
         QCOMPARE(FeldNamens<QComboBox>(wieder.Backtest(), "Spiele")->currentData().toString(), "favoriten");
         QCOMPARE(FeldNamens<QLineEdit>(wieder.Backtest(), "Maximaler Verlust")->text(), "250");
-        QCOMPARE(FeldNamens<QLineEdit>(wieder.Vergleich(), "Maximaler Verlust")->text(), "1000000000");
-        QCOMPARE(FeldNamens<QLineEdit>(wieder.Simulation(), "Maximaler Verlust")->text(), "");
+        QCOMPARE(FeldNamens<QLineEdit>(wieder.Simulation(), "Maximaler Verlust")->text(), "1000000000");
         QCOMPARE(wieder.Seiten().currentWidget(), &wieder.Vergleich());
     }
 

@@ -401,7 +401,7 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::newRow("Anfangssaldo") << "Anfangssaldo" << "abc" << "--anfangssaldo";
         QTest::newRow("Maximaler Verlust 0") << "Maximaler Verlust" << "0" << "--maxverlust";
-        QTest::newRow("Maximaler Verlust Text") << "Maximaler Verlust" << "x1" << "--maxverlust";
+        QTest::newRow("Maximaler Verlust Text") << "Maximaler Verlust" << "viel" << "--maxverlust";
     }
 
     // A refused start balance or maximum loss gets its dialog's message, as

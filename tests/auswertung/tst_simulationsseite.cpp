@@ -35,9 +35,9 @@ namespace {
 const QList<std::pair<QString, QString>> Formular{
     {"Sitzungen", "150"},      {"Coups", "400"},        {"Seed", "4711"},           {"Threads", "3"},
     {"Anfangssaldo", "250"},   {"Ruin", "-20"},         {"Spiele", "2/3,favoriten"}, {"Sitzungsgewinn", "60"},
-    {"Sitzungsverlust", "120"}, {"Maximaler Verlust", "MAXV"}};
+    {"Sitzungsverlust", "120"}, {"Maximaler Verlust", "80"}};
 const QStringList Optionen{"--sitzungen", "150", "--coups", "400", "--seed", "4711", "--threads", "1",
-                           "--anfangssaldo", "250", "--maxverlust", "MAXV", "--spiele", "2/3,favoriten", "--ruin", "-20",
+                           "--anfangssaldo", "250", "--maxverlust", "80", "--spiele", "2/3,favoriten", "--ruin", "-20",
                            "--sitzungsgewinn", "60", "--sitzungsverlust", "120", "--json"};
 
 QList<json> SimJson(const QStringList& optionen)
@@ -196,7 +196,7 @@ private slots:
             QCOMPARE(fenster.Backtest().Befund()->Ergebnis().Endsaldo, sitzung.at("endsaldo").get<std::int32_t>());
             QCOMPARE(fenster.Backtest().Befund()->Ergebnis().Summen.Coups, sitzung.at("coups").get<std::int64_t>());
             QVERIFY2(fenster.Backtest().Stand().contains(
-                         "Anfangssaldo 250, maximaler Verlust MAXV, Spiele: 2/3 Gesetz und Favoritenspiel"),
+                         "Anfangssaldo 250, maximaler Verlust 80, Spiele: 2/3 Gesetz und Favoritenspiel"),
                      qPrintable(fenster.Backtest().Stand()));
         }
         QCOMPARE(FeldNamens<QLineEdit>(fenster.Backtest(), "Anfangssaldo")->text(), "900");

@@ -24,8 +24,8 @@ const QList<std::pair<QString, QString>> Formular{
     {"Sitzungen", "120"}, {"Coups", "300"}, {"Seed", "2024"}, {"Threads", "2"}, {"Ruin", "0"}};
 const QStringList Varianten{"spiele=2/3", "spiele=2/3,favoriten", "spiele=2/3 sitzungsgewinn=200 sitzungsverlust=300"};
 // A fourth variant, made from the fields: a maximum loss of its own.
-const QList<std::pair<QString, QString>> Vierte{{"Spiele", "2/3"}, {"Anfangssaldo", ""}, {"Maximaler Verlust", "MAXV"}};
-const QString VierteVariante = "spiele=2/3 maxverlust=MAXV";
+const QList<std::pair<QString, QString>> Vierte{{"Spiele", "2/3"}, {"Anfangssaldo", ""}, {"Maximaler Verlust", "40"}};
+const QString VierteVariante = "spiele=2/3 maxverlust=40";
 
 QStringList Optionen(const QStringList& varianten = Varianten)
 {
@@ -114,11 +114,11 @@ private slots:
         QCOMPARE(urteile.size(), 1 + 3);
         QVERIFY(urteile.back().startsWith("Variante 4: "));
 
-        const QString pfad = ordner_.filePath("vergleich.csv");
-        QCOMPARE(fenster.BerichtSpeichern(pfad), QString());
+        const QString csvPfad = ordner_.filePath("vergleich.csv");
+        QCOMPARE(fenster.BerichtSpeichern(csvPfad), QString());
         // A sentence with a semicolon stands quoted, as one field.
-        const QString csv = QString::fromUtf8(Inhalt(pfad));
-        QVERIFY(csv.contains("\nMaximaler Verlust;100;100;100;MAXV\n"));
+        const QString csv = QString::fromUtf8(Inhalt(csvPfad));
+        QVERIFY(csv.contains("\nMaximaler Verlust;100;100;100;40\n"));
         for (const QString& absatz : hinweise) {
             QVERIFY2(absaetze.contains(absatz), qPrintable(absatz));
             QVERIFY2(csv.contains(absatz), qPrintable(absatz));
@@ -198,9 +198,10 @@ private slots:
         QStringList erwartet;
         {
             Vergleichsseite seite;
-            Ausfuellen(seite, {{"Anfangssaldo", "500"}, {"Sitzungsverlust", "250"}, {"Spiele", "favoriten"}});
+            Ausfuellen(seite, {{"Anfangssaldo", "500"}, {"Sitzungsverlust", "250"}, {"Spiele", "favoriten"},
+                               {"Maximaler Verlust", "300"}});
             while (seite.Varianten().size() < 8) QVERIFY(seite.Hinzufuegen());
-            QCOMPARE(seite.Varianten().back(), "spiele=favoriten anfangssaldo=500 sitzungsverlust=250");
+            QCOMPARE(seite.Varianten().back(), "spiele=favoriten anfangssaldo=500 maxverlust=300 sitzungsverlust=250");
             bool hinzugefuegt = true;
             const Meldung voll = MeldungBeantworten([&] { hinzugefuegt = seite.Hinzufuegen(); });
             QVERIFY(voll.Gezeigt && !hinzugefuegt);
