@@ -54,6 +54,8 @@ void Feld(QWidget& seite, const char* name, const char* wert)
 
 void Speichern(QWidget& fenster, const char* datei)
 {
+    // The layouts a result asked for, as the screen shows them.
+    QApplication::processEvents();
     Pruefen(fenster.grab().save(QString::fromLocal8Bit(datei), "PNG"), "sich speichern");
 }
 

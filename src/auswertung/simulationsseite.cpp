@@ -3,12 +3,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QInputDialog>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "auswertung/absatzfeld.h"
 #include "auswertung/formularfelder.h"
 #include "auswertung/postenmodell.h"
 #include "rahmen/werkzeugfehler.h"
@@ -22,7 +22,7 @@ Simulationsseite::Simulationsseite(QWidget* eltern)
                     eltern),
       nachspielen_(new QPushButton(QStringLiteral("Sitzung &nachspielen…"))),
       bericht_(new Postenmodell(this)),
-      hinweise_(Absatzfeld(QStringLiteral("Zum Bericht")))
+      hinweise_(new Absatzfeld(QStringLiteral("Zum Bericht")))
 {
     auto* links = new QFormLayout;
     laufformular_.Zeilen(links);
@@ -70,7 +70,7 @@ void Simulationsseite::Zeigen(std::shared_ptr<const Simulationsbefund> befund)
 {
     befund_ = std::move(befund);
     bericht_->Setzen(befund_->Posten());
-    AbsaetzeZeigen(hinweise_, befund_->Hinweise());
+    hinweise_->Zeigen(befund_->Hinweise());
     diagramm_->Zeigen(befund_);
 }
 

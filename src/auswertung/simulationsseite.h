@@ -11,11 +11,11 @@
 #include "auswertung/simulationsbefund.h"
 #include "auswertung/systemformular.h"
 
-class QLabel;
 class QPushButton;
 
 namespace tarvello::auswertung {
 
+class Absatzfeld;
 class Postenmodell;
 
 // The Simulation page: the options of tarvello-sim as fields (the session
@@ -52,7 +52,7 @@ private:
     Systemformular einstellungen_{Systemformular::Stopps::Mit};
     QPushButton* nachspielen_;
     Postenmodell* bericht_;
-    QLabel* hinweise_;
+    Absatzfeld* hinweise_;
 };
 
 }  // namespace tarvello::auswertung

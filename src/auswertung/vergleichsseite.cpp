@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -61,8 +62,7 @@ Vergleichsseite::Vergleichsseite(QWidget* eltern)
                     eltern),
       liste_(new QListWidget),
       kopf_(new QLabel),
-      hinweise_(Absatzfeld(QStringLiteral("Zu den Differenzen"))),
-      urteile_(Absatzfeld(QStringLiteral("Im Klartext"))),
+      texte_(new QPlainTextEdit),
       varianten_(new Vergleichsmodell(this)),
       differenzen_(new Vergleichsmodell(this))
 {
@@ -121,16 +121,19 @@ QWidget* Vergleichsseite::Berichtsteil()
             spalte->addWidget(new QLabel(QStringLiteral("Gepaarte Differenzen zur Referenz (Variante 1):")));
         spalte->addWidget(tabelle, modell == varianten_ ? 3 : 2);
     }
-    spalte->addWidget(hinweise_);
-    spalte->addWidget(urteile_);
+    // The sentences scroll in a pane of their own, so that long ones never
+    // squeeze the tables.
+    texte_->setReadOnly(true);
+    texte_->setAccessibleName(QStringLiteral("Im Klartext"));
+    spalte->addWidget(texte_, 2);
     return gruppe;
 }
 
 QString Vergleichsseite::Kopf() const { return kopf_->text(); }
 
-QString Vergleichsseite::Hinweise() const { return hinweise_->text(); }
+QString Vergleichsseite::Urteile() const { return texte_->toPlainText().section(QStringLiteral("\n\n"), 0, 0); }
 
-QString Vergleichsseite::Urteile() const { return urteile_->text(); }
+QString Vergleichsseite::Hinweise() const { return texte_->toPlainText().section(QStringLiteral("\n\n"), 1); }
 
 bool Vergleichsseite::Hinzufuegen()
 {
@@ -197,10 +200,13 @@ void Vergleichsseite::Zeigen(std::shared_ptr<const Vergleichsbefund> befund)
     kopf_->setText(kopf.join(QStringLiteral(" · ")));
     varianten_->Setzen(befund_->Varianten());
     differenzen_->Setzen(befund_->Differenzen());
-    AbsaetzeZeigen(hinweise_, befund_->Hinweise());
-    std::vector<std::string> urteile{std::string(bericht::Urteilskopf)};
-    urteile.insert(urteile.end(), befund_->Urteile().begin(), befund_->Urteile().end());
-    AbsaetzeZeigen(urteile_, urteile);
+    // The verdicts first, the answer in words, then what the marks and the
+    // two results mean.
+    QStringList texte{QString::fromUtf8(bericht::Urteilskopf.data(), static_cast<qsizetype>(bericht::Urteilskopf.size()))};
+    for (const std::string& urteil : befund_->Urteile()) texte << QString::fromStdString(urteil);
+    texte << QString();
+    for (const std::string& hinweis : befund_->Hinweise()) texte << QString::fromStdString(hinweis);
+    texte_->setPlainText(texte.join(QLatin1Char('\n')));
     diagramm_->Zeigen(befund_);
 }
 

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace tarvello::auswertung {
@@ -47,10 +48,10 @@ public:
     const Vergleichsmodell& Differenzentabelle() const { return *differenzen_; }
     // What the comparison shown played, as its report's head.
     QString Kopf() const;
-    // The paragraphs under the differences, and the line above the
-    // verdicts with a verdict per variant; a line each.
-    QString Hinweise() const;
+    // The line above the verdicts with a verdict per variant, and the
+    // paragraphs under the differences; a line each.
     QString Urteile() const;
+    QString Hinweise() const;
 
 protected:
     void Zeigen(std::shared_ptr<const Vergleichsbefund> befund) override;
@@ -63,8 +64,7 @@ private:
     Systemformular einstellungen_{Systemformular::Stopps::Mit};
     QListWidget* liste_;
     QLabel* kopf_;
-    QLabel* hinweise_;
-    QLabel* urteile_;
+    QPlainTextEdit* texte_;
     Vergleichsmodell* varianten_;
     Vergleichsmodell* differenzen_;
 };
