@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
@@ -50,6 +51,20 @@ void Feld(QWidget& seite, const char* name, const char* wert)
 {
     for (QLineEdit* feld : seite.findChildren<QLineEdit*>())
         if (feld->accessibleName() == QString::fromUtf8(name)) feld->setText(QString::fromUtf8(wert));
+}
+
+// Scrolls the table named `tabelle` so that its row labelled `zeile` is the
+// first shown: the picture shows the figures the README talks about.
+void Zeigen(QWidget& seite, const char* tabelle, const char* zeile)
+{
+    QApplication::processEvents();  // the table at its size, its rows measured
+    for (QTableView* ansicht : seite.findChildren<QTableView*>()) {
+        if (ansicht->accessibleName() != QString::fromUtf8(tabelle)) continue;
+        const QModelIndexList treffer = ansicht->model()->match(ansicht->model()->index(0, 0), Qt::DisplayRole,
+                                                                QString::fromUtf8(zeile), 1, Qt::MatchExactly);
+        Pruefen(!treffer.isEmpty(), zeile);
+        ansicht->scrollTo(treffer.front(), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void Speichern(QWidget& fenster, const char* datei)
@@ -97,6 +112,7 @@ int main(int argc, char* argv[])
     QSignalSpy simulation(&fenster.Simulation(), &Simulationsseite::Beendet);
     Pruefen(fenster.Simulation().Starten() && simulation.wait(120000) && fenster.Simulation().Befund(),
             "die Simulation");
+    Zeigen(fenster.Simulation(), "Bericht der Simulation", "Ergebnis je Sitzung");
     Speichern(fenster, argv[2]);
 
     fenster.Seiten().setCurrentWidget(&fenster.Vergleich());
@@ -106,6 +122,8 @@ int main(int argc, char* argv[])
     QSignalSpy vergleich(&fenster.Vergleich(), &Vergleichsseite::Beendet);
     Pruefen(fenster.Vergleich().Starten() && vergleich.wait(120000) && fenster.Vergleich().Befund(),
             "den Vergleich");
+    Zeigen(fenster.Vergleich(), "Varianten nebeneinander", "Maximaler Verlust");
+    Zeigen(fenster.Vergleich(), "Gepaarte Differenzen", "Erwartetes Ergebnis aus dem Einsatz");
     Speichern(fenster, argv[3]);
     return 0;
 }
