@@ -31,9 +31,9 @@ std::vector<std::string> Backtestvorhaben::Vorspann() const
 
 QString Backtestvorhaben::Beschreibung() const
 {
-    const QString maxVerlust = Vorgaben.MaxVerlust
-                                   ? QStringLiteral(", maximaler Verlust %1").arg(QString::fromStdString(*Vorgaben.MaxVerlust))
-                                   : QString();
+    const QString maxVerlust =
+        Vorgaben.MaxVerlust ? QStringLiteral(", maximaler Verlust ") + QString::fromStdString(*Vorgaben.MaxVerlust)
+                            : QString();
     return QStringLiteral("%1, %2, Anfangssaldo %3%4, Spiele: %5")
         .arg(Quelle.Name, Formatname(Format), Dialogtext(Vorgaben.Anfangssaldo), maxVerlust,
              QString::fromStdString(bericht::Spielnamen(Vorgaben.Spiele)));

@@ -187,9 +187,9 @@ bool Backtestseite::Auswerten()
     if (!quelle_) return false;
     Backtestvorhaben vorhaben;
     try {
-        vorhaben.Vorgaben =
-            quelle_->Vorgaben ? *quelle_->Vorgaben
-                              : Spielvorgaben{einstellungen_.Anfangssaldo(), einstellungen_.Spiele(), einstellungen_.MaxVerlust()};
+        vorhaben.Vorgaben = quelle_->Vorgaben ? *quelle_->Vorgaben
+                                              : Spielvorgaben{einstellungen_.Anfangssaldo(), einstellungen_.Spiele(),
+                                                              einstellungen_.MaxVerlust()};
     } catch (const rahmen::Werkzeugfehler& fehler) {
         Fehler(QString::fromStdString(fehler.what()));
         return false;

@@ -202,7 +202,7 @@ void Vergleichsseite::Zeigen(std::shared_ptr<const Vergleichsbefund> befund)
     differenzen_->Setzen(befund_->Differenzen());
     // The verdicts first, the answer in words, then what the marks and the
     // two results mean.
-    QStringList texte{QString::fromUtf8(bericht::Urteilskopf.data(), static_cast<qsizetype>(bericht::Urteilskopf.size()))};
+    QStringList texte{QString::fromStdString(std::string(bericht::Urteilskopf))};
     for (const std::string& urteil : befund_->Urteile()) texte << QString::fromStdString(urteil);
     texte << QString();
     for (const std::string& hinweis : befund_->Hinweise()) texte << QString::fromStdString(hinweis);
