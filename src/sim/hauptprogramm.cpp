@@ -6,8 +6,10 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "bericht/diagrammtitel.h"
+#include "bericht/rasterbericht.h"
 #include "bericht/simulationsbericht.h"
 #include "bericht/sitzungszeilen.h"
 #include "bericht/vergleichsbericht.h"
@@ -24,6 +26,8 @@
 #include "rahmen/zeigbar.h"
 #include "sim/aufruf.h"
 #include "simulation/simulation.h"
+#include "simulation/raster.h"
+#include "simulation/rasterbild.h"
 #include "simulation/simulationsplan.h"
 #include "simulation/teildateitext.h"
 #include "simulation/teilergebnis.h"
@@ -249,6 +253,21 @@ auto MitFortschritt(bool fortschritt, std::uint64_t sitzungen, std::uint64_t cou
     }
 }
 
+void RasterAusgeben(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation::Rasterergebnis& raster,
+                    const std::optional<rahmen::Diagrammmodul>& modul, bool seedGezogen)
+{
+    if (aufruf.Json)
+        bericht::RasterAlsJson(ausgabe, raster);
+    else
+        bericht::RasterSchreiben(ausgabe, raster, seedGezogen);
+    // The report first: a chart that fails at the end does not take it along.
+    ausgabe.Leeren();
+    if (!modul) return;
+    const simulation::Rasterbild bild(raster);
+    const TarvelloRaster daten = bild.AlsDaten();
+    Zeichnen(*modul, *aufruf.Diagramm, TARVELLO_DIAGRAMM_RASTER, bericht::Rastertitel(raster), &daten);
+}
+
 // The variants on the same spins: their report side by side, or their
 // session lines and the last line {"vergleich": ...}.
 void Vergleich(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation::Simulationsauftrag& auftrag,
@@ -270,6 +289,22 @@ void Vergleich(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation:
     if (modul) VergleichZeichnen(*modul, *aufruf.Diagramm, vergleich);
 }
 
+// A map of settings: its report or its last line {"raster": ...}, and its
+// chart.
+void Raster(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation::Simulationsauftrag& auftrag,
+            const std::optional<rahmen::Diagrammmodul>& modul)
+{
+    simulation::Laufziele ziele;
+    ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
+    std::size_t zellen = 1;
+    for (const simulation::Rasterachse& achse : aufruf.Raster) zellen *= achse.Anzahl();
+    // Each session plays its coups once per cell; the second look, two cells more, follows.
+    const simulation::Rasterergebnis raster =
+        MitFortschritt(!aufruf.Json, auftrag.Sitzungen, std::uint64_t{auftrag.Coups} * zellen, ziele,
+                       [&] { return simulation::Rastern(auftrag, aufruf.Raster, ziele); });
+    RasterAusgeben(ausgabe, aufruf, raster, modul, !aufruf.Seed);
+}
+
 // A part of a run: its session lines with --json, its totals into its file.
 void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulationsauftrag auftrag)
 {
@@ -283,9 +318,10 @@ void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulation
     ziele.Ablage = ablage ? &*ablage : nullptr;
     ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
     const simulation::Simulationsplan plan = simulation::Simulationsplan::Aus(auftrag, false);
+    const std::uint64_t zellen = aufruf.Raster.empty() ? 1 : simulation::Rasterzellen(aufruf.Raster);
     const simulation::Teilergebnis teil =
-        MitFortschritt(!aufruf.Json, plan.LetzteSitzung + 1 - plan.ErsteSitzung, auftrag.Coups, ziele,
-                       [&] { return simulation::Teilergebnis::Spielen(auftrag, ziele); });
+        MitFortschritt(!aufruf.Json, plan.LetzteSitzung + 1 - plan.ErsteSitzung, std::uint64_t{auftrag.Coups} * zellen,
+                       ziele, [&] { return simulation::Teilergebnis::Spielen(auftrag, ziele, aufruf.Raster); });
     if (ablage) ablage->Abschliessen();
     ausgabe.Leeren();
     rahmen::DateiErsetzen(*aufruf.Teilergebnis, teil.Text());
@@ -304,6 +340,17 @@ int Zusammenfuehrung(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf)
     for (const std::string& datei : aufruf.Dateien)
         teile.push_back({datei, simulation::Teilergebnis::Lesen(simulation::Teildateitext(datei), datei)});
     simulation::Simulationsauftrag auftrag;
+    if (!teile.front().Teil.Raster.empty()) {
+        simulation::Rasterergebnis raster = simulation::RasterZusammenfuehren(teile, auftrag);
+        // The second look is the whole map's: only it knows its best cell.
+        for (simulation::Rasterzelle& zelle : raster.Zellen)
+            zelle.Auftrag.Threads = std::max(1u, std::thread::hardware_concurrency());
+        simulation::Laufziele ziele;
+        ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
+        simulation::ZweitenBlickSpielen(raster, ziele);
+        RasterAusgeben(ausgabe, aufruf, raster, modul, false);
+        return 0;
+    }
     const simulation::Simulationsergebnis ergebnis = simulation::Zusammenfuehren(teile, auftrag);
     const auto lauf = bericht::Laufbeschreibung::Aus(auftrag, false);
     if (aufruf.Json)
@@ -334,6 +381,10 @@ int Simulation(const Aufruf& aufruf)
         const simulation::Simulationsauftrag auftrag = Auftrag(aufruf, aufruf.Seed ? *aufruf.Seed : GezogenerSeed());
         if (!aufruf.Varianten.empty()) {
             Vergleich(ausgabe, aufruf, auftrag, modul);
+            return 0;
+        }
+        if (!aufruf.Raster.empty() && aufruf.Teil == 0) {
+            Raster(ausgabe, aufruf, auftrag, modul);
             return 0;
         }
         if (aufruf.Teil != 0) {
