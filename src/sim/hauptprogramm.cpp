@@ -88,6 +88,14 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
                        sitzungsgewinn, sitzungsverlust (Werte wie bei den
                        Optionen); was eine Variante nicht setzt, kommt aus den
                        Optionen; nicht mit --permanenzen oder --teil
+  --raster TEXT        1- oder 2-mal: ein Raster von Einstellungen auf
+                       denselben Zahlen; TEXT ist "name=von..bis/schritt"
+                       mit einem Namen wie bei --variante außer spiele
+                       (maxverlust, anfangssaldo, sitzungsgewinn,
+                       sitzungsverlust), die Werte von, von+schritt, ...
+                       bis höchstens bis; zwei Achsen verschiedener
+                       Namen spannen alle Paare auf, zusammen 2 bis 400
+                       Zellen; nicht mit --variante oder --permanenzen
   --json               statt des Berichts eine JSON-Zeile je Sitzung, in der
                        Reihenfolge der Sitzungen, dann eine letzte Zeile
                        {"zusammenfassung": {...}} mit den Zahlen des Berichts
@@ -114,7 +122,7 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
                        und --diagramm Byte für Byte wie ein einziger Lauf;
                        nimmt außer den Dateien nur --json und --diagramm
   -h, --help           diese Hilfe
-Jede Option höchstens einmal, --variante ausgenommen.
+Jede Option höchstens einmal, --variante und --raster ausgenommen.
 
 Sitzungsstopps: nur wenn einer angegeben ist, nennt der Bericht den Anteil
 der Sitzungen, die an jedem Stopp endeten, und die mittlere Anzahl
@@ -138,6 +146,27 @@ zusammen 5 %); darunter die Schwellen und ein Satz je Variante im
 Klartext. Mit --json eine Zeile je Sitzung und Variante ("sitzung",
 "variante" vorn), dann {"vergleich": {...}}; mit --diagramm die Mediane und
 hell die 25-75-%-Bänder aller Varianten.
+
+Raster (--raster): jede Zelle spielt die Zahlen eines einzelnen Laufs mit
+demselben Seed, wie Varianten; ihre Zahlen sind die dieses Laufs mit den
+Einstellungen der Zelle als Optionen. Der Bericht zeigt eine Zeile je
+Zelle: erwartetes Ergebnis aus dem Einsatz und gemessenes Ergebnis je
+Sitzung mit Standardfehler, Anteil ruiniert und im Plus, mittlere Coups,
+die gepaarten Differenzen beider Ergebnisse zur Referenz mit "*" nach Holm
+für die Anzahl der Zellen weniger eins. Referenz ist die Zelle mit den
+Einstellungen der Optionen, wenn es sie gibt, sonst die erste; der Bericht
+sagt, welche. Dann der zweite Blick: die Zelle mit dem besten gemessenen
+Ergebnis und die Referenz noch einmal auf frischen Zahlen eines zweiten
+Seeds (SplitMix64-Mischung des Seeds mit den Bits von "2. Blick", im
+Bericht genannt), neben dem ersten Blick: wie viel vom Vorsprung der besten
+Zelle Glück des ersten Zugs war. Mit --json statt der Sitzungszeilen nur
+eine Zeile {"raster": {...}}; mit --diagramm bei einer Achse beide
+Ergebnisse als Linien mit 95-%-Band über ihren Werten, bei zwei Achsen eine
+Wärmekarte des erwarteten Ergebnisses mit den Zahlen in den Zellen. Ein
+Raster kostet etwa so viel wie ein einzelner Lauf je Zelle, sein Speicher
+wächst nicht mit der Anzahl der Sitzungen. In Teilen (--teil) schreibt
+jeder Teil die Summen aller Zellen; den zweiten Blick spielt
+--zusammenfuehren, das erst die beste Zelle kennt (zwei Läufe mehr).
 
 Perzentile des Endsaldos nach dem nächsten Rang: das Perzentil p (als Anteil,
 5 % = 0,05) von N Sitzungen ist der Wert an Stelle ⌈p·N⌉ der aufsteigend
