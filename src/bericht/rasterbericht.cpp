@@ -87,7 +87,8 @@ void TabelleSchreiben(Ausgabe& aus, const Rastertabelle& tabelle, std::size_t er
     const auto schreiben = [&](const std::vector<std::string>& werte) {
         for (std::size_t i = 0; i < werte.size(); ++i) {
             if (i > 0) aus.Leerzeichen(Spaltenabstand);
-            Zelle(aus, werte[i], i + 1 < werte.size() || i == 0 ? breiten[i] : 0, i > 0);
+            // The last column without trailing blanks: left-aligned only the first.
+            Zelle(aus, werte[i], i > 0 || i + 1 < werte.size() ? breiten[i] : 0, i > 0);
         }
         aus.Zeilenende();
     };
@@ -292,7 +293,11 @@ std::vector<std::string> Blickhinweise(const Rasterergebnis& raster)
         return {"Die beste Zelle ist die Referenz selbst: ihr Vorsprung ist 0, der zweite Blick zeigt nur ihr "
                 "Ergebnis auf frischen Zahlen.", seed};
     std::string glueck;
-    if (b.Glueck)
+    if (b.Glueck && *b.Glueck <= 0)
+        glueck = "Der gemessene Vorsprung der besten Zelle kam im zweiten Blick ganz wieder (erster minus zweiter "
+                 "Blick " + MitVorzeichen(b.Glueck, 2) + " Stücke je Sitzung, Standardfehler " +
+                 Dezimal(*b.GlueckFehler, 2) + "): kein Zeichen, dass er Glück des ersten Zugs war.";
+    else if (b.Glueck)
         glueck = "Vom gemessenen Vorsprung der besten Zelle im ersten Blick waren " + MitVorzeichen(b.Glueck, 2) +
                  " Stücke je Sitzung (Standardfehler " + Dezimal(*b.GlueckFehler, 2) +
                  ") im zweiten Blick nicht wieder da: so viel davon war das Glück des ersten Zugs, der sie unter " +

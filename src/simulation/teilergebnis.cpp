@@ -69,6 +69,13 @@ std::string RasterText(const std::vector<Rasterachse>& raster)
     return text.empty() ? "(keines)" : text;
 }
 
+// The start balance the game played with; of a map, its first cell's (an
+// axis of start balances starts at the same value in every part).
+std::int32_t Anfangssaldo(const Teilergebnis& teil)
+{
+    return teil.Raster.empty() ? teil.Summen.Anfangssaldo : teil.Rasterdaten.Zellen.front().Anfangssaldo;
+}
+
 // The settings that make a run, in the order the options go: parts agree on
 // all of them. Name as the option, value as given; the start balance as the
 // game takes it, which the reader has checked against the text: "0500",
@@ -79,7 +86,7 @@ std::vector<std::pair<std::string, std::string>> Einstellungen(const Teilergebni
     return {{"--sitzungen", std::to_string(a.Sitzungen)},
             {"--coups", std::to_string(a.Coups)},
             {"--seed", std::to_string(a.Seed)},
-            {"--anfangssaldo", std::to_string(teil.Summen.Anfangssaldo)},
+            {"--anfangssaldo", std::to_string(Anfangssaldo(teil))},
             {"--maxverlust", std::to_string(backtest::MaxVerlustWert(a.MaxVerlust))},
             {"--spiele", backtest::Spielliste(a.Spiele)},
             {"--ruin", std::to_string(a.Ruin)},

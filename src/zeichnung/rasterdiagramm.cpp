@@ -1,7 +1,6 @@
 #include "zeichnung/rasterdiagramm.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -110,8 +109,11 @@ void Rasterdiagramm::Linien(QPainter& maler, const QSize& groesse) const
     rahmen.HintergrundUndTitel(maler);
     rahmen.Legende(maler);
     rahmen.Achsen(maler, Rahmenlage::UeberDenKurven);
+    // Both bands under both lines: a band drawn over a line would tint it.
     Band(maler, rahmen, false, Erwartungsfarbe);
     Band(maler, rahmen, true, Gemessenfarbe);
+    Linie(maler, rahmen, false, Erwartungsfarbe);
+    Linie(maler, rahmen, true, Gemessenfarbe);
     maler.save();
     maler.setPen(QPen(Anfangsfarbe, 1.5, Qt::DashLine));
     const double xReferenz = rahmen.Xpos(static_cast<double>(raster_.Werte[0][raster_.Referenz]));
@@ -125,19 +127,16 @@ void Rasterdiagramm::Linien(QPainter& maler, const QSize& groesse) const
     maler.restore();
 }
 
-// The band of value ± 1.96 standard errors, lightly, and the line with a
-// dot at each cell.
+// The band of value ± 1.96 standard errors, lightly.
 void Rasterdiagramm::Band(QPainter& maler, const Diagrammrahmen& rahmen, bool gemessen, const QColor& farbe) const
 {
     const std::size_t n = raster_.AnzahlWerte[0];
     const auto x = [&](std::size_t i) { return rahmen.Xpos(static_cast<double>(raster_.Werte[0][i])); };
-    QPainterPath band, linie;
+    QPainterPath band;
     for (std::size_t i = 0; i < n; ++i) {
         const TarvelloRasterzelle& z = raster_.Zellen[i];
         const QPointF oben(x(i), rahmen.Ypos(Wert(z, gemessen) + Z95 * Fehler(z, gemessen)));
         if (i == 0) band.moveTo(oben); else band.lineTo(oben);
-        const QPointF mitte(x(i), rahmen.Ypos(Wert(z, gemessen)));
-        if (i == 0) linie.moveTo(mitte); else linie.lineTo(mitte);
     }
     for (std::size_t i = n; i-- > 0;) {
         const TarvelloRasterzelle& z = raster_.Zellen[i];
@@ -151,6 +150,21 @@ void Rasterdiagramm::Band(QPainter& maler, const Diagrammrahmen& rahmen, bool ge
     maler.setPen(Qt::NoPen);
     maler.setBrush(hell);
     maler.drawPath(band);
+    maler.restore();
+}
+
+// The value as a line with a dot at each cell.
+void Rasterdiagramm::Linie(QPainter& maler, const Diagrammrahmen& rahmen, bool gemessen, const QColor& farbe) const
+{
+    const std::size_t n = raster_.AnzahlWerte[0];
+    const auto x = [&](std::size_t i) { return rahmen.Xpos(static_cast<double>(raster_.Werte[0][i])); };
+    QPainterPath linie;
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF mitte(x(i), rahmen.Ypos(Wert(raster_.Zellen[i], gemessen)));
+        if (i == 0) linie.moveTo(mitte); else linie.lineTo(mitte);
+    }
+    maler.save();
+    maler.setClipRect(rahmen.Flaeche().adjusted(-1, -1, 1, 1));
     maler.setBrush(Qt::NoBrush);
     QPen stift(farbe, 2);
     stift.setJoinStyle(Qt::RoundJoin);
@@ -204,7 +218,7 @@ void Rasterdiagramm::Waermebild(QPainter& maler, const QSize& groesse) const
         texte.push_back(Zahl(raster_.Zellen[z].Gemessen));
     }
     QFont zellschrift = rahmen.Schrift();
-    const int pixel = Passend(zellschrift, static_cast<int>(grund), texte, w);
+    const int pixel = Passend(zellschrift, static_cast<int>(grund * 1.3), texte, w);
     if (pixel > 0) zellschrift.setPixelSize(pixel);
     const double zellzeile = QFontMetricsF(zellschrift).height();
     const bool zweiZahlen = pixel > 0 && 2 * zellzeile + 2 <= h;
@@ -273,9 +287,14 @@ void Rasterdiagramm::Waermebild(QPainter& maler, const QSize& groesse) const
 // at the top, with both ends and the middle written beside.
 void Rasterdiagramm::Farbskala(QPainter& maler, const QRectF& feld, double tief, double hoch, double grund) const
 {
-    QLinearGradient verlauf(feld.bottomLeft(), feld.topLeft());
-    for (int stufe = 0; stufe <= 10; ++stufe) verlauf.setColorAt(stufe / 10.0, Waermefarbe(stufe / 10.0));
-    maler.fillRect(feld, verlauf);
+    // In bands rather than a gradient: the same in PNG and SVG, and no band
+    // takes a cell's colour by chance of rounding at the ends or the middle.
+    constexpr int Stufen = 64;
+    for (int stufe = 0; stufe < Stufen; ++stufe) {
+        const double unten = feld.bottom() - feld.height() * stufe / Stufen;
+        const double oben = feld.bottom() - feld.height() * (stufe + 1) / Stufen;
+        maler.fillRect(QRectF(feld.left(), oben, feld.width(), unten - oben), Waermefarbe((stufe + 0.5) / Stufen));
+    }
     maler.setPen(QPen(Rahmenfarbe, 1));
     maler.setBrush(Qt::NoBrush);
     maler.drawRect(feld);

@@ -27,6 +27,7 @@ public:
 private:
     void Linien(QPainter& maler, const QSize& groesse) const;
     void Band(QPainter& maler, const Diagrammrahmen& rahmen, bool gemessen, const QColor& farbe) const;
+    void Linie(QPainter& maler, const Diagrammrahmen& rahmen, bool gemessen, const QColor& farbe) const;
     void Waermebild(QPainter& maler, const QSize& groesse) const;
     void Farbskala(QPainter& maler, const QRectF& feld, double tief, double hoch, double grund) const;
 

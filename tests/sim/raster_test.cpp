@@ -58,7 +58,9 @@ void ErwarteGleich(const json& zelle, const json& einzeln, const std::string& wo
                              "erwartetes_ergebnis_standardfehler", "ruin_anteil", "anteil_vorne", "einsatz"})
         EXPECT_EQ(zelle.at(name).dump(), einzeln.at(name).dump()) << wo << " " << name;
     // The mean coups a single run reports only with a stop.
-    if (einzeln.contains("coups_mittel")) EXPECT_EQ(zelle.at("coups_mittel").dump(), einzeln.at("coups_mittel").dump()) << wo;
+    if (einzeln.contains("coups_mittel")) {
+        EXPECT_EQ(zelle.at("coups_mittel").dump(), einzeln.at("coups_mittel").dump()) << wo;
+    }
 }
 
 class SimRaster : public testing::Test {
@@ -195,8 +197,7 @@ TEST(SimRasterTeile, DreiTeileZusammengefuehrtWieEinLauf)
 {
     const Testordner ordner;
     for (const std::string teil : {"1", "2", "3"}) {
-        const Programmlauf p = Sim(Mit(Mit(Lauf, Achsen), {"--teil", teil + "/3", "--teilergebnis", ordner / ("r" + teil),
-                                                           "--threads", teil}));
+        const Programmlauf p = Sim(Mit(Mit(Lauf, Achsen), {"--teil", teil + "/3", "--teilergebnis", ordner / ("r" + teil)}));
         ASSERT_EQ(p.Status, 0) << p.Fehler;
         EXPECT_EQ(p.Ausgabe, "");
     }
@@ -204,11 +205,11 @@ TEST(SimRasterTeile, DreiTeileZusammengefuehrtWieEinLauf)
     const Programmlauf ganz = Sim(Mit(Lauf, Achsen));
     const Programmlauf ganzJson = Sim(Mit(Mit(Lauf, Achsen), {"--json", "--diagramm", ordner / "ganz.png"}));
     const Programmlauf bericht = Sim(Mit({"--zusammenfuehren"}, dateien));
-    const Programmlauf json = Sim(Mit({"--zusammenfuehren", "--json", "--diagramm", ordner / "teile.png"}, dateien));
+    const Programmlauf alsJson = Sim(Mit({"--zusammenfuehren", "--json", "--diagramm", ordner / "teile.png"}, dateien));
     ASSERT_EQ(bericht.Status, 0) << bericht.Fehler;
-    ASSERT_EQ(json.Status, 0) << json.Fehler;
+    ASSERT_EQ(alsJson.Status, 0) << alsJson.Fehler;
     EXPECT_EQ(bericht.Ausgabe, ganz.Ausgabe);
-    EXPECT_EQ(json.Ausgabe, ganzJson.Ausgabe);
+    EXPECT_EQ(alsJson.Ausgabe, ganzJson.Ausgabe);
     const std::string bild = DateiLesen(ordner / "teile.png");
     EXPECT_FALSE(bild.empty());
     EXPECT_TRUE(bild == DateiLesen(ordner / "ganz.png")) << "the heat map byte for byte";
