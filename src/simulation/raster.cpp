@@ -159,6 +159,9 @@ void ZweitenBlickSpielen(Rasterergebnis& raster, const Laufziele& ziele)
     Laufziele nurSummen = ziele;
     nurSummen.Sitzungen = nullptr;
     nurSummen.Ablage = nullptr;
+    // Its sessions counted from 0 again would send the first look's progress
+    // line back; two cells are little beside the map.
+    nurSummen.Fortschritt = nullptr;
     Laufsummen summen = Durchlaufen(plaene, referenz.Auftrag.Threads, referenz.Auftrag.Heute, nurSummen);
     if (plaene.size() == 2) {
         Paardifferenz d = Paardifferenz::Aus(static_cast<std::uint32_t>(raster.Beste + 1), summen.Paare[0],
