@@ -16,23 +16,26 @@
 namespace tarvello::auswertung {
 namespace {
 
-QString Anfangssaldotext(const Spielvorgaben& vorgaben)
+// A dialog's text as the form left it, or that the dialog was not used.
+QString Dialogtext(const std::optional<std::string>& text)
 {
-    return vorgaben.Anfangssaldo ? QString::fromStdString(*vorgaben.Anfangssaldo)
-                                 : QStringLiteral("wie beim Programmstart");
+    return text ? QString::fromStdString(*text) : QStringLiteral("wie beim Programmstart");
 }
 
 }  // namespace
 
 std::vector<std::string> Backtestvorhaben::Vorspann() const
 {
-    return backtest::Vorspannzeilen(Vorgaben.Anfangssaldo, Vorgaben.Spiele);
+    return backtest::Vorspannzeilen(Vorgaben.Anfangssaldo, Vorgaben.Spiele, Vorgaben.MaxVerlust);
 }
 
 QString Backtestvorhaben::Beschreibung() const
 {
-    return QStringLiteral("%1, %2, Anfangssaldo %3, Spiele: %4")
-        .arg(Quelle.Name, Formatname(Format), Anfangssaldotext(Vorgaben),
+    const QString maxVerlust = Vorgaben.MaxVerlust
+                                   ? QStringLiteral(", maximaler Verlust %1").arg(QString::fromStdString(*Vorgaben.MaxVerlust))
+                                   : QString();
+    return QStringLiteral("%1, %2, Anfangssaldo %3%4, Spiele: %5")
+        .arg(Quelle.Name, Formatname(Format), Dialogtext(Vorgaben.Anfangssaldo), maxVerlust,
              QString::fromStdString(bericht::Spielnamen(Vorgaben.Spiele)));
 }
 
@@ -68,7 +71,8 @@ QByteArray Backtestbefund::AlsCsv() const
     csv.Zeile({"Tarvello-Backtest"});
     csv.Zeile({"Datei", vorhaben_.Quelle.Name.toStdString()});
     csv.Zeile({"Format", Formatname(vorhaben_.Format).toStdString()});
-    csv.Zeile({"Anfangssaldo", Anfangssaldotext(vorhaben_.Vorgaben).toStdString()});
+    csv.Zeile({"Anfangssaldo", Dialogtext(vorhaben_.Vorgaben.Anfangssaldo).toStdString()});
+    csv.Zeile({"Maximaler Verlust", Dialogtext(vorhaben_.Vorgaben.MaxVerlust).toStdString()});
     csv.Zeile({"Spiele", bericht::Spielnamen(vorhaben_.Vorgaben.Spiele)});
     csv.Leerzeile();
     const backtest::Statistik& s = Statistik();

@@ -21,7 +21,8 @@
 namespace tarvello::auswertung {
 
 // What a backtest is asked to play: the permanence, the format it is read
-// in, the start balance and the games set before its first line, and the
+// in, the start balance, the games and the maximum loss set before its
+// first line, and the
 // balance chart's columns over a range of coups (all of them, or a zoom).
 struct Backtestvorhaben {
     Permanenzquelle Quelle;
@@ -36,11 +37,12 @@ struct Backtestvorhaben {
 
     // A part of the permanence (a zoom into the chart), not all of it.
     bool IstAusschnitt() const { return Bereich.Von > 1 || Bereich.Bis != backtest::Coupbereich{}.Bis; }
-    // The start balance and the games as the directive lines played before
-    // the permanence's first line.
+    // The start balance, the games and the maximum loss as the directive
+    // lines played before the permanence's first line.
     std::vector<std::string> Vorspann() const;
     // What was played, in words: "tisch3.txt, Liste (viele Zahlen je
-    // Zeile), Anfangssaldo 300, Spiele: 2/3 Gesetz".
+    // Zeile), Anfangssaldo 300, Spiele: 2/3 Gesetz", the maximum loss after
+    // the start balance where the form set one ("maximaler Verlust 200").
     QString Beschreibung() const;
 };
 
@@ -76,12 +78,12 @@ public:
     void BildMalen();
 
     // The report as CSV: what was played (the file, its format, the start
-    // balance and the games), then "Das System", "Die Permanenz" and the
+    // balance, the maximum loss and the games), then "Das System", "Die Permanenz" and the
     // 37 numbers.
     QByteArray AlsCsv() const;
     // The state log (one JSON line per line played, as tarvello-replay
-    // --json writes it, the start balance and the games as its first
-    // lines), played again when it is saved.
+    // --json writes it, the form's settings as its first lines), played
+    // again when it is saved.
     Protokollauftrag Protokoll() const;
     // What was played, for the line under the run's controls; the file's
     // name without its ending for the names of the exports.

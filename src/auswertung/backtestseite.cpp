@@ -168,15 +168,16 @@ void Backtestseite::Uebernehmen(Permanenzquelle quelle)
     datei_->setToolTip(quelle.Pfad);
     format_->setCurrentIndex(format_->findData(static_cast<int>(quelle.Erkannt)));
     erkannt_->setText(QStringLiteral("erkannt: %1").arg(Formatname(quelle.Erkannt)));
-    // The form's start balance and games stay as the user left them, for
-    // the next file; this permanence does not use them.
+    // The form's settings stay as the user left them, for the next file;
+    // this permanence does not use them.
     einstellungen_.Freigeben(!quelle.Vorgaben);
     vorgaben_->setVisible(quelle.Vorgaben.has_value());
     if (quelle.Vorgaben)
-        vorgaben_->setText(QStringLiteral("%1 spielt mit Anfangssaldo %2 und %3 aus ihrer Simulation; die Felder "
-                                          "darüber gelten erst wieder für die nächste Datei.")
+        vorgaben_->setText(QStringLiteral("%1 spielt mit Anfangssaldo %2, maximalem Verlust %3 und %4 aus ihrer "
+                                          "Simulation; die Felder darüber gelten erst wieder für die nächste Datei.")
                                .arg(quelle.Name,
                                     QString::fromStdString(quelle.Vorgaben->Anfangssaldo.value_or("wie beim Programmstart")),
+                                    QString::fromStdString(quelle.Vorgaben->MaxVerlust.value_or("wie beim Programmstart")),
                                     QString::fromStdString(bericht::Spielnamen(quelle.Vorgaben->Spiele))));
     quelle_ = std::move(quelle);
 }
@@ -187,7 +188,8 @@ bool Backtestseite::Auswerten()
     Backtestvorhaben vorhaben;
     try {
         vorhaben.Vorgaben =
-            quelle_->Vorgaben ? *quelle_->Vorgaben : Spielvorgaben{einstellungen_.Anfangssaldo(), einstellungen_.Spiele()};
+            quelle_->Vorgaben ? *quelle_->Vorgaben
+                              : Spielvorgaben{einstellungen_.Anfangssaldo(), einstellungen_.Spiele(), einstellungen_.MaxVerlust()};
     } catch (const rahmen::Werkzeugfehler& fehler) {
         Fehler(QString::fromStdString(fehler.what()));
         return false;

@@ -22,7 +22,8 @@ class Postenmodell;
 class Zahlenmodell;
 
 // The Backtest page: a permanence file, its format (detected, switchable),
-// the start balance and game selection played before its first line, and
+// the start balance, game selection and maximum loss played before its
+// first line, and
 // "Auswerten", which plays it on a thread of its own and shows the balance
 // chart, the data warning and the statistics report as tables, under the
 // name of the file that was played. A run that fails or is cancelled leaves

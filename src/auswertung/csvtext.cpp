@@ -30,6 +30,12 @@ void Csvtext::Posten(const std::string& titel, const std::vector<bericht::Posten
     Leerzeile();
 }
 
+void Csvtext::Absaetze(const std::vector<std::string>& absaetze)
+{
+    for (const std::string& absatz : absaetze) Zeile({absatz});
+    Leerzeile();
+}
+
 void Csvtext::Tabelle(const std::string& titel, const bericht::Vergleichstabelle& tabelle)
 {
     Zeile({titel});

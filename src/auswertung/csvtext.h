@@ -19,6 +19,8 @@ public:
     void Leerzeile() { text_ += '\n'; }
     // A block of report lines under `titel`: label, figure, remark.
     void Posten(const std::string& titel, const std::vector<bericht::Posten>& posten);
+    // Paragraphs of a report's text, one field a line, unbroken.
+    void Absaetze(const std::vector<std::string>& absaetze);
     // A table of a comparison under `titel`: label, then a column each.
     void Tabelle(const std::string& titel, const bericht::Vergleichstabelle& tabelle);
 

@@ -44,4 +44,9 @@ Formularfeld::Pruefung Anfangssaldotext()
     return [](std::string_view name, std::string_view text) { backtest::AnfangssaldoPruefen(name, text); };
 }
 
+Formularfeld::Pruefung MaxVerlusttext()
+{
+    return [](std::string_view name, std::string_view text) { backtest::MaxVerlustPruefen(name, text); };
+}
+
 }  // namespace tarvello::auswertung

@@ -60,5 +60,7 @@ Formularfeld::Pruefung Ganzzahl(Zahl kleinste, Zahl groesste)
 Formularfeld::Pruefung LeerOder(Formularfeld::Pruefung pruefung);
 // What the start-balance dialog takes.
 Formularfeld::Pruefung Anfangssaldotext();
+// What the max-loss dialog ("Gewinn + Verlust") takes.
+Formularfeld::Pruefung MaxVerlusttext();
 
 }  // namespace tarvello::auswertung

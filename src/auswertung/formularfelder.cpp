@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStringList>
 #include <QTableView>
 
 namespace tarvello::auswertung {
@@ -33,6 +34,23 @@ QTableView* Tabellenansicht(QAbstractItemModel* modell, const QString& name)
     tabelle->horizontalHeader()->setStretchLastSection(true);
     tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return tabelle;
+}
+
+QLabel* Absatzfeld(const QString& name)
+{
+    auto* feld = new QLabel;
+    feld->setAccessibleName(name);
+    feld->setWordWrap(true);
+    feld->setTextFormat(Qt::PlainText);
+    feld->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return feld;
+}
+
+void AbsaetzeZeigen(QLabel* feld, const std::vector<std::string>& absaetze)
+{
+    QStringList zeilen;
+    for (const std::string& absatz : absaetze) zeilen << QString::fromStdString(absatz);
+    feld->setText(zeilen.join(QLatin1Char('\n')));
 }
 
 void BeschriftungenVerbinden(QFormLayout* felder)

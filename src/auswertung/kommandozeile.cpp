@@ -9,8 +9,8 @@ von Tarvello zeigt: dieselben Zahlen wie tarvello-replay --statistik und
 tarvello-sim, als Tabellen und Diagramme.
 
 Mit DATEI wird diese Permanenz auf der Seite "Backtest" geöffnet und sofort
-ausgewertet, mit dem Anfangssaldo und den Spielen, die zuletzt im Formular
-standen. Das Format (eine Eingabe je Zeile oder eine Liste mit vielen
+ausgewertet, mit dem Anfangssaldo, dem maximalen Verlust und den Spielen,
+die zuletzt im Formular standen. Das Format (eine Eingabe je Zeile oder eine Liste mit vielen
 Zahlen je Zeile) wird erkannt und kann im Fenster umgestellt werden.
 
 Seiten:

@@ -18,10 +18,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The start balance and the games a permanence is played with.
+// The start balance, the games and the maximum loss a permanence is played
+// with.
 struct Spielvorgaben {
     std::optional<std::string> Anfangssaldo;  // the start-balance dialog's text; none: the dialog is not used
     Spielauswahl Spiele;
+    std::optional<std::string> MaxVerlust;    // the max-loss dialog's text, after the start balance; none: not used
 };
 
 // A permanence file read into memory, with the format the library detects
@@ -31,7 +33,7 @@ struct Permanenzquelle {
     QString Name;  // the file's name, as titles and messages show it
     std::shared_ptr<const std::string> Text;
     permanenzdatei::Permanenzformat Erkannt = permanenzdatei::Permanenzformat::Getippt;
-    // A permanence that brings its own start balance and games (a simulated
+    // A permanence that brings its own settings (a simulated
     // session, to end where the simulation said): the form's are not used.
     std::optional<Spielvorgaben> Vorgaben;
 

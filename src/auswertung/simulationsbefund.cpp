@@ -25,11 +25,14 @@ std::vector<bericht::Posten> Simulationsbefund::Posten() const
     return posten;
 }
 
+std::vector<std::string> Simulationsbefund::Hinweise() const { return bericht::Ergebnishinweise(ergebnis_); }
+
 QByteArray Simulationsbefund::AlsCsv() const
 {
     Csvtext csv;
     csv.Posten("Tarvello-Simulation", bericht::Laufposten(lauf_, ergebnis_));
     csv.Posten("Ergebnis", bericht::Ergebnisposten(lauf_, ergebnis_));
+    csv.Absaetze(Hinweise());
     return csv.Text();
 }
 

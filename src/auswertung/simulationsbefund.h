@@ -44,8 +44,10 @@ public:
     zeichnung::Faecherdiagramm Diagramm() const { return {daten_, titel_}; }
     // The report's lines, what was played and what came of it.
     std::vector<bericht::Posten> Posten() const;
+    // The paragraphs under the figures, as the text report has them.
+    std::vector<std::string> Hinweise() const;
     // The report as CSV, in the order of the text report: its heading and
-    // what was played, then what came of it.
+    // what was played, then what came of it and the paragraphs under it.
     QByteArray AlsCsv() const;
     // The run as tarvello-sim --json writes it (a line per session, then
     // the summary), played again from the plan when it is saved.

@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -20,7 +21,8 @@ Simulationsseite::Simulationsseite(QWidget* eltern)
                      QStringLiteral("Nicht genug Arbeitsspeicher für diese Simulation."), QStringLiteral("S&tarten")},
                     eltern),
       nachspielen_(new QPushButton(QStringLiteral("Sitzung &nachspielen…"))),
-      bericht_(new Postenmodell(this))
+      bericht_(new Postenmodell(this)),
+      hinweise_(Absatzfeld(QStringLiteral("Zum Bericht")))
 {
     auto* links = new QFormLayout;
     laufformular_.Zeilen(links);
@@ -32,7 +34,8 @@ Simulationsseite::Simulationsseite(QWidget* eltern)
 
     auto* berichtsgruppe = new QGroupBox(QStringLiteral("Bericht"));
     auto* berichtsspalte = new QVBoxLayout(berichtsgruppe);
-    berichtsspalte->addWidget(Tabellenansicht(bericht_, QStringLiteral("Bericht der Simulation")));
+    berichtsspalte->addWidget(Tabellenansicht(bericht_, QStringLiteral("Bericht der Simulation")), 1);
+    berichtsspalte->addWidget(hinweise_);
     Aufbauen(Zweispaltig(links, rechts, 0), berichtsgruppe, 3, 2);
 
     connect(leiste_, &Laufleiste::Starten, this, &Simulationsseite::Starten);
@@ -67,8 +70,11 @@ void Simulationsseite::Zeigen(std::shared_ptr<const Simulationsbefund> befund)
 {
     befund_ = std::move(befund);
     bericht_->Setzen(befund_->Posten());
+    AbsaetzeZeigen(hinweise_, befund_->Hinweise());
     diagramm_->Zeigen(befund_);
 }
+
+QString Simulationsseite::Hinweise() const { return hinweise_->text(); }
 
 void Simulationsseite::NachspielenFragen()
 {
@@ -88,7 +94,7 @@ void Simulationsseite::Nachspielen(std::uint64_t nummer)
     simulation::Sitzungsabschrift abschrift = simulation::Sitzungsabschrift::Aus(auftrag, nummer);
     Permanenzquelle quelle = Permanenzquelle::AusText(QStringLiteral("Sitzung %1 (Seed %2)").arg(nummer).arg(auftrag.Seed),
                                                       std::move(abschrift.Zahlen));
-    quelle.Vorgaben = Spielvorgaben{auftrag.Anfangssaldo, auftrag.Spiele};
+    quelle.Vorgaben = Spielvorgaben{auftrag.Anfangssaldo, auftrag.Spiele, auftrag.MaxVerlust};
     emit SitzungNachspielen(quelle);
 }
 

@@ -11,6 +11,7 @@
 #include "auswertung/simulationsbefund.h"
 #include "auswertung/systemformular.h"
 
+class QLabel;
 class QPushButton;
 
 namespace tarvello::auswertung {
@@ -19,8 +20,8 @@ class Postenmodell;
 
 // The Simulation page: the options of tarvello-sim as fields (the session
 // stops among them), "Starten" and "Abbrechen" with the sessions done,
-// coups per second and the time left; the report's figures as a table and
-// the fan chart. "Sitzung nachspielen…" makes one session's spins again
+// coups per second and the time left; the report's figures as a table with
+// the paragraphs of the text report under it, and the fan chart. "Sitzung nachspielen…" makes one session's spins again
 // from the seed and hands them on.
 class Simulationsseite : public Ergebnisseite<Simulationsbefund, Faecherdiagrammfeld> {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     void Nachspielen(std::uint64_t nummer);
 
     const Postenmodell& Berichtstabelle() const { return *bericht_; }
+    // The paragraphs under the table, a line each.
+    QString Hinweise() const;
 
 signals:
     void SitzungNachspielen(const tarvello::auswertung::Permanenzquelle& quelle);
@@ -49,6 +52,7 @@ private:
     Systemformular einstellungen_{Systemformular::Stopps::Mit};
     QPushButton* nachspielen_;
     Postenmodell* bericht_;
+    QLabel* hinweise_;
 };
 
 }  // namespace tarvello::auswertung

@@ -13,6 +13,8 @@ Vergleichsbefund::Vergleichsbefund(Vergleichsvorhaben vorhaben, simulation::Verg
       kopf_(bericht::Vergleichskopf(vergleich_, vorhaben_.Lauf.SeedGezogen)),
       varianten_(bericht::Variantentabelle(vergleich_)),
       differenzen_(bericht::Differenzentabelle(vergleich_)),
+      hinweise_(bericht::Vergleichshinweise(vergleich_)),
+      urteile_(bericht::Urteile(vergleich_)),
       bild_(vergleich_),
       daten_(bild_.AlsDaten()),
       titel_(QString::fromStdString(bericht::Vergleichstitel(vergleich_)))
@@ -27,6 +29,9 @@ QByteArray Vergleichsbefund::AlsCsv() const
     csv.Leerzeile();
     csv.Tabelle("Varianten", varianten_);
     csv.Tabelle("Gepaarte Differenzen zur Referenz (Variante 1)", differenzen_);
+    csv.Absaetze(hinweise_);
+    csv.Zeile({std::string(bericht::Urteilskopf)});
+    csv.Absaetze(urteile_);
     return csv.Text();
 }
 

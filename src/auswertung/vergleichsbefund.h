@@ -49,11 +49,17 @@ public:
     // paired differences to the first variant, a column per other variant.
     const bericht::Vergleichstabelle& Varianten() const { return varianten_; }
     const bericht::Vergleichstabelle& Differenzen() const { return differenzen_; }
+    // The paragraphs under the differences (the marks and for how many
+    // comparisons they account, the two results, rough figures below 30
+    // sessions) and a verdict per variant, as the text report has them.
+    const std::vector<std::string>& Hinweise() const { return hinweise_; }
+    const std::vector<std::string>& Urteile() const { return urteile_; }
     const TarvelloVergleich& Daten() const { return daten_; }
     const QString& Titel() const { return titel_; }
     bool HatDiagramm() const { return daten_.AnzahlVarianten > 0; }
     zeichnung::Vergleichsdiagramm Diagramm() const { return {daten_, titel_}; }
-    // The report as CSV: its heading and head, then both tables.
+    // The report as CSV: its heading and head, both tables, the paragraphs
+    // and the verdicts.
     QByteArray AlsCsv() const;
     // The run as tarvello-sim --json writes it with the same variants (a
     // line per session and variant, then the comparison), played again
@@ -69,6 +75,8 @@ private:
     std::vector<bericht::Vergleichszeile> kopf_;
     bericht::Vergleichstabelle varianten_;
     bericht::Vergleichstabelle differenzen_;
+    std::vector<std::string> hinweise_;
+    std::vector<std::string> urteile_;
     simulation::Vergleichsbild bild_;
     TarvelloVergleich daten_{};
     QString titel_;

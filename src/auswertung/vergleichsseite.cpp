@@ -61,6 +61,8 @@ Vergleichsseite::Vergleichsseite(QWidget* eltern)
                     eltern),
       liste_(new QListWidget),
       kopf_(new QLabel),
+      hinweise_(Absatzfeld(QStringLiteral("Zu den Differenzen"))),
+      urteile_(Absatzfeld(QStringLiteral("Im Klartext"))),
       varianten_(new Vergleichsmodell(this)),
       differenzen_(new Vergleichsmodell(this))
 {
@@ -119,10 +121,16 @@ QWidget* Vergleichsseite::Berichtsteil()
             spalte->addWidget(new QLabel(QStringLiteral("Gepaarte Differenzen zur Referenz (Variante 1):")));
         spalte->addWidget(tabelle, modell == varianten_ ? 3 : 2);
     }
+    spalte->addWidget(hinweise_);
+    spalte->addWidget(urteile_);
     return gruppe;
 }
 
 QString Vergleichsseite::Kopf() const { return kopf_->text(); }
+
+QString Vergleichsseite::Hinweise() const { return hinweise_->text(); }
+
+QString Vergleichsseite::Urteile() const { return urteile_->text(); }
 
 bool Vergleichsseite::Hinzufuegen()
 {
@@ -189,6 +197,10 @@ void Vergleichsseite::Zeigen(std::shared_ptr<const Vergleichsbefund> befund)
     kopf_->setText(kopf.join(QStringLiteral(" · ")));
     varianten_->Setzen(befund_->Varianten());
     differenzen_->Setzen(befund_->Differenzen());
+    AbsaetzeZeigen(hinweise_, befund_->Hinweise());
+    std::vector<std::string> urteile{std::string(bericht::Urteilskopf)};
+    urteile.insert(urteile.end(), befund_->Urteile().begin(), befund_->Urteile().end());
+    AbsaetzeZeigen(urteile_, urteile);
     diagramm_->Zeigen(befund_);
 }
 

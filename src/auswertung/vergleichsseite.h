@@ -18,11 +18,12 @@ namespace tarvello::auswertung {
 class Vergleichsmodell;
 
 // The Vergleich page: variants of the system's settings (games, start
-// balance, session stops), each added from the fields to a list and
-// removable from it, played on the same spins by "Starten" with the
-// options common to all; what was played, the variants' figures side by
-// side, their paired differences to the first, and the chart of their
-// medians and bands.
+// balance, maximum loss, session stops), each added from the fields to a
+// list and removable from it, played on the same spins by "Starten" with
+// the options common to all; what was played, the variants' figures side
+// by side, their paired differences to the first with the text report's
+// paragraphs and verdicts under them, and the chart of their medians and
+// bands.
 class Vergleichsseite : public Ergebnisseite<Vergleichsbefund, Vergleichsdiagrammfeld> {
     Q_OBJECT
 public:
@@ -46,6 +47,10 @@ public:
     const Vergleichsmodell& Differenzentabelle() const { return *differenzen_; }
     // What the comparison shown played, as its report's head.
     QString Kopf() const;
+    // The paragraphs under the differences, and the line above the
+    // verdicts with a verdict per variant; a line each.
+    QString Hinweise() const;
+    QString Urteile() const;
 
 protected:
     void Zeigen(std::shared_ptr<const Vergleichsbefund> befund) override;
@@ -58,6 +63,8 @@ private:
     Systemformular einstellungen_{Systemformular::Stopps::Mit};
     QListWidget* liste_;
     QLabel* kopf_;
+    QLabel* hinweise_;
+    QLabel* urteile_;
     Vergleichsmodell* varianten_;
     Vergleichsmodell* differenzen_;
 };

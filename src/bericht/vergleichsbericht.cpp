@@ -385,7 +385,7 @@ void VergleichSchreiben(Ausgabe& aus, const simulation::Vergleichsergebnis& verg
             aus.Zeilenende();
         }
     aus.Zeilenende();
-    aus.Text("Im Klartext, gegen die Referenz:");
+    aus.Text(Urteilskopf);
     aus.Zeilenende();
     for (const std::string& urteil : Urteile(vergleich)) {
         aus.Text(urteil);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simulation/vergleich.h"
@@ -41,6 +42,8 @@ std::vector<std::string> Vergleichshinweise(const simulation::Vergleichsergebnis
 // that the return per piece does not differ; every figure as the
 // difference table shows it.
 std::vector<std::string> Urteile(const simulation::Vergleichsergebnis& vergleich);
+// The line above the verdicts.
+inline constexpr std::string_view Urteilskopf = "Im Klartext, gegen die Referenz:";
 
 // What was played, as the report opens: its heading ("Tarvello-Simulation:
 // Vergleich von 3 Varianten auf denselben Zahlen"), and a row each for the

@@ -40,17 +40,20 @@ class TestAuswertungsfenster : public QObject {
 
     QTemporaryDir ordner_;
 
-    // A result on each page, small and pinned: a list of 400 spins, 50
-    // sessions of 100 coups with seed 7, two variants of them.
+    // A result on each page, small and pinned: a list of 400 spins with a
+    // maximum loss of 200, 50 sessions of 100 coups with seed 7 and a
+    // maximum loss of 60, two variants of them.
     void Ergebnisse(Auswertungsfenster& fenster)
     {
         const QString liste = DateiAnlegen(ordner_.path(), "vorher.txt", Zahlenliste(400));
+        Ausfuellen(fenster.Backtest(), {{"Maximaler Verlust", "200"}});
         QVERIFY(StartenUndWarten(fenster.Backtest(), [&] { return fenster.OeffnenUndAuswerten(liste); }));
         const QList<std::pair<QString, QString>> lauf{{"Sitzungen", "50"}, {"Coups", "100"}, {"Seed", "7"}};
         Ausfuellen(fenster.Simulation(), lauf);
+        Ausfuellen(fenster.Simulation(), {{"Maximaler Verlust", "60"}});
         QVERIFY(StartenUndWarten(fenster.Simulation(), [&] { return fenster.Simulation().Starten(); }));
         Ausfuellen(fenster.Vergleich(), lauf);
-        fenster.Vergleich().VariantenSetzen({"spiele=2/3", "spiele=2/3 sitzungsverlust=50"});
+        fenster.Vergleich().VariantenSetzen({"spiele=2/3", "spiele=2/3 maxverlust=60 sitzungsverlust=50"});
         QVERIFY(StartenUndWarten(fenster.Vergleich(), [&] { return fenster.Vergleich().Starten(); }));
     }
 
@@ -113,28 +116,37 @@ private slots:
     {
         QTest::addColumn<int>("seite");
         QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QStringList>("enthaelt");
         QTest::newRow("Backtest") << 0
                                   << "Tarvello-Backtest\nDatei;vorher.txt\nFormat;Liste (viele Zahlen je Zeile)\n"
-                                     "Anfangssaldo;wie beim Programmstart\nSpiele;2/3 Gesetz\n\n"
-                                     "Statistik: Das System\nPosten;Wert;Bemerkung\nCoups;400;\n";
+                                     "Anfangssaldo;wie beim Programmstart\nMaximaler Verlust;200\nSpiele;2/3 Gesetz\n\n"
+                                     "Statistik: Das System\nPosten;Wert;Bemerkung\nCoups;400;\n"
+                                  << QStringList();
         QTest::newRow("Simulation") << 1
                                     << "Tarvello-Simulation\nPosten;Wert;Bemerkung\n"
                                        "Sitzungen;50 zu je 100 Coups (5.000 Coups);\nSpiele;2/3 Gesetz;\n"
-                                       "Anfangssaldo;1.000 Stücke;\nMaximaler Verlust;100 Stücke;\nSeed;7;\n\n"
-                                       "Ergebnis\n";
+                                       "Anfangssaldo;1.000 Stücke;\nMaximaler Verlust;60 Stücke;\nSeed;7;\n\n"
+                                       "Ergebnis\n"
+                                    << QStringList{"\nErwartetes Ergebnis aus dem Einsatz;",
+                                                   ";\n\n\"Das Ergebnis je Sitzung ist gemessen"};
         QTest::newRow("Vergleich") << 2
                                    << "Tarvello-Simulation: Vergleich von 2 Varianten auf denselben Zahlen\n"
                                       "Sitzungen;50 zu je 100 Coups\nSeed;7\nRuin;Saldo ≤ 0\n"
                                       "Referenz;Variante 1 (spiele=2/3)\n\nVarianten\n"
-                                      "Posten;Variante 1 (Referenz);Variante 2\n";
+                                      "Posten;Variante 1 (Referenz);Variante 2\n"
+                                   << QStringList{"\nMaximaler Verlust;100;60\n", "\nErwartetes Ergebnis aus dem Einsatz;",
+                                                  "\n\n\"* deutlich: der Betrag",
+                                                  "\nIm Klartext, gegen die Referenz:\n\"Variante 2: "};
     }
 
     // The report as CSV begins with what its text report says was played,
-    // so that the run can be made again from the file alone.
+    // so that the run can be made again from the file alone, and carries
+    // the rows and the paragraphs the text report has below it.
     void bericht()
     {
         QFETCH(int, seite);
         QFETCH(QString, kopf);
+        QFETCH(QStringList, enthaelt);
         Auswertungsfenster fenster;
         Ergebnisse(fenster);
         fenster.Seiten().setCurrentIndex(seite);
@@ -142,6 +154,7 @@ private slots:
         QCOMPARE(fenster.BerichtSpeichern(pfad), QString());
         const QString csv = QString::fromUtf8(Inhalt(pfad));
         QVERIFY2(csv.startsWith(kopf), qPrintable(csv.left(400)));
+        for (const QString& text : enthaelt) QVERIFY2(csv.contains(text), qPrintable(text));
     }
 
     // A log being saved stops at "Abbrechen" and leaves the old file as it
@@ -183,7 +196,10 @@ private slots:
             einstellungen.setValue("vergleich/ruin", "1e9");
             einstellungen.setValue("vergleich/seed", "12");
             einstellungen.setValue("vergleich/varianten", QStringList{"spiele=2/3", "spiele=nix"});
+            einstellungen.setValue("simulation/maxverlust", "0");
+            einstellungen.setValue("vergleich/maxverlust", "77");
             einstellungen.setValue("backtest/anfangssaldo", "viel");
+            einstellungen.setValue("backtest/maxverlust", "1000000001");
             einstellungen.setValue("fenster/seite", "raster");
         }
         Auswertungsfenster fenster;
@@ -194,10 +210,13 @@ private slots:
         QCOMPARE(text(fenster.Simulation(), "Threads"), QString::number(std::max(1, QThread::idealThreadCount())));
         QCOMPARE(FeldNamens<QComboBox>(fenster.Simulation(), "Spiele")->currentData().toString(), "2/3");
         QCOMPARE(text(fenster.Simulation(), "Sitzungsgewinn"), "");
+        QCOMPARE(text(fenster.Simulation(), "Maximaler Verlust"), "");
+        QCOMPARE(text(fenster.Vergleich(), "Maximaler Verlust"), "77");
         QCOMPARE(text(fenster.Vergleich(), "Ruin"), "0");
         QCOMPARE(text(fenster.Vergleich(), "Seed"), "12");
         QCOMPARE(fenster.Vergleich().Varianten().size(), 3);
         QCOMPARE(text(fenster.Backtest(), "Anfangssaldo"), "");
+        QCOMPARE(text(fenster.Backtest(), "Maximaler Verlust"), "");
         QCOMPARE(fenster.Seiten().currentWidget(), &fenster.Backtest());
     }
 
@@ -207,7 +226,8 @@ private slots:
         {
             Auswertungsfenster fenster;
             Ausfuellen(fenster.Simulation(), {{"Sitzungen", "321"}, {"Sitzungsverlust", "40"}});
-            Ausfuellen(fenster.Backtest(), {{"Spiele", "favoriten"}});
+            Ausfuellen(fenster.Backtest(), {{"Spiele", "favoriten"}, {"Maximaler Verlust", "250"}});
+            Ausfuellen(fenster.Vergleich(), {{"Maximaler Verlust", "1000000000"}});
             fenster.Seiten().setCurrentWidget(&fenster.Vergleich());
             fenster.close();
         }
@@ -216,6 +236,9 @@ private slots:
         QCOMPARE(FeldNamens<QLineEdit>(wieder.Simulation(), "Sitzungen")->text(), "321");
         QCOMPARE(FeldNamens<QLineEdit>(wieder.Simulation(), "Sitzungsverlust")->text(), "40");
         QCOMPARE(FeldNamens<QComboBox>(wieder.Backtest(), "Spiele")->currentData().toString(), "favoriten");
+        QCOMPARE(FeldNamens<QLineEdit>(wieder.Backtest(), "Maximaler Verlust")->text(), "250");
+        QCOMPARE(FeldNamens<QLineEdit>(wieder.Vergleich(), "Maximaler Verlust")->text(), "1000000000");
+        QCOMPARE(FeldNamens<QLineEdit>(wieder.Simulation(), "Maximaler Verlust")->text(), "");
         QCOMPARE(wieder.Seiten().currentWidget(), &wieder.Vergleich());
     }
 

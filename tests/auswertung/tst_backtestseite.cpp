@@ -30,7 +30,7 @@ using nlohmann::json;
 
 namespace {
 
-const std::string Direktiven = "!Anfangssaldo 300\n!Favoritenspiel an\n";
+const std::string Direktiven = "!Anfangssaldo 300\n!Maximaler Verlust 40\n!Favoritenspiel an\n";
 
 // The statistics line of tarvello-replay --zahlen --statistik --json.
 json ReplayStatistik(const QString& datei)
@@ -103,12 +103,16 @@ private slots:
         const std::string liste = Zahlenliste(2000);
         const QString mitDirektiven = Datei("mit.txt", Direktiven + liste);
         json erwartet = ReplayStatistik(mitDirektiven);
-        // Lines are those of the file read: without the two directive lines.
+        // Lines are those of the file read: without the three directive lines.
         if (imFormular) erwartet["permanenz"]["laengsteWiederholung"]["zeile"] =
-            erwartet["permanenz"]["laengsteWiederholung"]["zeile"].get<int>() - 2;
+            erwartet["permanenz"]["laengsteWiederholung"]["zeile"].get<int>() - 3;
+        // The maximum loss decides this game: without it, it ends elsewhere.
+        const json ohneMaxVerlust = ReplayStatistik(Datei("ohne-max.txt", "!Anfangssaldo 300\n!Favoritenspiel an\n" + liste));
+        QVERIFY(ohneMaxVerlust.at("system") != erwartet.at("system"));
 
         Backtestseite seite;
-        if (imFormular) Ausfuellen(seite, {{"Anfangssaldo", "300"}, {"Spiele", "2/3,favoriten"}});
+        if (imFormular)
+            Ausfuellen(seite, {{"Anfangssaldo", "300"}, {"Maximaler Verlust", "40"}, {"Spiele", "2/3,favoriten"}});
         QVERIFY(seite.Oeffnen(imFormular ? Datei("ohne.txt", liste) : mitDirektiven));
         QCOMPARE(FeldNamens<QComboBox>(seite, "Format")->currentText(), "Liste (viele Zahlen je Zeile)");
         QVERIFY(AuswertenUndWarten(seite));
@@ -181,7 +185,7 @@ private slots:
 
         Auswertungsfenster fenster;
         Backtestseite& seite = fenster.Backtest();
-        Ausfuellen(seite, {{"Anfangssaldo", "300"}, {"Spiele", "2/3,favoriten"}});
+        Ausfuellen(seite, {{"Anfangssaldo", "300"}, {"Maximaler Verlust", "40"}, {"Spiele", "2/3,favoriten"}});
         QVERIFY(seite.Oeffnen(Datei("ohne.txt", inhalt)));
         QVERIFY(AuswertenUndWarten(seite));
         const QString pfad = ordner_.filePath("protokoll.jsonl");
@@ -390,14 +394,27 @@ private slots:
         }
     }
 
-    // A refused start balance gets the start-balance dialog's message, as
-    // tarvello-sim --anfangssaldo gives it, and nothing runs.
-    void anfangssaldoAbgelehnt()
+    void einstellungAbgelehnt_data()
     {
-        const QString simmeldung = SimMeldung({"--anfangssaldo", "abc"}, "--anfangssaldo", "Anfangssaldo");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("Anfangssaldo") << "Anfangssaldo" << "abc" << "--anfangssaldo";
+        QTest::newRow("Maximaler Verlust 0") << "Maximaler Verlust" << "0" << "--maxverlust";
+        QTest::newRow("Maximaler Verlust Text") << "Maximaler Verlust" << "x1" << "--maxverlust";
+    }
+
+    // A refused start balance or maximum loss gets its dialog's message, as
+    // tarvello-sim's option gives it, and nothing runs.
+    void einstellungAbgelehnt()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, wert);
+        QFETCH(QString, option);
+        const QString simmeldung = SimMeldung({option, wert}, option, feld);
         Backtestseite seite;
         QVERIFY(seite.Oeffnen(Datei("kurz.txt", Zahlenliste(50))));
-        Ausfuellen(seite, {{"Anfangssaldo", "abc"}});
+        Ausfuellen(seite, {{feld, wert}});
         bool gestartet = true;
         const Meldung gezeigt = MeldungBeantworten([&] { gestartet = seite.Auswerten(); });
         QVERIFY(!gestartet);
@@ -410,6 +427,7 @@ private slots:
     void dateiDerBefehlszeile()
     {
         QSettings().setValue("backtest/anfangssaldo", "300");
+        QSettings().setValue("backtest/maxverlust", "40");
         QSettings().setValue("backtest/spiele", "2/3,favoriten");
         const std::string liste = Zahlenliste(1000);
         const json erwartet = ReplayStatistik(Datei("mit.txt", Direktiven + liste));

@@ -48,6 +48,8 @@ private slots:
         // checks them as a variant's (tst_vergleichsseite).
         const Fall einstellungen[] = {
             {"Anfangssaldo", "abc", "--anfangssaldo"},
+            {"Maximaler Verlust", "0", "--maxverlust"},
+            {"Maximaler Verlust", "100 Stücke", "--maxverlust"},
             {"Sitzungsgewinn", "0", "--sitzungsgewinn"},
             {"Sitzungsverlust", "2000000001", "--sitzungsverlust"},
         };

@@ -1,5 +1,6 @@
-// The Simulation page against tarvello-sim --json with the same seed and
-// session stops, figure for figure and its log byte for byte; a session
+// The Simulation page against tarvello-sim --json with the same seed,
+// maximum loss and session stops, figure for figure and its log byte for
+// byte, the paragraphs under its table as the text report's; a session
 // played again on the Backtest page ends at the balance the simulation
 // reported and leaves that page's form as it was; cancelling.
 #include <QComboBox>
@@ -28,14 +29,15 @@ using nlohmann::json;
 
 namespace {
 
-// The page's form and tarvello-sim's options for one run, with stops that
-// end some of its sessions early.
+// The page's form and tarvello-sim's options for one run, with a maximum
+// loss that restarts the progression and stops that end some of its
+// sessions early.
 const QList<std::pair<QString, QString>> Formular{
     {"Sitzungen", "150"},      {"Coups", "400"},        {"Seed", "4711"},           {"Threads", "3"},
     {"Anfangssaldo", "250"},   {"Ruin", "-20"},         {"Spiele", "2/3,favoriten"}, {"Sitzungsgewinn", "60"},
-    {"Sitzungsverlust", "120"}};
+    {"Sitzungsverlust", "120"}, {"Maximaler Verlust", "MAXV"}};
 const QStringList Optionen{"--sitzungen", "150", "--coups", "400", "--seed", "4711", "--threads", "1",
-                           "--anfangssaldo", "250", "--spiele", "2/3,favoriten", "--ruin", "-20",
+                           "--anfangssaldo", "250", "--maxverlust", "MAXV", "--spiele", "2/3,favoriten", "--ruin", "-20",
                            "--sitzungsgewinn", "60", "--sitzungsverlust", "120", "--json"};
 
 QList<json> SimJson(const QStringList& optionen)
@@ -69,6 +71,11 @@ private slots:
     {
         const json erwartet = SimJson(Optionen).back().at("zusammenfassung");
         QVERIFY(erwartet.at("sitzungsgewinn").get<int>() == 60);
+        // The maximum loss decides these sessions: without it they end
+        // elsewhere.
+        QStringList ohne = Optionen;
+        ohne.remove(ohne.indexOf("--maxverlust"), 2);
+        QVERIFY(SimJson(ohne).back().at("zusammenfassung").at("ergebnis_mittel") != erwartet.at("ergebnis_mittel"));
         Simulationsseite seite;
         Ausfuellen(seite, Formular);
         QVERIFY(StartenUndWarten(seite));
@@ -80,6 +87,43 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QCOMPARE(gesehen, Kennwertschluessel(erwartet, Felder::JedesElement));
         QCOMPARE(seite.Stand(), "fertig: Seed 4711");
+    }
+
+    void hinweiseWieSim_data()
+    {
+        QTest::addColumn<QString>("sitzungen");
+        QTest::newRow("150 Sitzungen") << "150";
+        QTest::newRow("12 Sitzungen, grob") << "12";
+    }
+
+    // Under the table stand the text report's paragraphs: what the measured
+    // and the expected result are, and below 30 sessions that the
+    // intervals are rough; the CSV carries them after the figures.
+    void hinweiseWieSim()
+    {
+        QFETCH(QString, sitzungen);
+        QStringList optionen = Optionen;
+        optionen.removeLast();  // the text report, not --json
+        optionen[optionen.indexOf("--sitzungen") + 1] = sitzungen;
+        const QString bericht = QString::fromUtf8(Werkzeug(TARVELLO_SIM, optionen).Aus).simplified();
+
+        Auswertungsfenster fenster;
+        fenster.Seiten().setCurrentWidget(&fenster.Simulation());
+        Ausfuellen(fenster.Simulation(), Formular);
+        Ausfuellen(fenster.Simulation(), {{"Sitzungen", sitzungen}});
+        QVERIFY(StartenUndWarten(fenster.Simulation()));
+        const QStringList hinweise = fenster.Simulation().Hinweise().split('\n');
+        QCOMPARE(hinweise.size(), sitzungen.toInt() < 30 ? 2 : 1);
+        QVERIFY(hinweise.front().contains("das erwartete Ergebnis aus dem Einsatz"));
+        QCOMPARE(hinweise.back().startsWith("Weniger als 30 Sitzungen"), sitzungen.toInt() < 30);
+        const QString pfad = ordner_.filePath("bericht.csv");
+        QCOMPARE(fenster.BerichtSpeichern(pfad), QString());
+        const QString csv = QString::fromUtf8(Inhalt(pfad));
+        for (const QString& absatz : hinweise) {
+            QVERIFY2(bericht.contains(absatz), qPrintable(absatz));
+            // A sentence with a semicolon stands quoted, as one field.
+            QVERIFY2(csv.contains(absatz), qPrintable(absatz));
+        }
     }
 
     // Datei → "Protokoll speichern…" on this page writes what tarvello-sim
@@ -131,13 +175,13 @@ private slots:
 
     // "Sitzung nachspielen" plays the session on the Backtest page, which
     // ends at the balance tarvello-sim reports for it (stops included),
-    // with the simulation's start balance and games; the start balance and
-    // games the user left in the Backtest form stay there.
+    // with the simulation's start balance, maximum loss and games; the
+    // settings the user left in the Backtest form stay there.
     void sitzungNachspielen()
     {
         const QList<json> zeilen = SimJson(Optionen);
         Auswertungsfenster fenster;
-        Ausfuellen(fenster.Backtest(), {{"Anfangssaldo", "900"}, {"Spiele", "keine"}});
+        Ausfuellen(fenster.Backtest(), {{"Anfangssaldo", "900"}, {"Maximaler Verlust", "7"}, {"Spiele", "keine"}});
         Ausfuellen(fenster.Simulation(), Formular);
         QVERIFY(StartenUndWarten(fenster.Simulation()));
         for (const int nummer : {1, 77, 150}) {
@@ -151,10 +195,12 @@ private slots:
             QVERIFY(fenster.Backtest().Befund());
             QCOMPARE(fenster.Backtest().Befund()->Ergebnis().Endsaldo, sitzung.at("endsaldo").get<std::int32_t>());
             QCOMPARE(fenster.Backtest().Befund()->Ergebnis().Summen.Coups, sitzung.at("coups").get<std::int64_t>());
-            QVERIFY2(fenster.Backtest().Stand().contains("Anfangssaldo 250, Spiele: 2/3 Gesetz und Favoritenspiel"),
+            QVERIFY2(fenster.Backtest().Stand().contains(
+                         "Anfangssaldo 250, maximaler Verlust MAXV, Spiele: 2/3 Gesetz und Favoritenspiel"),
                      qPrintable(fenster.Backtest().Stand()));
         }
         QCOMPARE(FeldNamens<QLineEdit>(fenster.Backtest(), "Anfangssaldo")->text(), "900");
+        QCOMPARE(FeldNamens<QLineEdit>(fenster.Backtest(), "Maximaler Verlust")->text(), "7");
         QCOMPARE(FeldNamens<QComboBox>(fenster.Backtest(), "Spiele")->currentData().toString(), "keine");
     }
 

@@ -1,6 +1,6 @@
 // The Vergleich page against tarvello-sim --variante with the same seed:
-// its log byte for byte, its head and tables line for line of the text
-// report; cancelling keeps the previous comparison; adding and removing
+// its log byte for byte, its head, tables, paragraphs and verdicts line for
+// line of the text report; cancelling keeps the previous comparison; adding and removing
 // variants with tarvello-sim's checks; the list kept.
 #include <QComboBox>
 #include <QListWidget>
@@ -23,12 +23,23 @@ namespace {
 const QList<std::pair<QString, QString>> Formular{
     {"Sitzungen", "120"}, {"Coups", "300"}, {"Seed", "2024"}, {"Threads", "2"}, {"Ruin", "0"}};
 const QStringList Varianten{"spiele=2/3", "spiele=2/3,favoriten", "spiele=2/3 sitzungsgewinn=200 sitzungsverlust=300"};
+// A fourth variant, made from the fields: a maximum loss of its own.
+const QList<std::pair<QString, QString>> Vierte{{"Spiele", "2/3"}, {"Anfangssaldo", ""}, {"Maximaler Verlust", "MAXV"}};
+const QString VierteVariante = "spiele=2/3 maxverlust=MAXV";
 
-QStringList Optionen()
+QStringList Optionen(const QStringList& varianten = Varianten)
 {
     QStringList optionen{"--sitzungen", "120", "--coups", "300", "--seed", "2024", "--threads", "1", "--ruin", "0"};
-    for (const QString& variante : Varianten) optionen << "--variante" << variante;
+    for (const QString& variante : varianten) optionen << "--variante" << variante;
     return optionen;
+}
+
+// The lines of a text, each with its blanks squeezed.
+QStringList Zeilen(const QByteArray& text)
+{
+    QStringList zeilen;
+    for (const QByteArray& zeile : text.split('\n')) zeilen << QString::fromUtf8(zeile).simplified();
+    return zeilen;
 }
 
 bool StartenUndWarten(Vergleichsseite& seite)
@@ -59,21 +70,28 @@ private slots:
     void init() { QSettings().clear(); }
 
     // The page plays the variants as tarvello-sim does (on another number
-    // of threads): Datei → "Protokoll speichern…" writes its --json output
-    // byte for byte; what was played and every row of the two tables is a
-    // line of its text report.
+    // of threads), one with a maximum loss from the fields: Datei →
+    // "Protokoll speichern…" writes its --json output byte for byte; what
+    // was played, every row of the two tables (the expected result's
+    // differences with their marks among them) and every verdict is a line
+    // of its text report, every paragraph under the differences one of its
+    // paragraphs; the CSV carries them as well.
     void gleicheZahlenWieSim()
     {
-        const QByteArray json = Werkzeug(TARVELLO_SIM, Optionen() << "--json").Aus;
-        QCOMPARE(json.count('\n'), 3 * 120 + 1);
-        QStringList bericht;
-        for (const QByteArray& zeile : Werkzeug(TARVELLO_SIM, Optionen()).Aus.split('\n'))
-            bericht << QString::fromUtf8(zeile).simplified();
+        const QStringList gespielt = Varianten + QStringList{VierteVariante};
+        const QByteArray json = Werkzeug(TARVELLO_SIM, Optionen(gespielt) << "--json").Aus;
+        QCOMPARE(json.count('\n'), 4 * 120 + 1);
+        const QByteArray text = Werkzeug(TARVELLO_SIM, Optionen(gespielt)).Aus;
+        const QStringList bericht = Zeilen(text);
+        const QString absaetze = QString::fromUtf8(text).simplified();
 
         Auswertungsfenster fenster;
         fenster.Seiten().setCurrentWidget(&fenster.Vergleich());
         Vergleichsseite& seite = fenster.Vergleich();
         QCOMPARE(seite.Varianten(), Varianten);  // what the page offers at first
+        Ausfuellen(seite, Vierte);
+        QVERIFY(seite.Hinzufuegen());
+        QCOMPARE(seite.Varianten(), gespielt);
         Ausfuellen(seite, Formular);
         QVERIFY(StartenUndWarten(seite));
         QVERIFY(seite.Befund());
@@ -83,12 +101,32 @@ private slots:
         for (const QString& zeile : kopf) QVERIFY2(bericht.contains(zeile.simplified()), qPrintable(zeile));
         const Vergleichsmodell& varianten = seite.Variantentabelle();
         const Vergleichsmodell& differenzen = seite.Differenzentabelle();
-        QCOMPARE(varianten.columnCount(), 1 + 3);
-        QCOMPARE(differenzen.columnCount(), 1 + 2);
+        QCOMPARE(varianten.columnCount(), 1 + 4);
+        QCOMPARE(differenzen.columnCount(), 1 + 3);
         QVERIFY(varianten.rowCount() > 5 && differenzen.rowCount() > 3);
         for (const Vergleichsmodell* tabelle : {&varianten, &differenzen})
             for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile)
                 QVERIFY2(bericht.contains(Zeile(*tabelle, zeile)), qPrintable(Zeile(*tabelle, zeile)));
+        const QStringList hinweise = seite.Hinweise().split('\n');
+        QCOMPARE(hinweise.size(), 2);
+        QVERIFY2(hinweise.front().contains("für die 3 Vergleiche einer Zeile"), qPrintable(hinweise.front()));
+        const QStringList urteile = seite.Urteile().split('\n');
+        QCOMPARE(urteile.size(), 1 + 3);
+        QVERIFY(urteile.back().startsWith("Variante 4: "));
+
+        const QString pfad = ordner_.filePath("vergleich.csv");
+        QCOMPARE(fenster.BerichtSpeichern(pfad), QString());
+        // A sentence with a semicolon stands quoted, as one field.
+        const QString csv = QString::fromUtf8(Inhalt(pfad));
+        QVERIFY(csv.contains("\nMaximaler Verlust;100;100;100;MAXV\n"));
+        for (const QString& absatz : hinweise) {
+            QVERIFY2(absaetze.contains(absatz), qPrintable(absatz));
+            QVERIFY2(csv.contains(absatz), qPrintable(absatz));
+        }
+        for (const QString& urteil : urteile) {
+            QVERIFY2(bericht.contains(urteil), qPrintable(urteil));
+            QVERIFY2(csv.contains(urteil), qPrintable(urteil));
+        }
 
         const QString pfad = ordner_.filePath("vergleich.jsonl");
         QVERIFY(ProtokollSchreiben(fenster, pfad));
@@ -106,6 +144,8 @@ private slots:
         QVERIFY(vorher);
         const QString kopf = seite.Kopf();
         const QString ersteZeile = Zeile(seite.Variantentabelle(), 0);
+        const QString urteile = seite.Urteile();
+        QVERIFY(urteile.contains("Variante 3: "));
         Ausfuellen(seite, {{"Sitzungen", "1000000"}, {"Coups", "10000"}, {"Seed", "5"}});
         QVERIFY(StartenUndWarten(seite, [&] {
             const bool gestartet = seite.Starten();
@@ -115,6 +155,7 @@ private slots:
         QCOMPARE(seite.Befund(), vorher);
         QCOMPARE(seite.Kopf(), kopf);
         QCOMPARE(Zeile(seite.Variantentabelle(), 0), ersteZeile);
+        QCOMPARE(seite.Urteile(), urteile);
         QCOMPARE(seite.Stand(), "abgebrochen; gezeigt wird weiter Seed 2024");
     }
 
@@ -126,6 +167,8 @@ private slots:
         QTest::newRow("Sitzungsgewinn 0") << "Sitzungsgewinn" << "0" << "sitzungsgewinn=0";
         QTest::newRow("Sitzungsverlust Text") << "Sitzungsverlust" << "viel" << "sitzungsverlust=viel";
         QTest::newRow("Anfangssaldo") << "Anfangssaldo" << "abc" << "anfangssaldo=abc";
+        QTest::newRow("Maximaler Verlust zu groß") << "Maximaler Verlust" << "1000000001" << "maxverlust=1000000001";
+        QTest::newRow("Maximaler Verlust Text") << "Maximaler Verlust" << "viel" << "maxverlust=viel";
     }
 
     // A variant the fields make is checked as tarvello-sim checks
