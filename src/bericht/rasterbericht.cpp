@@ -317,22 +317,36 @@ std::string Referenztext(const Rasterergebnis& raster)
                                        : ", die erste Zelle; die Einstellungen der Optionen sind keine Zelle");
 }
 
-void RasterSchreiben(Ausgabe& aus, const Rasterergebnis& raster, bool seedGezogen)
+std::string Rasterueberschrift(const Rasterergebnis& raster)
+{
+    return "Tarvello-Simulation: Raster von " + std::to_string(raster.Zellen.size()) + " Zellen (" +
+           Achsentext(raster, " × ") + ") auf denselben Zahlen";
+}
+
+std::vector<std::pair<std::string, std::string>> Rasterkopf(const Rasterergebnis& raster, bool seedGezogen)
 {
     const simulation::Simulationsauftrag& a = raster.Zellen[raster.Referenz].Auftrag;
-    aus.Text("Tarvello-Simulation: Raster von " + std::to_string(raster.Zellen.size()) + " Zellen (" +
-             Achsentext(raster, " × ") + ") auf denselben Zahlen");
-    aus.Zeilenende();
     std::string achsen;
     for (const simulation::Rasterachse& achse : raster.Achsen) achsen += (achsen.empty() ? "" : ", ") + achse.Text();
-    const std::pair<std::string, std::string> kopf[] = {
+    return {
         {"Sitzungen", Ganzzahl(a.Sitzungen) + " zu je " + Ganzzahl(a.Coups) + " Coups"},
         {"Seed", std::to_string(a.Seed) + (seedGezogen ? " (gezogen; wiederholen mit --seed " + std::to_string(a.Seed) + ")" : "")},
         {"Ruin", "Saldo ≤ " + Ganzzahl(a.Ruin)},
         {"Achsen", achsen},
         {"Referenz", Referenztext(raster)},
     };
-    for (const auto& [name, wert] : kopf) {
+}
+
+std::string Blickueberschrift(const Rasterergebnis& raster)
+{
+    return "Zweiter Blick: " + Zellentext(raster, raster.Beste) + " und die Referenz auf frischen Zahlen:";
+}
+
+void RasterSchreiben(Ausgabe& aus, const Rasterergebnis& raster, bool seedGezogen)
+{
+    aus.Text(Rasterueberschrift(raster));
+    aus.Zeilenende();
+    for (const auto& [name, wert] : Rasterkopf(raster, seedGezogen)) {
         Zelle(aus, name + ":", Beschriftungsbreite, false);
         aus.Text(wert);
         aus.Zeilenende();
@@ -342,7 +356,7 @@ void RasterSchreiben(Ausgabe& aus, const Rasterergebnis& raster, bool seedGezoge
     aus.Zeilenende();
     AbsaetzeSchreiben(aus, Rasterhinweise(raster));
     aus.Zeilenende();
-    aus.Text("Zweiter Blick: " + Zellentext(raster, raster.Beste) + " und die Referenz auf frischen Zahlen:");
+    aus.Text(Blickueberschrift(raster));
     aus.Zeilenende();
     TabelleSchreiben(aus, Blicktabelle(raster), Beschriftungsbreite - Spaltenabstand);
     aus.Zeilenende();

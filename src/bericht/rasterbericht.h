@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simulation/raster.h"
@@ -30,6 +31,17 @@ std::vector<std::string> Blickhinweise(const simulation::Rasterergebnis& raster)
 // The reference in words: "Zelle 5 (maxverlust=200 sitzungsverlust=100),
 // die Einstellungen der Optionen" or "… die erste Zelle; …".
 std::string Referenztext(const simulation::Rasterergebnis& raster);
+
+// The report's first line, "Tarvello-Simulation: Raster von 9 Zellen
+// (maxverlust × sitzungsverlust) auf denselben Zahlen".
+std::string Rasterueberschrift(const simulation::Rasterergebnis& raster);
+// What was played, as the report's head names it: sessions, seed (how to
+// repeat it when it was drawn), ruin line, axes, reference; a label and a
+// text each.
+std::vector<std::pair<std::string, std::string>> Rasterkopf(const simulation::Rasterergebnis& raster,
+                                                            bool seedGezogen);
+// The line above the second look, naming the best cell.
+std::string Blickueberschrift(const simulation::Rasterergebnis& raster);
 
 // The report for people, in German: what was played, the cells, the notes,
 // the second look.
