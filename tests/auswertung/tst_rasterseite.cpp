@@ -129,9 +129,9 @@ private slots:
         QFETCH(Felder, achsen);
         QFETCH(QStringList, raster);
         QFETCH(int, zellen);
-        const QByteArray zeile = Werkzeug(TARVELLO_SIM, Laufoptionen + raster + QStringList{"--json"}).Aus;
-        QCOMPARE(zeile.count('\n'), 1);
-        const json erwartet = json::parse(zeile.toStdString()).at("raster");
+        const QByteArray jsonzeile = Werkzeug(TARVELLO_SIM, Laufoptionen + raster + QStringList{"--json"}).Aus;
+        QCOMPARE(jsonzeile.count('\n'), 1);
+        const json erwartet = json::parse(jsonzeile.toStdString()).at("raster");
         const QByteArray text = Werkzeug(TARVELLO_SIM, Laufoptionen + raster).Aus;
         const QStringList bericht = Zeilen(text);
         const QString absaetze = QString::fromUtf8(text).simplified();
@@ -183,7 +183,7 @@ private slots:
 
         const QString pfad = ordner_.filePath("raster.jsonl");
         QVERIFY(ProtokollSchreiben(fenster, pfad));
-        QCOMPARE(Inhalt(pfad), zeile);
+        QCOMPARE(Inhalt(pfad), jsonzeile);
     }
 
     // A run cancelled at once leaves the previous map on the page, its
