@@ -23,7 +23,7 @@ namespace {
 
 using Felder = QList<std::pair<QString, QString>>;
 
-const Felder Lauf{{"Sitzungen", "60"},          {"Coups", "200"},           {"Seed", "2026"}, {"Threads", "2"},
+const Felder Laufwerte{{"Sitzungen", "60"},          {"Coups", "200"},           {"Seed", "2026"}, {"Threads", "2"},
                   {"Ruin", "0"},                {"Maximaler Verlust", "60"}, {"Sitzungsverlust", "80"}};
 const QStringList Laufoptionen{"--sitzungen", "60",           "--coups",           "200", "--seed", "2026",
                                "--threads",   "1",            "--ruin",            "0",   "--maxverlust", "60",
@@ -139,7 +139,7 @@ private slots:
         Auswertungsfenster fenster;
         fenster.Seiten().setCurrentWidget(&fenster.Raster());
         Rasterseite& seite = fenster.Raster();
-        Ausfuellen(seite, Lauf + achsen);
+        Ausfuellen(seite, Laufwerte + achsen);
         QVERIFY(StartenUndWarten(seite));
         QVERIFY(seite.Befund());
         const tarvello::simulation::Rasterergebnis& ergebnis = seite.Befund()->Raster();
@@ -191,7 +191,7 @@ private slots:
     void abbrechenBehaeltErgebnis()
     {
         Rasterseite seite;
-        Ausfuellen(seite, Lauf + Achse(1, "maxverlust", "30", "60", "30") + Achse(2, "keine"));
+        Ausfuellen(seite, Laufwerte + Achse(1, "maxverlust", "30", "60", "30") + Achse(2, "keine"));
         QVERIFY(StartenUndWarten(seite));
         const auto vorher = seite.Befund();
         QVERIFY(vorher);
