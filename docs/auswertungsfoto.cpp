@@ -6,8 +6,8 @@
 // are pinned, so the pictures are the same on any machine with the same
 // fonts.
 //
-//     auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png docs/auswertung-vergleich.png \
-//                     docs/auswertung-raster.png
+//     auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png
+//                     docs/auswertung-vergleich.png docs/auswertung-raster.png
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <utility>
@@ -21,15 +22,14 @@ Rasterseite::Rasterseite(QWidget* eltern)
                      QStringLiteral("Nicht genug Arbeitsspeicher für dieses Raster."), QStringLiteral("S&tarten")},
                     eltern),
       kopf_(new QLabel),
-      hinweise_(Absatzfeld(QStringLiteral("Zu den Zellen"))),
       blickueberschrift_(new QLabel),
-      blickhinweise_(Absatzfeld(QStringLiteral("Zum zweiten Blick"))),
+      texte_(new QPlainTextEdit),
       zellen_(new Rastermodell(this)),
       blick_(new Rastermodell(this))
 {
     auto* links = new QFormLayout;
     laufformular_.Zeilen(links);
-    Aufbauen(Zweispaltig(links, Achsenwahl(), 1), Berichtsteil(), 1, 1);
+    Aufbauen(Zweispaltig(links, Achsenwahl(), 1), Berichtsteil(), 2, 3);
 
     connect(leiste_, &Laufleiste::Starten, this, &Rasterseite::Starten);
     laufformular_.Merken(Werte());
@@ -54,8 +54,9 @@ QWidget* Rasterseite::Achsenwahl()
     return gruppe;
 }
 
-// What was played above the cells, then the second look beside the first,
-// each table with its paragraphs under it.
+// What was played above the cells; under them the second look beside the
+// report's sentences, which scroll in a pane of their own, so that long
+// ones never squeeze the tables.
 QWidget* Rasterseite::Berichtsteil()
 {
     auto* gruppe = new QGroupBox(QStringLiteral("Bericht"));
@@ -66,26 +67,34 @@ QWidget* Rasterseite::Berichtsteil()
     }
     kopf_->setAccessibleName(QStringLiteral("Gespielt"));
     blickueberschrift_->setAccessibleName(QStringLiteral("Zweiter Blick"));
+    // The splitter gives a wrapped label the height of one line: the head
+    // keeps room for three, its reference on a line of its own.
+    kopf_->setMinimumHeight(3 * kopf_->fontMetrics().lineSpacing());
     spalte->addWidget(kopf_);
     QTableView* zellen = Tabellenansicht(zellen_, QStringLiteral("Zellen"));
     zellen->horizontalHeader()->setStretchLastSection(false);
     spalte->addWidget(zellen, 3);
-    spalte->addWidget(hinweise_);
+
     spalte->addWidget(blickueberschrift_);
     QTableView* blick = Tabellenansicht(blick_, QStringLiteral("Erster und zweiter Blick"));
     blick->horizontalHeader()->setStretchLastSection(false);
-    spalte->addWidget(blick, 1);
-    spalte->addWidget(blickhinweise_);
+    texte_->setReadOnly(true);
+    texte_->setAccessibleName(QStringLiteral("Zum Raster"));
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(blick, 5);
+    unten->addWidget(texte_, 2);
+    spalte->addLayout(unten, 2);
     return gruppe;
 }
 
 QString Rasterseite::Kopf() const { return kopf_->text(); }
 
-QString Rasterseite::Hinweise() const { return hinweise_->text(); }
+// The pane holds the cells' paragraphs, an empty line, the second look's.
+QString Rasterseite::Hinweise() const { return texte_->toPlainText().section(QStringLiteral("\n\n"), 0, 0); }
 
 QString Rasterseite::Blickueberschrift() const { return blickueberschrift_->text(); }
 
-QString Rasterseite::Blickhinweise() const { return blickhinweise_->text(); }
+QString Rasterseite::Blickhinweise() const { return texte_->toPlainText().section(QStringLiteral("\n\n"), 1); }
 
 bool Rasterseite::Starten()
 {
@@ -115,12 +124,16 @@ void Rasterseite::Zeigen(std::shared_ptr<const Rasterbefund> befund)
     QStringList kopf;
     for (const auto& [name, wert] : befund_->Kopf())
         kopf << QStringLiteral("%1: %2").arg(QString::fromStdString(name), QString::fromStdString(wert));
-    kopf_->setText(kopf.join(QStringLiteral(" · ")));
+    const QString referenz = kopf.takeLast();
+    kopf_->setText(kopf.join(QStringLiteral(" · ")) + QLatin1Char('\n') + referenz);
     zellen_->Setzen(befund_->Zellen());
-    AbsaetzeZeigen(hinweise_, befund_->Hinweise());
     blickueberschrift_->setText(QString::fromStdString(befund_->Blickueberschrift()));
     blick_->Setzen(befund_->Blick());
-    AbsaetzeZeigen(blickhinweise_, befund_->Blickhinweise());
+    QStringList texte;
+    for (const std::string& absatz : befund_->Hinweise()) texte << QString::fromStdString(absatz);
+    texte << QString();
+    for (const std::string& absatz : befund_->Blickhinweise()) texte << QString::fromStdString(absatz);
+    texte_->setPlainText(texte.join(QLatin1Char('\n')));
     diagramm_->Zeigen(befund_);
 }
 

@@ -11,6 +11,7 @@
 #include "auswertung/systemformular.h"
 
 class QLabel;
+class QPlainTextEdit;
 
 namespace tarvello::auswertung {
 
@@ -35,10 +36,11 @@ public:
 
     const Rastermodell& Zellentabelle() const { return *zellen_; }
     const Rastermodell& Blicktabelle() const { return *blick_; }
-    // What the map shown played, as its report's head, " · " between.
+    // What the map shown played, as its report's head: " · " between the
+    // run's figures, the reference on a line of its own.
     QString Kopf() const;
-    // The paragraphs under the cells, the line above the second look and
-    // the paragraphs under it; a line each.
+    // The paragraphs on the cells, the line above the second look and the
+    // paragraphs on it; a line each.
     QString Hinweise() const;
     QString Blickueberschrift() const;
     QString Blickhinweise() const;
@@ -54,9 +56,8 @@ private:
     Systemformular einstellungen_{Systemformular::Stopps::Mit};
     Achsenformular achsen_;
     QLabel* kopf_;
-    QLabel* hinweise_;
     QLabel* blickueberschrift_;
-    QLabel* blickhinweise_;
+    QPlainTextEdit* texte_;
     Rastermodell* zellen_;
     Rastermodell* blick_;
 };

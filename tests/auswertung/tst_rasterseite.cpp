@@ -165,7 +165,7 @@ private slots:
         DifferenzGleich(blick.at("differenz"), ergebnis.Blick->Differenz);
         Gleich(blick.at("glueck"), ergebnis.Blick->Glueck, "glueck");
 
-        const QStringList kopf = seite.Kopf().split(" · ");
+        const QStringList kopf = seite.Kopf().split(QRegularExpression(" · |\n"));
         QCOMPARE(kopf.size(), 5);
         for (const QString& zeile : kopf) QVERIFY2(bericht.contains(zeile.simplified()), qPrintable(zeile));
         QVERIFY(seite.Kopf().contains("die Einstellungen der Optionen"));
