@@ -126,7 +126,8 @@ screenshot: deps
 screenshot-auswertung: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target auswertungsfoto
-	$(BUILD)/bin/auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png docs/auswertung-vergleich.png
+	$(BUILD)/bin/auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png docs/auswertung-vergleich.png \
+	    docs/auswertung-raster.png
 
 bench: deps build
 	QT_QPA_PLATFORM=offscreen bash bench/run-all.sh $(BUILD)

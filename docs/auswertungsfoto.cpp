@@ -1,11 +1,13 @@
 // Makes the README's pictures of tarvello-auswertung: the Backtest page
 // after a casino's list of 20,000 spins, the Simulation page after 2,000
-// sessions with a fixed seed and the Vergleich page after its three first
-// variants on 2,000 sessions, grabbed on the offscreen platform. The data
+// sessions with a fixed seed, the Vergleich page after its three first
+// variants on 2,000 sessions and the Raster page after its first map of
+// 3 × 3 cells on 1,000 sessions, grabbed on the offscreen platform. The data
 // are pinned, so the pictures are the same on any machine with the same
 // fonts.
 //
-//     auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png docs/auswertung-vergleich.png
+//     auswertungsfoto docs/auswertung-backtest.png docs/auswertung-simulation.png
+//                     docs/auswertung-vergleich.png docs/auswertung-raster.png
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/backtestseite.h"
+#include "auswertung/rasterseite.h"
 #include "auswertung/simulationsseite.h"
 #include "auswertung/vergleichsseite.h"
 
@@ -78,8 +81,8 @@ void Speichern(QWidget& fenster, const char* datei)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fputs("Aufruf: auswertungsfoto BACKTEST.png SIMULATION.png VERGLEICH.png\n", stderr);
+    if (argc != 5) {
+        std::fputs("Aufruf: auswertungsfoto BACKTEST.png SIMULATION.png VERGLEICH.png RASTER.png\n", stderr);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -125,5 +128,15 @@ int main(int argc, char* argv[])
     Zeigen(fenster.Vergleich(), "Varianten nebeneinander", "Maximaler Verlust");
     Zeigen(fenster.Vergleich(), "Gepaarte Differenzen", "Erwartetes Ergebnis aus dem Einsatz");
     Speichern(fenster, argv[3]);
+
+    // The axes as the page offers them; the reference is the options' cell.
+    fenster.Seiten().setCurrentWidget(&fenster.Raster());
+    for (const auto& [name, wert] : {std::pair{"Sitzungen", "1000"}, {"Coups", "1000"}, {"Seed", "2026"},
+                                     {"Threads", "2"}, {"Ruin", "0"}, {"Maximaler Verlust", "100"},
+                                     {"Sitzungsverlust", "200"}})
+        Feld(fenster.Raster(), name, wert);
+    QSignalSpy raster(&fenster.Raster(), &Rasterseite::Beendet);
+    Pruefen(fenster.Raster().Starten() && raster.wait(300000) && fenster.Raster().Befund(), "das Raster");
+    Speichern(fenster, argv[4]);
     return 0;
 }

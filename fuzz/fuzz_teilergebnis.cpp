@@ -16,10 +16,16 @@
 // (-malloc_limit_mb, 2 GB unless told).
 //
 // The seeds in corpus/fuzz_teilergebnis are that part's file as the program
-// writes it and some damaged forms; when the file's format changes, record
-// the intact one anew (the run below):
+// writes it, some damaged forms, the same part in the format before this
+// one (alt_format2), and the part of a small map of settings (raster),
+// which the reader takes apart cell by cell before the merge finds it
+// belongs to another run; when the file's format changes, record the intact
+// one and the map anew (the runs below) and make the damaged forms from it:
 //   tarvello-sim --seed 7 --sitzungen 4 --coups 16 --anfangssaldo 80 \
 //                --sitzungsverlust 8 --teil 2/2 --teilergebnis intakt
+//   tarvello-sim --seed 7 --sitzungen 4 --coups 16 --anfangssaldo 80 \
+//                --sitzungsverlust 8 --raster maxverlust=20..40/20 \
+//                --teil 2/2 --teilergebnis raster
 
 #include <cstddef>
 #include <cstdint>

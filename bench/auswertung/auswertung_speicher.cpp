@@ -5,6 +5,7 @@
 // the work; both and their difference are printed, with how the work went.
 //
 //     auswertung_speicher simulation SITZUNGEN   sessions of 10 coups on 2 threads
+//     auswertung_speicher raster SITZUNGEN       the Raster page's first map (3 × 3 cells), sessions of 10 coups
 //     auswertung_speicher protokoll SPINS        a list's log saved, then a second save cancelled
 //
 // One line on standard output: the case, the figures as "name=value".
@@ -24,6 +25,7 @@
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/backtestseite.h"
 #include "auswertung/protokolllauf.h"
+#include "auswertung/rasterseite.h"
 #include "auswertung/simulationsseite.h"
 
 using namespace tarvello::auswertung;
@@ -72,9 +74,11 @@ bool Warten(Seite& seite, const std::function<bool()>& starten)
     return starten() && (!beendet.isEmpty() || beendet.wait(3'600'000));
 }
 
-int Simulation(Auswertungsfenster& fenster, long long sitzungen)
+// A run of `sitzungen` sessions of 10 coups on the Simulation or the Raster
+// page, which must hold no more for more sessions.
+template <typename Seitenart>
+int Sitzungen(const char* fall, Seitenart& seite, long long sitzungen)
 {
-    Simulationsseite& seite = fenster.Simulation();
     Feld(seite, "Sitzungen", QString::number(sitzungen));
     Feld(seite, "Coups", QStringLiteral("10"));
     Feld(seite, "Seed", QStringLiteral("1"));
@@ -82,9 +86,9 @@ int Simulation(Auswertungsfenster& fenster, long long sitzungen)
     const long long vorher = SpitzeZuruecksetzen();
     QElapsedTimer uhr;
     uhr.start();
-    if (!Warten(seite, [&] { return seite.Starten(); }) || !seite.Befund()) qFatal("the simulation did not end");
+    if (!Warten(seite, [&] { return seite.Starten(); }) || !seite.Befund()) qFatal("the run did not end");
     const long long nachher = SpitzeKiB();
-    std::printf("simulation sitzungen=%lld sekunden=%.2f vorher_kib=%lld spitze_kib=%lld zuwachs_kib=%lld\n", sitzungen,
+    std::printf("%s sitzungen=%lld sekunden=%.2f vorher_kib=%lld spitze_kib=%lld zuwachs_kib=%lld\n", fall, sitzungen,
                 static_cast<double>(uhr.elapsed()) / 1000, vorher, nachher, nachher - vorher);
     return 0;
 }
@@ -156,7 +160,7 @@ int Protokoll(Auswertungsfenster& fenster, const QTemporaryDir& ordner, long lon
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fputs("Aufruf: auswertung_speicher simulation SITZUNGEN | protokoll SPINS\n", stderr);
+        std::fputs("Aufruf: auswertung_speicher simulation SITZUNGEN | raster SITZUNGEN | protokoll SPINS\n", stderr);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -170,8 +174,9 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     const std::string fall = argv[1];
     const long long anzahl = std::stoll(argv[2]);
-    if (fall == "simulation") return Simulation(fenster, anzahl);
+    if (fall == "simulation") return Sitzungen("simulation", fenster.Simulation(), anzahl);
+    if (fall == "raster") return Sitzungen("raster", fenster.Raster(), anzahl);
     if (fall == "protokoll") return Protokoll(fenster, ordner, anzahl);
-    std::fputs("auswertung_speicher: simulation oder protokoll\n", stderr);
+    std::fputs("auswertung_speicher: simulation, raster oder protokoll\n", stderr);
     return 2;
 }

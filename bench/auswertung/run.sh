@@ -5,7 +5,8 @@
 #
 # Each case in a process of its own, LAEUFE times (3 by default), medians:
 # a simulation of 10^5 and of 10^7 sessions of 10 coups on the Simulation
-# page, and saving the log of a backtest of 100,000 and of 1,000,000 spins
+# page, a map of 3 x 3 cells of 10^4 and of 10^6 sessions of 10 coups on the
+# Raster page, and saving the log of a backtest of 100,000 and of 1,000,000 spins
 # (streamed into the file, with the progress values seen and a second save
 # cancelled at 30 %, which must leave the first file whole). The figure is
 # the growth of the peak resident memory over what the window held before
@@ -34,7 +35,7 @@ arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 
 echo "tarvello-auswertung, peak resident memory over the window's own, $laeufe runs each, medians"
-for fall in "simulation 100000" "simulation 10000000" "protokoll 100000" "protokoll 1000000"; do
+for fall in "simulation 100000" "simulation 10000000" "raster 10000" "raster 1000000" "protokoll 100000" "protokoll 1000000"; do
     for ((i = 1; i <= laeufe; i++)); do
         # Qt's notes about the offscreen platform are of no interest here.
         # shellcheck disable=SC2086  # the case and its size
@@ -46,6 +47,8 @@ for fall in "simulation 100000" "simulation 10000000" "protokoll 100000" "protok
     sekunden=$(median sekunden < "$arbeit/zeilen")
     if [[ $art == simulation ]]; then
         printf "  simulation %9d sessions x 10 coups: +%6s KiB over %6s KiB, %6s s\n" "$anzahl" "$zuwachs" "$vorher" "$sekunden"
+    elif [[ $art == raster ]]; then
+        printf "  map of 9 cells, %9d sessions x 10 coups: +%6s KiB over %6s KiB, %6s s\n" "$anzahl" "$zuwachs" "$vorher" "$sekunden"
     else
         bytes=$(median bytes < "$arbeit/zeilen")
         fortschritte=$(median fortschritte < "$arbeit/zeilen")

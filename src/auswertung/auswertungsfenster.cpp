@@ -20,6 +20,7 @@
 #include "auswertung/einstellung.h"
 #include "auswertung/einstellungen.h"
 #include "auswertung/protokolllauf.h"
+#include "auswertung/rasterseite.h"
 #include "auswertung/simulationsseite.h"
 #include "auswertung/vergleichsseite.h"
 #include "zeichnung/diagrammfehler.h"
@@ -49,7 +50,8 @@ Auswertungsfenster::Auswertungsfenster(QWidget* eltern)
       backtest_(new Backtestseite),
       simulation_(new Simulationsseite),
       vergleich_(new Vergleichsseite),
-      seiten_{backtest_, simulation_, vergleich_},
+      raster_(new Rasterseite),
+      seiten_{backtest_, simulation_, vergleich_, raster_},
       protokoll_(new Protokolllauf(this))
 {
     setWindowTitle(QString::fromUtf8(Fenstertitel));

@@ -15,12 +15,13 @@ namespace tarvello::auswertung {
 
 class Backtestseite;
 class Protokolllauf;
+class Rasterseite;
 class Seite;
 class Simulationsseite;
 class Vergleichsseite;
 
 // The main window of tarvello-auswertung: its pages in tabs (Backtest,
-// Simulation, Vergleich), each a Seite; the file menu with the recent files
+// Simulation, Vergleich, Raster), each a Seite; the file menu with the recent files
 // and the exports of the page shown; drag and drop of a permanence; and its
 // size, page and last folder kept between runs.
 class Auswertungsfenster : public QMainWindow {
@@ -39,6 +40,7 @@ public:
     Backtestseite& Backtest() const { return *backtest_; }
     Simulationsseite& Simulation() const { return *simulation_; }
     Vergleichsseite& Vergleich() const { return *vergleich_; }
+    Rasterseite& Raster() const { return *raster_; }
     QTabWidget& Seiten() const { return *reiter_; }
     // The page shown.
     Seite& Aktuelle() const;
@@ -83,6 +85,7 @@ private:
     Backtestseite* backtest_;
     Simulationsseite* simulation_;
     Vergleichsseite* vergleich_;
+    Rasterseite* raster_;
     std::vector<Seite*> seiten_;
     Protokolllauf* protokoll_;
     QMenu* zuletzt_ = nullptr;

@@ -50,4 +50,12 @@ void Csvtext::Tabelle(const std::string& titel, const bericht::Vergleichstabelle
     Leerzeile();
 }
 
+void Csvtext::Tabelle(const std::string& titel, const bericht::Rastertabelle& tabelle)
+{
+    Zeile({titel});
+    Zeile(tabelle.Kopf);
+    for (const std::vector<std::string>& zeile : tabelle.Zeilen) Zeile(zeile);
+    Leerzeile();
+}
+
 }  // namespace tarvello::auswertung

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bericht/posten.h"
+#include "bericht/rasterbericht.h"
 #include "bericht/vergleichsbericht.h"
 
 namespace tarvello::auswertung {
@@ -23,6 +24,8 @@ public:
     void Absaetze(const std::vector<std::string>& absaetze);
     // A table of a comparison under `titel`: label, then a column each.
     void Tabelle(const std::string& titel, const bericht::Vergleichstabelle& tabelle);
+    // A table of a map under `titel`: its head, then a row each.
+    void Tabelle(const std::string& titel, const bericht::Rastertabelle& tabelle);
 
     QByteArray Text() const { return QByteArray::fromStdString(text_); }
 

@@ -31,7 +31,14 @@ public:
 protected:
     using Diagrammfeld::Diagrammfeld;
 
-    QRectF Flaeche() const override { return Titel().isEmpty() ? QRectF() : befund_->Diagramm().Flaeche(size()); }
+    // A chart without a readout (the map's) names no plot for it.
+    QRectF Flaeche() const override
+    {
+        if constexpr (requires(const Ergebnis& e, QSize g) { e.Diagramm().Flaeche(g); })
+            return Titel().isEmpty() ? QRectF() : befund_->Diagramm().Flaeche(size());
+        else
+            return {};
+    }
 
     std::shared_ptr<const Ergebnis> befund_;
 };

@@ -4,8 +4,8 @@ namespace tarvello::auswertung {
 
 const std::string_view Hilfe = R"Hilfe(Aufruf: tarvello-auswertung [DATEI]
 
-Öffnet ein Fenster, das Backtests, Simulationen und Vergleiche des Systems
-von Tarvello zeigt: dieselben Zahlen wie tarvello-replay --statistik und
+Öffnet ein Fenster, das Backtests, Simulationen, Vergleiche und Raster des
+Systems von Tarvello zeigt: dieselben Zahlen wie tarvello-replay --statistik und
 tarvello-sim, als Tabellen und Diagramme.
 
 Mit DATEI wird diese Permanenz auf der Seite "Backtest" geöffnet und sofort
@@ -20,6 +20,11 @@ Seiten:
   Vergleich    Varianten der Einstellungen auf denselben Zufallszahlen:
                ihre Kennzahlen nebeneinander, die gepaarten Differenzen zur
                ersten und ein Diagramm ihrer Mediane
+  Raster       ein Raster von Einstellungen (eine oder zwei Achsen) auf
+               denselben Zufallszahlen: eine Zeile je Zelle mit den
+               gepaarten Differenzen zur Referenz, der zweite Blick auf die
+               beste Zelle mit einem zweiten Seed und ein Linien- oder
+               Wärmediagramm
 
 Optionen:
   -h, --help   diese Hilfe

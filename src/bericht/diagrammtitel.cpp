@@ -3,6 +3,7 @@
 #include "bericht/simulationsbericht.h"
 #include "rahmen/zahlformat.h"
 #include "rahmen/zeigbar.h"
+#include "simulation/raster.h"
 #include "simulation/vergleich.h"
 
 namespace tarvello::bericht {
@@ -27,6 +28,16 @@ std::string Vergleichstitel(const simulation::Vergleichsergebnis& vergleich)
     return "Vergleich von " + std::to_string(vergleich.Varianten.size()) + " Varianten über " + Ganzzahl(a.Sitzungen) +
            (a.Sitzungen == 1 ? " Sitzung" : " Sitzungen") + " zu je " + Ganzzahl(a.Coups) +
            (a.Coups == 1 ? " Coup" : " Coups") + " (dieselben Zahlen, Seed " + std::to_string(a.Seed) + ")";
+}
+
+std::string Rastertitel(const simulation::Rasterergebnis& raster)
+{
+    const simulation::Simulationsauftrag& a = raster.Zellen[raster.Referenz].Auftrag;
+    std::string achsen;
+    for (const simulation::Rasterachse& achse : raster.Achsen) achsen += (achsen.empty() ? "" : " × ") + achse.Name;
+    return "Raster " + achsen + " über " + Ganzzahl(a.Sitzungen) + (a.Sitzungen == 1 ? " Sitzung" : " Sitzungen") +
+           " zu je " + Ganzzahl(a.Coups) + (a.Coups == 1 ? " Coup" : " Coups") + " (dieselben Zahlen, Seed " +
+           std::to_string(a.Seed) + ")";
 }
 
 }  // namespace tarvello::bericht

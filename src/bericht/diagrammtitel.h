@@ -6,6 +6,7 @@
 
 namespace tarvello::simulation {
 struct Vergleichsergebnis;
+struct Rasterergebnis;
 }
 
 namespace tarvello::bericht {
@@ -23,5 +24,9 @@ std::string Faechertitel(const Laufbeschreibung& lauf);
 // The comparison chart's title: how many variants over how many sessions
 // of how many coups, which seed.
 std::string Vergleichstitel(const simulation::Vergleichsergebnis& vergleich);
+
+// The map's chart title: its axes, how many sessions of how many coups,
+// which seed.
+std::string Rastertitel(const simulation::Rasterergebnis& raster);
 
 }  // namespace tarvello::bericht

@@ -189,6 +189,8 @@ void TestAlsJson(JsonObjekt& objekt, const std::string& name, const Differenztes
     objekt.Wahrheit(name + "_holm", test.Markiert);
 }
 
+}  // namespace
+
 // The family the marks account for: its size, its level and the thresholds
 // of its steps.
 void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche)
@@ -205,7 +207,23 @@ void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche)
     holm.Ende();
 }
 
-}  // namespace
+void DifferenzSchluessel(JsonObjekt& objekt, const simulation::Paardifferenz& d)
+{
+    objekt.Kommazahl("ergebnis_mittel", d.ErgebnisMittel);
+    objekt.Kommazahl("ergebnis_standardfehler", d.ErgebnisFehler);
+    objekt.Kommazahl("ertrag", d.Ertrag);
+    objekt.Kommazahl("ertrag_standardfehler", d.Ertrag ? d.ErtragFehler : std::nullopt);
+    objekt.Kommazahl("besser", d.Besser);
+    objekt.Kommazahl("gleich", d.Gleich);
+    objekt.Kommazahl("schlechter", d.Schlechter);
+    objekt.Kommazahl("einsatz_mittel", d.EinsatzMittel);
+    objekt.Kommazahl("einsatz_anteil", d.EinsatzAnteil);
+    objekt.Kommazahl("erwartetes_ergebnis", d.ErwartetMittel);
+    objekt.Kommazahl("erwartetes_ergebnis_standardfehler", d.ErwartetFehler);
+    TestAlsJson(objekt, "erwartetes_ergebnis", d.Erwartungstest);
+    TestAlsJson(objekt, "ergebnis", d.Ergebnistest);
+    TestAlsJson(objekt, "ertrag", d.Ertragstest);
+}
 
 Vergleichstabelle Variantentabelle(const simulation::Vergleichsergebnis& vergleich)
 {
@@ -394,20 +412,7 @@ void VergleichAlsJson(Ausgabe& aus, const simulation::Vergleichsergebnis& vergle
         if (&d != &vergleich.Differenzen.front()) differenzen += ',';
         JsonObjekt objekt(differenzen);
         objekt.Ganzzahl("variante", rahmen::Int128{d.Variante});
-        objekt.Kommazahl("ergebnis_mittel", d.ErgebnisMittel);
-        objekt.Kommazahl("ergebnis_standardfehler", d.ErgebnisFehler);
-        objekt.Kommazahl("ertrag", d.Ertrag);
-        objekt.Kommazahl("ertrag_standardfehler", d.Ertrag ? d.ErtragFehler : std::nullopt);
-        objekt.Kommazahl("besser", d.Besser);
-        objekt.Kommazahl("gleich", d.Gleich);
-        objekt.Kommazahl("schlechter", d.Schlechter);
-        objekt.Kommazahl("einsatz_mittel", d.EinsatzMittel);
-        objekt.Kommazahl("einsatz_anteil", d.EinsatzAnteil);
-        objekt.Kommazahl("erwartetes_ergebnis", d.ErwartetMittel);
-        objekt.Kommazahl("erwartetes_ergebnis_standardfehler", d.ErwartetFehler);
-        TestAlsJson(objekt, "erwartetes_ergebnis", d.Erwartungstest);
-        TestAlsJson(objekt, "ergebnis", d.Ergebnistest);
-        TestAlsJson(objekt, "ertrag", d.Ertragstest);
+        DifferenzSchluessel(objekt, d);
         objekt.Ende();
     }
     differenzen += ']';

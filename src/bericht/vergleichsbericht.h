@@ -12,6 +12,8 @@ class Ausgabe;
 
 namespace tarvello::bericht {
 
+class JsonObjekt;
+
 // A table of a comparison: a heading per column and rows of a label with
 // one text per column, as the text report lays it out side by side and a
 // window shows it.
@@ -54,6 +56,13 @@ std::vector<Vergleichszeile> Vergleichskopf(const simulation::Vergleichsergebnis
 // side, then their paired differences to the reference (variant 1), the
 // paragraphs under them and the verdicts.
 void VergleichSchreiben(rahmen::Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich, bool seedGezogen);
+
+// The keys of a paired difference after its number, as "differenzen"
+// holds them: the means, standard errors, shares, z and Holm marks.
+void DifferenzSchluessel(JsonObjekt& objekt, const simulation::Paardifferenz& d);
+// The object "holm": how many comparisons the marks account for, the
+// level and the thresholds of their steps.
+void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche);
 
 // The last JSON line: {"vergleich": {"varianten": [...], "differenzen": [...]}}.
 void VergleichAlsJson(rahmen::Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich);

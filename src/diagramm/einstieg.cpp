@@ -29,6 +29,7 @@
 #include "zeichnung/bilddatei.h"
 #include "zeichnung/diagrammfehler.h"
 #include "zeichnung/faecherdiagramm.h"
+#include "zeichnung/rasterdiagramm.h"
 #include "zeichnung/saldodiagramm.h"
 #include "zeichnung/vergleichsdiagramm.h"
 
@@ -44,7 +45,8 @@ void Pruefen(const TarvelloDiagramm* d)
         throw Diagrammfehler("Das Diagrammmodul passt nicht zu diesem Programm (Schnittstelle " +
                              std::to_string(d->Schnittstelle) + ", erwartet " +
                              std::to_string(TARVELLO_DIAGRAMM_SCHNITTSTELLE) + ")");
-    if (d->Art != TARVELLO_DIAGRAMM_SALDO && d->Art != TARVELLO_DIAGRAMM_FAECHER && d->Art != TARVELLO_DIAGRAMM_VERGLEICH)
+    if (d->Art != TARVELLO_DIAGRAMM_SALDO && d->Art != TARVELLO_DIAGRAMM_FAECHER && d->Art != TARVELLO_DIAGRAMM_VERGLEICH &&
+        d->Art != TARVELLO_DIAGRAMM_RASTER)
         throw Diagrammfehler("unbekannte Diagrammart " + std::to_string(d->Art));
     if (d->Format != TARVELLO_DIAGRAMM_PNG && d->Format != TARVELLO_DIAGRAMM_SVG)
         throw Diagrammfehler("unbekanntes Bildformat " + std::to_string(d->Format));
@@ -133,7 +135,12 @@ extern "C" TARVELLO_DIAGRAMM_SICHTBAR int tarvello_diagramm_bild(const TarvelloD
         const zeichnung::Bildformat format =
             diagramm->Format == TARVELLO_DIAGRAMM_SVG ? zeichnung::Bildformat::Svg : zeichnung::Bildformat::Png;
         QByteArray bild;
-        if (diagramm->Art == TARVELLO_DIAGRAMM_VERGLEICH) {
+        if (diagramm->Art == TARVELLO_DIAGRAMM_RASTER) {
+            const auto& raster = *static_cast<const TarvelloRaster*>(diagramm->Daten);
+            const zeichnung::Rasterdiagramm rasterbild(raster, titel);
+            bild = zeichnung::Bilddatei(format, groesse, titel,
+                                        [&](QPainter& maler) { rasterbild.Zeichnen(maler, groesse); });
+        } else if (diagramm->Art == TARVELLO_DIAGRAMM_VERGLEICH) {
             const auto& vergleich = *static_cast<const TarvelloVergleich*>(diagramm->Daten);
             const zeichnung::Vergleichsdiagramm vergleichsbild(vergleich, titel);
             bild = zeichnung::Bilddatei(format, groesse, titel,

@@ -28,6 +28,7 @@ extern "C" {
 #define TARVELLO_DIAGRAMM_SALDO 1   /* TarvelloSaldoverlauf: the balance of one permanence (tarvello-replay) */
 #define TARVELLO_DIAGRAMM_FAECHER 2 /* TarvelloFaecher: the balance across many sessions (tarvello-sim) */
 #define TARVELLO_DIAGRAMM_VERGLEICH 3 /* TarvelloVergleich: the variants of a comparison (tarvello-sim --variante) */
+#define TARVELLO_DIAGRAMM_RASTER 4    /* TarvelloRaster: a map of settings (tarvello-sim --raster) */
 
 /* The picture's file formats. */
 #define TARVELLO_DIAGRAMM_PNG 1
@@ -43,7 +44,7 @@ extern "C" {
 
 typedef struct TarvelloDiagramm {
     uint32_t Schnittstelle; /* TARVELLO_DIAGRAMM_SCHNITTSTELLE */
-    uint32_t Art;           /* TARVELLO_DIAGRAMM_SALDO, _FAECHER or _VERGLEICH */
+    uint32_t Art;           /* TARVELLO_DIAGRAMM_SALDO, _FAECHER, _VERGLEICH or _RASTER */
     uint32_t Format;        /* TARVELLO_DIAGRAMM_PNG or TARVELLO_DIAGRAMM_SVG */
     int32_t Breite;         /* pixels */
     int32_t Hoehe;

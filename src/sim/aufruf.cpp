@@ -126,6 +126,8 @@ void Option(Aufruf& aufruf, Argumentleser& leser)
     } else if (name == "--variante") {
         const std::string nummer = "--variante " + std::to_string(aufruf.Varianten.size() + 1);
         aufruf.Varianten.push_back(simulation::Variante::Lesen(nummer, leser.Wert()));
+    } else if (name == "--raster") {
+        aufruf.Raster.push_back(simulation::Rasterachse::Lesen(leser.Wert()));
     } else if (name == "--teil") {
         TeilLesen(aufruf, leser.Wert());
     } else if (name == "--teilergebnis") {
@@ -162,6 +164,9 @@ void ZusammenfuehrenPruefen(const Aufruf& aufruf, const std::set<std::string, st
         if (name != "--zusammenfuehren" && name != "--json" && name != "--diagramm" && name != "--help")
             throw Werkzeugfehler("'" + name + "' gilt nicht mit '--zusammenfuehren', das außer den Dateien nur "
                                  "'--json' und '--diagramm' nimmt: die Einstellungen stehen in den Teilen");
+    if (!aufruf.Raster.empty())
+        throw Werkzeugfehler("'--raster' gilt nicht mit '--zusammenfuehren', das außer den Dateien nur "
+                             "'--json' und '--diagramm' nimmt: die Einstellungen stehen in den Teilen");
     if (!aufruf.Varianten.empty())
         throw Werkzeugfehler("'--variante' gilt nicht mit '--zusammenfuehren', das außer den Dateien nur "
                              "'--json' und '--diagramm' nimmt: die Einstellungen stehen in den Teilen");
@@ -199,6 +204,21 @@ void VariantenPruefen(const Aufruf& aufruf)
                              "Lauf mit ihren Einstellungen allein");
 }
 
+// One or two different settings, at most HoechstensRasterzellen cells
+// together and at least two; a map is itself a comparison on the same
+// spins, so variants beside it would be a second one.
+void RasterPruefen(const Aufruf& aufruf)
+{
+    if (aufruf.Raster.empty()) return;
+    simulation::RasterachsenPruefen(aufruf.Raster);
+    if (!aufruf.Varianten.empty())
+        throw Werkzeugfehler("'--raster' gilt nicht mit '--variante': ein Raster vergleicht seine Zellen selbst auf "
+                             "denselben Zahlen");
+    if (aufruf.Permanenzen)
+        throw Werkzeugfehler("'--permanenzen' gilt nicht mit '--raster': die Dateien einer Zelle schreibt ein Lauf "
+                             "mit ihren Einstellungen allein");
+}
+
 }  // namespace
 
 Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
@@ -210,7 +230,7 @@ Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
         // Given twice, one of the two would be dropped without a word.
         const std::string_view name = leser.Name() == "-h" ? "--help" : leser.Name();
         // A comparison names each of its variants with the same option.
-        if (name.starts_with("--") && name != "--variante" && !genannt.emplace(name).second)
+        if (name.starts_with("--") && name != "--variante" && name != "--raster" && !genannt.emplace(name).second)
             throw Werkzeugfehler("Option '" + Zeigbar(name) + "' ist mehrfach angegeben");
         Option(aufruf, leser);
     }
@@ -222,6 +242,7 @@ Aufruf Aufruf::Lesen(std::span<const char* const> argumente)
     TeilPruefen(aufruf);
     if (aufruf.Ueberschreiben && !aufruf.Permanenzen)
         throw Werkzeugfehler("'--ueberschreiben' gilt nur zusammen mit '--permanenzen'");
+    RasterPruefen(aufruf);
     VariantenPruefen(aufruf);
     if (aufruf.Threads == 0) aufruf.Threads = std::max(1u, std::thread::hardware_concurrency());
     return aufruf;

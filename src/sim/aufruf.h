@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/spielauswahl.h"
+#include "simulation/rasterachse.h"
 #include "simulation/sitzungsstopps.h"
 #include "simulation/variante.h"
 
@@ -29,6 +30,7 @@ struct Aufruf {
     std::optional<std::string> Permanenzen;      // a directory
     bool Ueberschreiben = false;                 // session files already in it are removed first
     std::vector<simulation::Variante> Varianten;  // none, or 2 to 8 to compare
+    std::vector<simulation::Rasterachse> Raster;  // none, or the one or two axes of a map
     std::uint32_t Teil = 0;                      // part Teil of Teile (from 1); 0: the whole run
     std::uint32_t Teile = 0;
     std::optional<std::string> Teilergebnis;     // the part's file

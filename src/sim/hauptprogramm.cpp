@@ -6,8 +6,10 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "bericht/diagrammtitel.h"
+#include "bericht/rasterbericht.h"
 #include "bericht/simulationsbericht.h"
 #include "bericht/sitzungszeilen.h"
 #include "bericht/vergleichsbericht.h"
@@ -24,6 +26,8 @@
 #include "rahmen/zeigbar.h"
 #include "sim/aufruf.h"
 #include "simulation/simulation.h"
+#include "simulation/raster.h"
+#include "simulation/rasterbild.h"
 #include "simulation/simulationsplan.h"
 #include "simulation/teildateitext.h"
 #include "simulation/teilergebnis.h"
@@ -84,6 +88,14 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
                        sitzungsgewinn, sitzungsverlust (Werte wie bei den
                        Optionen); was eine Variante nicht setzt, kommt aus den
                        Optionen; nicht mit --permanenzen oder --teil
+  --raster TEXT        1- oder 2-mal: ein Raster von Einstellungen auf
+                       denselben Zahlen; TEXT ist "name=von..bis/schritt"
+                       mit einem Namen wie bei --variante außer spiele
+                       (maxverlust, anfangssaldo, sitzungsgewinn,
+                       sitzungsverlust), die Werte von, von+schritt, ...
+                       bis höchstens bis; zwei Achsen verschiedener
+                       Namen spannen alle Paare auf, zusammen 2 bis 400
+                       Zellen; nicht mit --variante oder --permanenzen
   --json               statt des Berichts eine JSON-Zeile je Sitzung, in der
                        Reihenfolge der Sitzungen, dann eine letzte Zeile
                        {"zusammenfassung": {...}} mit den Zahlen des Berichts
@@ -110,7 +122,7 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
                        und --diagramm Byte für Byte wie ein einziger Lauf;
                        nimmt außer den Dateien nur --json und --diagramm
   -h, --help           diese Hilfe
-Jede Option höchstens einmal, --variante ausgenommen.
+Jede Option höchstens einmal, --variante und --raster ausgenommen.
 
 Sitzungsstopps: nur wenn einer angegeben ist, nennt der Bericht den Anteil
 der Sitzungen, die an jedem Stopp endeten, und die mittlere Anzahl
@@ -134,6 +146,27 @@ zusammen 5 %); darunter die Schwellen und ein Satz je Variante im
 Klartext. Mit --json eine Zeile je Sitzung und Variante ("sitzung",
 "variante" vorn), dann {"vergleich": {...}}; mit --diagramm die Mediane und
 hell die 25-75-%-Bänder aller Varianten.
+
+Raster (--raster): jede Zelle spielt die Zahlen eines einzelnen Laufs mit
+demselben Seed, wie Varianten; ihre Zahlen sind die dieses Laufs mit den
+Einstellungen der Zelle als Optionen. Der Bericht zeigt eine Zeile je
+Zelle: erwartetes Ergebnis aus dem Einsatz und gemessenes Ergebnis je
+Sitzung mit Standardfehler, Anteil ruiniert und im Plus, mittlere Coups,
+die gepaarten Differenzen beider Ergebnisse zur Referenz mit "*" nach Holm
+für die Anzahl der Zellen weniger eins. Referenz ist die Zelle mit den
+Einstellungen der Optionen, wenn es sie gibt, sonst die erste; der Bericht
+sagt, welche. Dann der zweite Blick: die Zelle mit dem besten gemessenen
+Ergebnis und die Referenz noch einmal auf frischen Zahlen eines zweiten
+Seeds (SplitMix64-Mischung des Seeds mit den Bits von "2. Blick", im
+Bericht genannt), neben dem ersten Blick: wie viel vom Vorsprung der besten
+Zelle Glück des ersten Zugs war. Mit --json statt der Sitzungszeilen nur
+eine Zeile {"raster": {...}}; mit --diagramm bei einer Achse beide
+Ergebnisse als Linien mit 95-%-Band über ihren Werten, bei zwei Achsen eine
+Wärmekarte des erwarteten Ergebnisses mit den Zahlen in den Zellen. Ein
+Raster kostet etwa so viel wie ein einzelner Lauf je Zelle, sein Speicher
+wächst nicht mit der Anzahl der Sitzungen. In Teilen (--teil) schreibt
+jeder Teil die Summen aller Zellen; den zweiten Blick spielt
+--zusammenfuehren, das erst die beste Zelle kennt (zwei Läufe mehr).
 
 Perzentile des Endsaldos nach dem nächsten Rang: das Perzentil p (als Anteil,
 5 % = 0,05) von N Sitzungen ist der Wert an Stelle ⌈p·N⌉ der aufsteigend
@@ -249,6 +282,21 @@ auto MitFortschritt(bool fortschritt, std::uint64_t sitzungen, std::uint64_t cou
     }
 }
 
+void RasterAusgeben(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation::Rasterergebnis& raster,
+                    const std::optional<rahmen::Diagrammmodul>& modul, bool seedGezogen)
+{
+    if (aufruf.Json)
+        bericht::RasterAlsJson(ausgabe, raster);
+    else
+        bericht::RasterSchreiben(ausgabe, raster, seedGezogen);
+    // The report first: a chart that fails at the end does not take it along.
+    ausgabe.Leeren();
+    if (!modul) return;
+    const simulation::Rasterbild bild(raster);
+    const TarvelloRaster daten = bild.AlsDaten();
+    Zeichnen(*modul, *aufruf.Diagramm, TARVELLO_DIAGRAMM_RASTER, bericht::Rastertitel(raster), &daten);
+}
+
 // The variants on the same spins: their report side by side, or their
 // session lines and the last line {"vergleich": ...}.
 void Vergleich(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation::Simulationsauftrag& auftrag,
@@ -270,6 +318,22 @@ void Vergleich(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation:
     if (modul) VergleichZeichnen(*modul, *aufruf.Diagramm, vergleich);
 }
 
+// A map of settings: its report or its last line {"raster": ...}, and its
+// chart.
+void Raster(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, const simulation::Simulationsauftrag& auftrag,
+            const std::optional<rahmen::Diagrammmodul>& modul)
+{
+    simulation::Laufziele ziele;
+    ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
+    std::size_t zellen = 1;
+    for (const simulation::Rasterachse& achse : aufruf.Raster) zellen *= achse.Anzahl();
+    // Each session plays its coups once per cell; the second look, two cells more, follows.
+    const simulation::Rasterergebnis raster =
+        MitFortschritt(!aufruf.Json, auftrag.Sitzungen, std::uint64_t{auftrag.Coups} * zellen, ziele,
+                       [&] { return simulation::Rastern(auftrag, aufruf.Raster, ziele); });
+    RasterAusgeben(ausgabe, aufruf, raster, modul, !aufruf.Seed);
+}
+
 // A part of a run: its session lines with --json, its totals into its file.
 void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulationsauftrag auftrag)
 {
@@ -283,9 +347,10 @@ void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulation
     ziele.Ablage = ablage ? &*ablage : nullptr;
     ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
     const simulation::Simulationsplan plan = simulation::Simulationsplan::Aus(auftrag, false);
+    const std::uint64_t zellen = aufruf.Raster.empty() ? 1 : simulation::Rasterzellen(aufruf.Raster);
     const simulation::Teilergebnis teil =
-        MitFortschritt(!aufruf.Json, plan.LetzteSitzung + 1 - plan.ErsteSitzung, auftrag.Coups, ziele,
-                       [&] { return simulation::Teilergebnis::Spielen(auftrag, ziele); });
+        MitFortschritt(!aufruf.Json, plan.LetzteSitzung + 1 - plan.ErsteSitzung, std::uint64_t{auftrag.Coups} * zellen,
+                       ziele, [&] { return simulation::Teilergebnis::Spielen(auftrag, ziele, aufruf.Raster); });
     if (ablage) ablage->Abschliessen();
     ausgabe.Leeren();
     rahmen::DateiErsetzen(*aufruf.Teilergebnis, teil.Text());
@@ -304,6 +369,17 @@ int Zusammenfuehrung(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf)
     for (const std::string& datei : aufruf.Dateien)
         teile.push_back({datei, simulation::Teilergebnis::Lesen(simulation::Teildateitext(datei), datei)});
     simulation::Simulationsauftrag auftrag;
+    if (!teile.front().Teil.Raster.empty()) {
+        simulation::Rasterergebnis raster = simulation::RasterZusammenfuehren(teile, auftrag);
+        // The second look is the whole map's: only it knows its best cell.
+        for (simulation::Rasterzelle& zelle : raster.Zellen)
+            zelle.Auftrag.Threads = std::max(1u, std::thread::hardware_concurrency());
+        simulation::Laufziele ziele;
+        ziele.Abbruch = &rahmen::Unterbrechung::Flagge();
+        simulation::ZweitenBlickSpielen(raster, ziele);
+        RasterAusgeben(ausgabe, aufruf, raster, modul, false);
+        return 0;
+    }
     const simulation::Simulationsergebnis ergebnis = simulation::Zusammenfuehren(teile, auftrag);
     const auto lauf = bericht::Laufbeschreibung::Aus(auftrag, false);
     if (aufruf.Json)
@@ -334,6 +410,10 @@ int Simulation(const Aufruf& aufruf)
         const simulation::Simulationsauftrag auftrag = Auftrag(aufruf, aufruf.Seed ? *aufruf.Seed : GezogenerSeed());
         if (!aufruf.Varianten.empty()) {
             Vergleich(ausgabe, aufruf, auftrag, modul);
+            return 0;
+        }
+        if (!aufruf.Raster.empty() && aufruf.Teil == 0) {
+            Raster(ausgabe, aufruf, auftrag, modul);
             return 0;
         }
         if (aufruf.Teil != 0) {

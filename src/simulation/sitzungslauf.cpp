@@ -40,8 +40,9 @@ Anteil LeererAnteil(std::span<const Simulationsplan> plaene)
 
 class Lauf {
 public:
-    Lauf(std::span<const Simulationsplan> plaene, unsigned threads, const std::string& heute, const Laufziele& ziele)
-        : plaene_(plaene), heute_(heute), ziele_(ziele), erste_(plaene.front().ErsteSitzung),
+    Lauf(std::span<const Simulationsplan> plaene, unsigned threads, const std::string& heute, const Laufziele& ziele,
+         std::size_t referenz)
+        : plaene_(plaene), heute_(heute), ziele_(ziele), referenz_(referenz), erste_(plaene.front().ErsteSitzung),
           anzahl_(plaene.front().LetzteSitzung + 1 - plaene.front().ErsteSitzung),
           bloecke_((anzahl_ + Blockgroesse - 1) / Blockgroesse), anteile_(threads, LeererAnteil(plaene)),
           fenster_(ziele.Sitzungen ? Fenster : 0), fertigImFenster_(fenster_.size(), false)
@@ -110,8 +111,9 @@ private:
                 zahlen.Neu(plaene_.front().Seed, nummer);
                 for (std::size_t v = 0; v < spieler.size(); ++v)
                     SitzungZaehlen(v, spieler[v].Spielen(nummer, zahlen), spieler[v], anteil, zeilen);
-                for (std::size_t v = 1; v < spieler.size(); ++v)
-                    anteil.Paare[v - 1].Zaehlen(spieler[v].Bilanz(), spieler[0].Bilanz());
+                for (std::size_t v = 0; v < spieler.size(); ++v)
+                    if (v != referenz_)
+                        anteil.Paare[v < referenz_ ? v : v - 1].Zaehlen(spieler[v].Bilanz(), spieler[referenz_].Bilanz());
             }
         }
         fertigeSitzungen_ += letzte - erste + 1;
@@ -210,6 +212,7 @@ private:
     std::span<const Simulationsplan> plaene_;
     const std::string& heute_;
     const Laufziele& ziele_;
+    const std::size_t referenz_;   // the plan the others are paired with
     const std::uint64_t erste_;    // the first session played
     const std::uint64_t anzahl_;   // sessions played
     const std::uint64_t bloecke_;
@@ -232,9 +235,9 @@ private:
 }  // namespace
 
 Laufsummen Durchlaufen(std::span<const Simulationsplan> plaene, unsigned threads, const std::string& heute,
-                       const Laufziele& ziele)
+                       const Laufziele& ziele, std::size_t referenz)
 {
-    Lauf lauf(plaene, std::max(threads, 1u), heute, ziele);
+    Lauf lauf(plaene, std::max(threads, 1u), heute, ziele, referenz);
     return lauf.Ausfuehren();
 }
 

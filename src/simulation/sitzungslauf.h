@@ -18,7 +18,9 @@ struct Laufziele;
 struct Laufsummen {
     std::vector<Simulationssummen> Summen;
     std::vector<std::optional<Faecher>> Faecherdaten;  // where the plan asks for its columns
-    std::vector<Paarsummen> Paare;                     // plan k + 1 against plan 0
+    // Every other plan against the reference plan, in plan order without
+    // the reference (with the reference first: plan k + 1 against plan 0).
+    std::vector<Paarsummen> Paare;
 };
 
 // Plays the sessions the plans share (seed, sessions, coups) on `threads`
@@ -30,7 +32,8 @@ struct Laufsummen {
 // blocks ahead of the writer, which is the calling thread. Throws the first
 // failure of any thread (rahmen::Werkzeugfehler when a file or the output
 // cannot be written, or rahmen::Abgebrochen) after all threads have stopped.
+// The paired totals are taken against plan `referenz`.
 Laufsummen Durchlaufen(std::span<const Simulationsplan> plaene, unsigned threads, const std::string& heute,
-                       const Laufziele& ziele);
+                       const Laufziele& ziele, std::size_t referenz = 0);
 
 }  // namespace tarvello::simulation

@@ -62,6 +62,20 @@ std::string Stopp(const std::optional<std::int32_t>& stopp)
     return stopp ? std::to_string(*stopp) : "-";
 }
 
+std::string RasterText(const std::vector<Rasterachse>& raster)
+{
+    std::string text;
+    for (const Rasterachse& achse : raster) text += (text.empty() ? "" : " ") + achse.Text();
+    return text.empty() ? "(keines)" : text;
+}
+
+// The start balance the game played with; of a map, its first cell's (an
+// axis of start balances starts at the same value in every part).
+std::int32_t Anfangssaldo(const Teilergebnis& teil)
+{
+    return teil.Raster.empty() ? teil.Summen.Anfangssaldo : teil.Rasterdaten.Zellen.front().Anfangssaldo;
+}
+
 // The settings that make a run, in the order the options go: parts agree on
 // all of them. Name as the option, value as given; the start balance as the
 // game takes it, which the reader has checked against the text: "0500",
@@ -72,12 +86,13 @@ std::vector<std::pair<std::string, std::string>> Einstellungen(const Teilergebni
     return {{"--sitzungen", std::to_string(a.Sitzungen)},
             {"--coups", std::to_string(a.Coups)},
             {"--seed", std::to_string(a.Seed)},
-            {"--anfangssaldo", std::to_string(teil.Summen.Anfangssaldo)},
+            {"--anfangssaldo", std::to_string(Anfangssaldo(teil))},
             {"--maxverlust", std::to_string(backtest::MaxVerlustWert(a.MaxVerlust))},
             {"--spiele", backtest::Spielliste(a.Spiele)},
             {"--ruin", std::to_string(a.Ruin)},
             {"--sitzungsgewinn", a.Stopps.Gewinn ? std::to_string(*a.Stopps.Gewinn) : "(keiner)"},
             {"--sitzungsverlust", a.Stopps.Verlust ? std::to_string(*a.Stopps.Verlust) : "(keiner)"},
+            {"--raster", RasterText(teil.Raster)},
             {"Teile", std::to_string(a.Teile)}};
 }
 
@@ -242,6 +257,20 @@ std::optional<std::int32_t> Startsaldo(const Simulationsplan& plan)
     return probe.Zustand().Stand.Endsaldo;
 }
 
+// What the order of `plan` allows each of its sessions, before any total is read.
+Grenzen GrenzenAus(const Leser& leser, const Simulationsplan& plan)
+{
+    const std::optional<std::int32_t> startsaldo = Startsaldo(plan);
+    if (!startsaldo) leser.Beschaedigt(leser.Zeilennummer(), "anfangssaldo");
+    Grenzen grenzen;
+    grenzen.Sitzungen = plan.LetzteSitzung + 1 - plan.ErsteSitzung;
+    grenzen.Coups = plan.Coups;
+    grenzen.Anfangssaldo = *startsaldo;
+    grenzen.Klassenbreite = Klassenbreite(plan.Coups);
+    grenzen.Stopps = plan.Stopps;
+    return grenzen;
+}
+
 void SummenSchreiben(std::string& t, const Simulationssummen& s)
 {
     const rahmen::Int128 werte[] = {s.Sitzungen, s.Coups, s.Anfangssaldo, s.Ergebnis, s.ErgebnisQuadrate,
@@ -353,6 +382,50 @@ void EndsaldenLesen(Leser& leser, Simulationssummen& s, const Grenzen& g)
                    {"ergebnis", ergebnis == s.Ergebnis}});
 }
 
+void PaarSchreiben(std::string& t, const Paarsummen& p)
+{
+    const rahmen::Int128 werte[] = {p.Sitzungen, p.Differenz, p.DifferenzQuadrate, p.ErgebnisMalErgebnis,
+                                    p.ErgebnisMalEinsatz, p.EinsatzMalErgebnis, p.EinsatzMalEinsatz,
+                                    p.Besser, p.Gleich, p.Schlechter};
+    t += "paar";
+    for (const rahmen::Int128 wert : werte) t += " " + Zahl(wert);
+    t += '\n';
+}
+
+// A cell's paired totals against the reference's: the differences sum to
+// the difference of the sums, the counts to the sessions, and every product
+// lies within what the sessions can reach.
+Paarsummen PaarLesen(Leser& leser, const Simulationssummen& zelle, const Simulationssummen& referenz, const Grenzen& g)
+{
+    const std::vector<std::string_view> w = leser.Zeile("paar", 10);
+    Paarsummen p;
+    p.Sitzungen = leser.Ganzzahl<std::uint64_t>(w[0]);
+    p.Differenz = leser.Lang(w[1]);
+    p.DifferenzQuadrate = leser.Lang(w[2]);
+    p.ErgebnisMalErgebnis = leser.Lang(w[3]);
+    p.ErgebnisMalEinsatz = leser.Lang(w[4]);
+    p.EinsatzMalErgebnis = leser.Lang(w[5]);
+    p.EinsatzMalEinsatz = leser.Lang(w[6]);
+    p.Besser = leser.Ganzzahl<std::uint64_t>(w[7]);
+    p.Gleich = leser.Ganzzahl<std::uint64_t>(w[8]);
+    p.Schlechter = leser.Ganzzahl<std::uint64_t>(w[9]);
+    const Int128 schritte = Int128{g.Einsatz} * g.Coups;
+    const Int128 quadrate = Int128{g.Sitzungen} * schritte * schritte;
+    RegelnPruefen(leser, leser.Zeilennummer(),
+                  {{"sitzungen", p.Sitzungen == g.Sitzungen},
+                   {"differenz", p.Differenz == zelle.Ergebnis - referenz.Ergebnis},
+                   {"differenzquadrate", Zwischen(p.DifferenzQuadrate, 0, 4 * quadrate)},
+                   {"ergebnis_mal_ergebnis", Zwischen(p.ErgebnisMalErgebnis, -quadrate, quadrate)},
+                   {"ergebnis_mal_einsatz", Zwischen(p.ErgebnisMalEinsatz, -quadrate, quadrate)},
+                   {"einsatz_mal_ergebnis", Zwischen(p.EinsatzMalErgebnis, -quadrate, quadrate)},
+                   {"einsatz_mal_einsatz", Zwischen(p.EinsatzMalEinsatz, 0, quadrate)},
+                   {"besser", p.Besser <= p.Sitzungen},
+                   {"gleich", p.Gleich <= p.Sitzungen},
+                   {"schlechter", p.Schlechter <= p.Sitzungen &&
+                                      Int128{p.Besser} + p.Gleich + p.Schlechter == Int128{p.Sitzungen}}});
+    return p;
+}
+
 void FaecherSchreiben(std::string& t, const Faecher& f)
 {
     t += "faecher " + std::to_string(f.Spalten()) + " " + std::to_string(f.Klassenbreite()) + " " +
@@ -414,6 +487,57 @@ Faecher FaecherLesen(Leser& leser, const Simulationssummen& s, const Grenzen& g,
                   {{"endsalden", letzte == f.Anzahlen(spalten.size() - 1)},
                    {"einsatz", f.Einsatz(spalten.size() - 1) == s.Einsatz}});
     return f;
+}
+
+// The map's axes, each as the option reads it and written as read, all of
+// them as the options allow them together; none for a single run.
+std::vector<Rasterachse> RasterLesen(Leser& leser)
+{
+    const auto anzahl = leser.Ganzzahl<std::size_t>(leser.Zeile("raster", 1)[0]);
+    if (anzahl > HoechstensRasterachsen) leser.Beschaedigt();
+    std::vector<Rasterachse> achsen;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::vector<std::string_view> w = leser.Zeile("achse", 4);
+        const std::string text = std::string(w[0]) + "=" + std::string(w[1]) + ".." + std::string(w[2]) + "/" +
+                                 std::string(w[3]);
+        try {
+            achsen.push_back(Rasterachse::Lesen(text));
+        } catch (const Werkzeugfehler&) {
+            leser.Beschaedigt();
+        }
+        // "0100" would read as the same axis in other bytes.
+        if (achsen.back().Text() != text) leser.Beschaedigt();
+    }
+    if (anzahl == 0) return achsen;
+    try {
+        RasterachsenPruefen(achsen);
+    } catch (const Werkzeugfehler&) {
+        leser.Beschaedigt();
+    }
+    return achsen;
+}
+
+// Every cell's totals, each checked against its own order, then the paired
+// totals of every cell but the reference.
+Rastersummen RasterdatenLesen(Leser& leser, const Simulationsauftrag& auftrag, const std::vector<Rasterachse>& achsen)
+{
+    Simulationsauftrag ohneFaecher = auftrag;
+    ohneFaecher.Faecherspalten = 0;
+    const std::vector<Variante> varianten = Rastervarianten(achsen);
+    Rastersummen daten;
+    std::vector<Grenzen> grenzen;
+    for (std::size_t z = 0; z < varianten.size(); ++z) {
+        grenzen.push_back(GrenzenAus(leser, Simulationsplan::Aus(varianten[z].Auftrag(ohneFaecher), false)));
+        if (leser.Ganzzahl<std::size_t>(leser.Zeile("zelle", 1)[0]) != z + 1) leser.Beschaedigt();
+        Simulationssummen summen = SummenLesen(leser);
+        SummenPruefen(leser, summen, grenzen.back());
+        EndsaldenLesen(leser, summen, grenzen.back());
+        daten.Zellen.push_back(std::move(summen));
+    }
+    const std::size_t referenz = Optionenzelle(auftrag, achsen).value_or(0);
+    for (std::size_t z = 0; z < varianten.size(); ++z)
+        if (z != referenz) daten.Paare.push_back(PaarLesen(leser, daten.Zellen[z], daten.Zellen[referenz], grenzen[z]));
+    return daten;
 }
 
 [[noreturn]] void Ablehnen(const std::string& text)
@@ -521,8 +645,16 @@ std::uint64_t Faecherklassen(const std::map<std::uint32_t, const Teildatei*>& te
 
 }  // namespace
 
-Teilergebnis Teilergebnis::Spielen(const Simulationsauftrag& auftrag, const Laufziele& ziele)
+Teilergebnis Teilergebnis::Spielen(const Simulationsauftrag& auftrag, const Laufziele& ziele,
+                                   std::span<const Rasterachse> raster)
 {
+    if (!raster.empty()) {
+        Teilergebnis teil;
+        teil.Auftrag = auftrag;
+        teil.Raster.assign(raster.begin(), raster.end());
+        teil.Rasterdaten = RasterSpielen(auftrag, raster, ziele);
+        return teil;
+    }
     Simulationsauftrag mitFaecher = auftrag;
     mitFaecher.Faecherspalten = Faecherbreite;
     const Simulationsplan plan = Simulationsplan::Aus(mitFaecher, ziele.Ablage != nullptr);
@@ -546,8 +678,19 @@ std::string Teilergebnis::Text() const
     t += "spiele " + std::string(a.Spiele.ZweiDrittelGesetz ? "1" : "0") + " " + (a.Spiele.Favoritenspiel ? "1" : "0") + "\n";
     t += "ruin " + std::to_string(a.Ruin) + "\n";
     t += "stopps " + Stopp(a.Stopps.Gewinn) + " " + Stopp(a.Stopps.Verlust) + "\n";
-    SummenSchreiben(t, Summen);
-    if (Faecherdaten) FaecherSchreiben(t, *Faecherdaten);
+    t += "raster " + std::to_string(Raster.size()) + "\n";
+    for (const Rasterachse& achse : Raster)
+        t += "achse " + achse.Name + " " + std::to_string(achse.Von) + " " + std::to_string(achse.Bis) + " " +
+             std::to_string(achse.Schritt) + "\n";
+    if (Raster.empty()) {
+        SummenSchreiben(t, Summen);
+        if (Faecherdaten) FaecherSchreiben(t, *Faecherdaten);
+    }
+    for (std::size_t z = 0; z < Rasterdaten.Zellen.size(); ++z) {
+        t += "zelle " + std::to_string(z + 1) + "\n";
+        SummenSchreiben(t, Rasterdaten.Zellen[z]);
+    }
+    for (const Paarsummen& paar : Rasterdaten.Paare) PaarSchreiben(t, paar);
     char pruefsumme[17];
     std::snprintf(pruefsumme, sizeof pruefsumme, "%016llx", static_cast<unsigned long long>(Pruefsumme(t)));
     return t + "pruefsumme " + pruefsumme + "\n";
@@ -574,26 +717,27 @@ Teilergebnis Teilergebnis::Lesen(std::string_view text, std::string_view datei)
     Leser leser(text.substr(0, letzte + 1), datei);
     Teilergebnis teil;
     teil.Auftrag = AuftragLesen(leser);
-    // What the order allows its sessions, before any total is read.
-    const Simulationsplan plan = Simulationsplan::Aus(teil.Auftrag, false);
-    const std::optional<std::int32_t> startsaldo = Startsaldo(plan);
-    if (!startsaldo) leser.Beschaedigt(leser.Zeilennummer(), "anfangssaldo");
-    Grenzen grenzen;
-    grenzen.Sitzungen = plan.LetzteSitzung + 1 - plan.ErsteSitzung;
-    grenzen.Coups = plan.Coups;
-    grenzen.Anfangssaldo = *startsaldo;
-    grenzen.Klassenbreite = Klassenbreite(plan.Coups);
-    grenzen.Stopps = plan.Stopps;
-
-    teil.Summen = SummenLesen(leser);
-    SummenPruefen(leser, teil.Summen, grenzen);
-    EndsaldenLesen(leser, teil.Summen, grenzen);
-    teil.Faecherdaten = FaecherLesen(leser, teil.Summen, grenzen, plan.Spalten);
+    teil.Raster = RasterLesen(leser);
+    if (!teil.Raster.empty()) {
+        teil.Rasterdaten = RasterdatenLesen(leser, teil.Auftrag, teil.Raster);
+    } else {
+        // What the order allows its sessions, before any total is read.
+        const Simulationsplan plan = Simulationsplan::Aus(teil.Auftrag, false);
+        const Grenzen grenzen = GrenzenAus(leser, plan);
+        teil.Summen = SummenLesen(leser);
+        SummenPruefen(leser, teil.Summen, grenzen);
+        EndsaldenLesen(leser, teil.Summen, grenzen);
+        teil.Faecherdaten = FaecherLesen(leser, teil.Summen, grenzen, plan.Spalten);
+    }
     if (!leser.AmEnde()) leser.Beschaedigt(leser.Zeilennummer() + 1, {});
     return teil;
 }
 
-Simulationsergebnis Zusammenfuehren(const std::vector<Teildatei>& teile, Simulationsauftrag& auftrag)
+namespace {
+
+// The parts by their number, after checking that they belong to one run,
+// none twice and none missing; `auftrag` becomes the whole run's order.
+std::map<std::uint32_t, const Teildatei*> TeileOrdnen(const std::vector<Teildatei>& teile, Simulationsauftrag& auftrag)
 {
     const Teildatei& erster = teile.front();
     std::map<std::uint32_t, const Teildatei*> nachTeil;
@@ -609,10 +753,19 @@ Simulationsergebnis Zusammenfuehren(const std::vector<Teildatei>& teile, Simulat
         if (!nachTeil.contains(k))
             Ablehnen("Teil " + std::to_string(k) + "/" + std::to_string(anzahl) + " fehlt (" +
                      std::to_string(nachTeil.size()) + " von " + std::to_string(anzahl) + " Teilen angegeben)");
-
     auftrag = erster.Teil.Auftrag;
     auftrag.Teil = 1;
     auftrag.Teile = 1;
+    return nachTeil;
+}
+
+}  // namespace
+
+Simulationsergebnis Zusammenfuehren(const std::vector<Teildatei>& teile, Simulationsauftrag& auftrag)
+{
+    const auto nachTeil = TeileOrdnen(teile, auftrag);
+    if (!teile.front().Teil.Raster.empty())
+        Ablehnen(Name(teile.front()) + " ist ein Teil eines Rasters");
     const Simulationsplan plan = Simulationsplan::Aus(auftrag, false);
     // Each part's classes lie within the reach of its sessions, which for a
     // long run is wide: far apart, a few parts would still ask for more
@@ -628,6 +781,22 @@ Simulationsergebnis Zusammenfuehren(const std::vector<Teildatei>& teile, Simulat
         faecher.Dazu(*teil->Teil.Faecherdaten);
     }
     return Ergebnis(plan, std::move(summen), faecher);
+}
+
+Rasterergebnis RasterZusammenfuehren(const std::vector<Teildatei>& teile, Simulationsauftrag& auftrag)
+{
+    const auto nachTeil = TeileOrdnen(teile, auftrag);
+    const std::vector<Rasterachse>& achsen = teile.front().Teil.Raster;
+    if (achsen.empty()) Ablehnen(Name(teile.front()) + " ist kein Teil eines Rasters");
+    Rastersummen summen;
+    summen.Zellen.resize(Rasterzellen(achsen));
+    summen.Paare.resize(summen.Zellen.size() - 1);
+    for (const auto& [k, teil] : nachTeil) {
+        const Rastersummen& daten = teil->Teil.Rasterdaten;
+        for (std::size_t z = 0; z < summen.Zellen.size(); ++z) summen.Zellen[z].Dazu(daten.Zellen[z]);
+        for (std::size_t p = 0; p < summen.Paare.size(); ++p) summen.Paare[p].Dazu(daten.Paare[p]);
+    }
+    return RasterAuswerten(auftrag, achsen, std::move(summen));
 }
 
 }  // namespace tarvello::simulation

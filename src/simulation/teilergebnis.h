@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "simulation/faecher.h"
+#include "simulation/raster.h"
 #include "simulation/simulation.h"
 #include "simulation/simulationssummen.h"
 
@@ -14,21 +16,28 @@ namespace tarvello::simulation {
 // What one part of a run split over machines (Simulationsauftrag::Teil of
 // Teile) leaves for the merge: the order (options, seed, which part), every
 // integer total, the per-value counts of the final balances and the fan's
-// histograms. Only integers: the parts added up give the very totals of
+// histograms; of a map of settings (Raster) instead every cell's totals and
+// final balances and the paired totals against the reference cell, without
+// a fan. Only integers: the parts added up give the very totals of
 // one run, and the figures made from them are the same bytes.
 struct Teilergebnis {
     // The first line of its file: these words, a blank, Formatversion.
     static constexpr std::string_view Kennung = "tarvello-sim teilergebnis";
     // Raised when the file's layout changes; an older or newer file is refused.
-    static constexpr int Formatversion = 2;
+    static constexpr int Formatversion = 3;
 
     Simulationsauftrag Auftrag;
-    Simulationssummen Summen;
-    std::optional<Faecher> Faecherdaten;
+    std::vector<Rasterachse> Raster;  // none: a single run
+    Simulationssummen Summen;             // of a single run
+    std::optional<Faecher> Faecherdaten;  // of a single run
+    Rastersummen Rasterdaten;             // of a map
 
-    // Plays the order's part, always with the fan's columns (the merge may be
-    // asked for the chart). Session lines and files go where `ziele` says.
-    static Teilergebnis Spielen(const Simulationsauftrag& auftrag, const Laufziele& ziele);
+    // Plays the order's part, a single run always with the fan's columns
+    // (the merge may be asked for the chart), or the first look of the map
+    // over `raster`. Session lines and files go where `ziele` says (a map
+    // writes neither).
+    static Teilergebnis Spielen(const Simulationsauftrag& auftrag, const Laufziele& ziele,
+                                std::span<const Rasterachse> raster = {});
 
     // The part as the text of its file, ending in a checksum over it.
     std::string Text() const;
@@ -53,5 +62,10 @@ struct Teildatei {
 // run (other options, seed or number of parts), is given twice, or is
 // missing.
 Simulationsergebnis Zusammenfuehren(const std::vector<Teildatei>& teile, Simulationsauftrag& auftrag);
+
+// The same for the parts of a map: the map's first look as one run would
+// have it, without its second look (see ZweitenBlickSpielen), which only
+// the whole map can pick. Throws as Zusammenfuehren.
+Rasterergebnis RasterZusammenfuehren(const std::vector<Teildatei>& teile, Simulationsauftrag& auftrag);
 
 }  // namespace tarvello::simulation

@@ -80,6 +80,30 @@ typedef struct TarvelloVergleich {
     size_t AnzahlVarianten;
 } TarvelloVergleich;
 
+/* One cell of a map of settings: the result per session, expected from the
+ * stake and measured, each with its standard error (NaN where there is none). */
+typedef struct TarvelloRasterzelle {
+    double Erwartet;
+    double ErwartetFehler;
+    double Gemessen;
+    double GemessenFehler;
+} TarvelloRasterzelle;
+
+/* The axes of a map, at most two. */
+#define TARVELLO_RASTERACHSEN 2
+
+/* A map of settings played on the same spins: one axis drawn as lines with
+ * their 95 % bands over the setting's values, two as a heat map. */
+typedef struct TarvelloRaster {
+    const TarvelloRasterzelle* Zellen; /* the first axis outermost: cell (i, j) at i * AnzahlWerte[1] + j */
+    size_t AnzahlAchsen;               /* 1 or 2 */
+    const char* Namen[TARVELLO_RASTERACHSEN]; /* the axes' settings, UTF-8 */
+    const int64_t* Werte[TARVELLO_RASTERACHSEN]; /* each axis's values, ascending */
+    size_t AnzahlWerte[TARVELLO_RASTERACHSEN];
+    size_t Referenz; /* the cell the others are compared with */
+    size_t Beste;    /* the cell with the best measured result */
+} TarvelloRaster;
+
 #ifdef __cplusplus
 }
 #endif

@@ -222,14 +222,14 @@ void Diagrammrahmen::Achsentitel(QPainter& maler) const
     const double zeile = Zeilenhoehe();
     maler.setPen(Textfarbe);
     maler.drawText(QRectF(flaeche_.left(), coupzahlen_ + zeile + 4, flaeche_.width(), zeile),
-                   Qt::AlignHCenter | Qt::AlignTop, "Coup");
+                   Qt::AlignHCenter | Qt::AlignTop, xTitel_);
     // A low plot has no room for the whole title: then the shorter one, or
     // none, rather than a cut word.
     const QFontMetricsF masse(maler.font());
     QString saldo;
-    for (const char* text : {"Saldo (Stück)", "Saldo"})
-        if (masse.horizontalAdvance(QString::fromUtf8(text)) <= flaeche_.height()) {
-            saldo = QString::fromUtf8(text);
+    for (const QString& text : yTitel_)
+        if (masse.horizontalAdvance(text) <= flaeche_.height()) {
+            saldo = text;
             break;
         }
     if (saldo.isEmpty()) return;

@@ -56,6 +56,13 @@ public:
     // The coup numbers go from `oben` down, when the chart has drawn
     // something of its own below the plot.
     void CoupzahlenAb(double oben) { coupzahlen_ = oben; }
+    // The axes' titles for a chart over something else than the coups: the
+    // horizontal one, and for the vertical one the longest that fits first.
+    void AchsentitelSetzen(QString x, std::vector<QString> y)
+    {
+        xTitel_ = std::move(x);
+        yTitel_ = std::move(y);
+    }
 
     double Grund() const { return grund_; }  // the text size all sizes follow
     const QFont& Schrift() const { return schrift_; }
@@ -90,6 +97,8 @@ private:
     Skala x_, y_;
     double coups_ = 1;
     double vor_ = 0;  // coups before the axis starts
+    QString xTitel_ = "Coup";
+    std::vector<QString> yTitel_ = {QString::fromUtf8("Saldo (Stück)"), "Saldo"};
 };
 
 }  // namespace tarvello::zeichnung

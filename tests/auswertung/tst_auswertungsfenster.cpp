@@ -20,6 +20,8 @@
 #include "auswertung/backtestseite.h"
 #include "auswertung/diagrammfeld.h"
 #include "auswertung/protokolllauf.h"
+#include "auswertung/rasterbefund.h"
+#include "auswertung/rasterseite.h"
 #include "auswertung/simulationsbefund.h"
 #include "auswertung/simulationsseite.h"
 #include "auswertung/vergleichsbefund.h"
@@ -34,6 +36,7 @@ using namespace tarvello::auswertung;
 static_assert(!std::is_copy_constructible_v<Backtestbefund> && !std::is_copy_assignable_v<Backtestbefund>);
 static_assert(!std::is_copy_constructible_v<Simulationsbefund> && !std::is_copy_assignable_v<Simulationsbefund>);
 static_assert(!std::is_copy_constructible_v<Vergleichsbefund> && !std::is_copy_assignable_v<Vergleichsbefund>);
+static_assert(!std::is_copy_constructible_v<Rasterbefund> && !std::is_copy_assignable_v<Rasterbefund>);
 
 class TestAuswertungsfenster : public QObject {
     Q_OBJECT
@@ -42,7 +45,7 @@ class TestAuswertungsfenster : public QObject {
 
     // A result on each page, small and pinned: a list of 400 spins with a
     // maximum loss of 200, 50 sessions of 100 coups with seed 7 and a
-    // maximum loss of 60, two variants of them.
+    // maximum loss of 60, two variants of them, a map of four cells of them.
     void Ergebnisse(Auswertungsfenster& fenster)
     {
         const QString liste = DateiAnlegen(ordner_.path(), "vorher.txt", Zahlenliste(400));
@@ -55,6 +58,11 @@ class TestAuswertungsfenster : public QObject {
         Ausfuellen(fenster.Vergleich(), lauf);
         fenster.Vergleich().VariantenSetzen({"spiele=2/3", "spiele=2/3 maxverlust=60 sitzungsverlust=50"});
         QVERIFY(StartenUndWarten(fenster.Vergleich(), [&] { return fenster.Vergleich().Starten(); }));
+        Ausfuellen(fenster.Raster(), lauf);
+        Ausfuellen(fenster.Raster(), {{"Maximaler Verlust", "60"}, {"Sitzungsverlust", "50"}, {"Achse 1", "maxverlust"}, {"Achse 1 von", "30"},
+                                      {"Achse 1 bis", "60"}, {"Achse 1 Schritt", "30"}, {"Achse 2", "sitzungsverlust"},
+                                      {"Achse 2 von", "50"}, {"Achse 2 bis", "100"}, {"Achse 2 Schritt", "50"}});
+        QVERIFY(StartenUndWarten(fenster.Raster(), [&] { return fenster.Raster().Starten(); }));
     }
 
 private slots:
@@ -69,6 +77,7 @@ private slots:
         QTest::newRow("Backtest") << 0 << "Saldoverlauf: vorher.txt, 400 Coups";
         QTest::newRow("Simulation") << 1 << "50 Sitzungen";
         QTest::newRow("Vergleich") << 2 << "2 Varianten";
+        QTest::newRow("Raster") << 3 << "Raster maxverlust × sitzungsverlust";
     }
 
     // Each page's chart as PNG and SVG at the size shown: the SVG titled
@@ -137,6 +146,16 @@ private slots:
                                    << QStringList{"\nMaximaler Verlust;100;60\n", "\nErwartetes Ergebnis aus dem Einsatz;",
                                                   "\n\n\"* deutlich: der Betrag",
                                                   "\nIm Klartext, gegen die Referenz:\n\"Variante 2: "};
+        QTest::newRow("Raster") << 3
+                                << "Tarvello-Simulation: Raster von 4 Zellen (maxverlust × sitzungsverlust) auf "
+                                   "denselben Zahlen\nSitzungen;50 zu je 100 Coups\nSeed;7\nRuin;Saldo ≤ 0\n"
+                                   "Achsen;maxverlust=30..60/30, sitzungsverlust=50..100/50\n"
+                                   "Referenz;Zelle 3 (maxverlust=60 sitzungsverlust=50), die Einstellungen der Optionen\n\n"
+                                   "Zellen\n"
+                                   "Zelle;maxverlust;sitzungsverlust;Erwartet;SE;Ergebnis;SE;"
+                                << QStringList{"\n\"* deutlich: nach Holm für die 3 Vergleiche",
+                                               "\nZweiter Blick: Zelle ", ";Erster Blick (Seed 7);Zweiter Blick (Seed ",
+                                               "\n\"Der zweite Seed "};
     }
 
     // The report as CSV begins with what its text report says was played,
@@ -199,7 +218,10 @@ private slots:
             einstellungen.setValue("simulation/maxverlust", "0");
             einstellungen.setValue("backtest/anfangssaldo", "viel");
             einstellungen.setValue("backtest/maxverlust", "1000000001");
-            einstellungen.setValue("fenster/seite", "raster");
+            einstellungen.setValue("raster/achse1", "quatsch");
+            einstellungen.setValue("raster/achse2schritt", "viel");
+            einstellungen.setValue("raster/achse2bis", "250");
+            einstellungen.setValue("fenster/seite", "roulette");
         }
         Auswertungsfenster fenster;
         const auto text = [](QWidget& seite, const char* feld) { return FeldNamens<QLineEdit>(seite, feld)->text(); };
@@ -215,6 +237,9 @@ private slots:
         QCOMPARE(fenster.Vergleich().Varianten().size(), 3);
         QCOMPARE(text(fenster.Backtest(), "Anfangssaldo"), "");
         QCOMPARE(text(fenster.Backtest(), "Maximaler Verlust"), "");
+        QCOMPARE(FeldNamens<QComboBox>(fenster.Raster(), "Achse 1")->currentData().toString(), "maxverlust");
+        QCOMPARE(text(fenster.Raster(), "Achse 2 Schritt"), "100");
+        QCOMPARE(text(fenster.Raster(), "Achse 2 bis"), "250");
         QCOMPARE(fenster.Seiten().currentWidget(), &fenster.Backtest());
     }
 
@@ -245,7 +270,7 @@ private slots:
         const Werkzeuglauf hilfe = Werkzeug(TARVELLO_AUSWERTUNG, {"--help"});
         QCOMPARE(hilfe.Status, 0);
         QVERIFY(hilfe.Aus.startsWith("Aufruf: tarvello-auswertung [DATEI]\n"));
-        for (const char* seite : {"\n  Backtest ", "\n  Simulation ", "\n  Vergleich "})
+        for (const char* seite : {"\n  Backtest ", "\n  Simulation ", "\n  Vergleich ", "\n  Raster "})
             QVERIFY2(hilfe.Aus.contains(seite), seite);
         const Werkzeuglauf falsch = Werkzeug(TARVELLO_AUSWERTUNG, {"-platform", "offscreen", "--gibtsnicht"});
         QCOMPARE(falsch.Status, 2);

@@ -3,7 +3,8 @@
 // underneath. The runs cover the default game, both games with a start
 // balance and a ruin level, the favourites game alone with a start balance
 // at the end of its range, no game at all (nothing staked), both session
-// stops, and a comparison of four variants (one staking nothing).
+// stops, a comparison of four variants (one staking nothing), and a map of
+// max-loss settings and loss stops with its second look.
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Aufnahme{{"--seed", "12", "--sitzungen", "200", "--coups", "300", "--variante", "spiele=2/3",
                               "--variante", "spiele=2/3,favoriten anfangssaldo=500", "--variante", "spiele=keine",
                               "--variante", "sitzungsverlust=100"},
-                             "sim_vergleich"}),
+                             "sim_vergleich"},
+                    Aufnahme{{"--seed", "13", "--sitzungen", "150", "--coups", "300", "--maxverlust", "60",
+                              "--sitzungsverlust", "80", "--raster",
+                              "maxverlust=30..90/30", "--raster", "sitzungsverlust=40..120/40"},
+                             "sim_raster"}),
     Name);
 
 }  // namespace

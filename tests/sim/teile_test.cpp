@@ -214,6 +214,10 @@ TEST_P(SimTeileAbgelehnt, EineZeileUndNichtsGeschrieben)
         std::string steuerzeichen = t2;
         steuerzeichen.insert(steuerzeichen.find('\n'), "\x1b[31m");
         std::ofstream(ordner / "steuerzeichen", std::ios::binary) << MitNeuerPruefsumme(steuerzeichen);
+        // A part of the format before this one, as an older build wrote it.
+        std::string alt = t2;
+        alt.replace(0, alt.find('\n'), "tarvello-sim teilergebnis 2");
+        std::ofstream(ordner / "alt", std::ios::binary) << alt;
         // As large as no part gets, with the first line of one.
         std::ofstream(ordner / "riesig", std::ios::binary) << "tarvello-sim teilergebnis 1\n";
         fs::resize_file(ordner / "riesig", std::uintmax_t{64} << 20);
@@ -233,6 +237,7 @@ TEST_P(SimTeileAbgelehnt, EineZeileUndNichtsGeschrieben)
     if (fall == "Klasse geändert") dateien[1] = ordner / "klasse";
     if (fall == "Steuerzeichen") dateien[1] = ordner / "steuerzeichen";
     if (fall == "zu groß") dateien[1] = ordner / "riesig";
+    if (fall == "altes Format") dateien[1] = ordner / "alt";
     if (fall == "JSON-Zeilen") dateien[1] = ordner / "t.json";
     const Programmlauf lauf = Sim(Mit({"--zusammenfuehren", "--diagramm", ordner / "f.png"}, dateien));
     EXPECT_EQ(lauf.Status, 2);
@@ -261,10 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Ablehnung{"fremd", "/fremd' ist kein Teilergebnis von tarvello-sim"},
                     Ablehnung{"unlesbar", "/gibtsnicht' kann nicht gelesen werden"},
                     Ablehnung{"Summe geändert", "/summe' ist beschädigt (die Prüfsumme stimmt nicht)"},
-                    Ablehnung{"Coups geändert", "/coups' ist beschädigt (Zeile 11: coups)"},
+                    Ablehnung{"Coups geändert", "/coups' ist beschädigt (Zeile 12: coups)"},
                     Ablehnung{"Klasse geändert", "/klasse' ist beschädigt (Zeile "},
                     Ablehnung{"Steuerzeichen", "/steuerzeichen' ist beschädigt (Zeile 1)"},
                     Ablehnung{"zu groß", "/riesig' ist zu groß für ein Teilergebnis (64 MiB oder mehr)"},
+                    Ablehnung{"altes Format", "/alt' hat das Format 2, dieses Programm liest das Format 3"},
                     Ablehnung{"JSON-Zeilen", "/t.json' ist kein Teilergebnis von tarvello-sim"}),
     Fallname);
 

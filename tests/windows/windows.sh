@@ -128,6 +128,8 @@ werkzeuge() {
         --anfangssaldo 300
     sim_aufnahme vergleich --seed 12 --sitzungen 200 --coups 300 --variante spiele=2/3 \
         --variante "spiele=2/3,favoriten anfangssaldo=500" --variante spiele=keine --variante sitzungsverlust=100
+    sim_aufnahme raster --seed 13 --sitzungen 150 --coups 300 --maxverlust 60 --sitzungsverlust 80 --raster maxverlust=30..90/30 \
+        --raster sitzungsverlust=40..120/40
 
     # A name beyond ASCII and beyond the ANSI code page (Ω), from the
     # Unicode command line to the file.

@@ -1,0 +1,391 @@
+#include "bericht/rasterbericht.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "bericht/jsonobjekt.h"
+#include "bericht/umbruch.h"
+#include "bericht/vergleichsbericht.h"
+#include "rahmen/ausgabe.h"
+#include "rahmen/utf8.h"
+#include "rahmen/zahlformat.h"
+#include "simulation/holm.h"
+#include "simulation/kennzahlen.h"
+
+namespace tarvello::bericht {
+namespace {
+
+using rahmen::Ausgabe;
+using rahmen::Dezimal;
+using rahmen::Ganzzahl;
+using rahmen::Prozent;
+using simulation::Differenztest;
+using simulation::Kennzahlen;
+using simulation::Paardifferenz;
+using simulation::Rasterergebnis;
+using simulation::Rasterzelle;
+
+constexpr std::string_view Fehlt = "–";
+constexpr std::string_view Marke = "*";
+constexpr std::size_t Beschriftungsbreite = 37;
+constexpr std::size_t Spaltenabstand = 2;
+
+std::string DezimalOder(std::optional<double> wert, int stellen)
+{
+    return wert ? Dezimal(*wert, stellen) : std::string(Fehlt);
+}
+
+std::string MitVorzeichen(std::optional<double> wert, int stellen)
+{
+    if (!wert) return std::string(Fehlt);
+    const std::string text = Dezimal(*wert, stellen);
+    return *wert > 0 && text.find_first_not_of("0,") != std::string::npos ? "+" + text : text;
+}
+
+std::string MitMarke(std::string text, const Differenztest& test)
+{
+    return test.Markiert ? text + " " + std::string(Marke) : text + "  ";
+}
+
+std::string Zellenname(std::size_t zelle)
+{
+    return "Zelle " + std::to_string(zelle + 1);
+}
+
+std::string Zellentext(const Rasterergebnis& raster, std::size_t zelle)
+{
+    return Zellenname(zelle) + " (" + raster.Zellen[zelle].Einstellungen.Text() + ")";
+}
+
+std::string Achsentext(const Rasterergebnis& raster, std::string_view zwischen)
+{
+    std::string text;
+    for (const simulation::Rasterachse& achse : raster.Achsen)
+        text += (text.empty() ? "" : std::string(zwischen)) + achse.Name;
+    return text;
+}
+
+void Zelle(Ausgabe& aus, std::string_view text, std::size_t breite, bool rechts)
+{
+    const std::size_t luecke = breite - std::min(breite, rahmen::Zeichenzahl(text));
+    if (rechts) aus.Leerzeichen(luecke);
+    aus.Text(text);
+    if (!rechts) aus.Leerzeichen(luecke);
+}
+
+// The first column left, the figures right-aligned, each column as wide as
+// its widest text.
+void TabelleSchreiben(Ausgabe& aus, const Rastertabelle& tabelle, std::size_t ersteBreite)
+{
+    std::vector<std::size_t> breiten;
+    for (const std::string& kopf : tabelle.Kopf) breiten.push_back(rahmen::Zeichenzahl(kopf));
+    breiten.front() = std::max(breiten.front(), ersteBreite);
+    for (const std::vector<std::string>& zeile : tabelle.Zeilen)
+        for (std::size_t i = 0; i < zeile.size(); ++i) breiten[i] = std::max(breiten[i], rahmen::Zeichenzahl(zeile[i]));
+    const auto schreiben = [&](const std::vector<std::string>& werte) {
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            if (i > 0) aus.Leerzeichen(Spaltenabstand);
+            // The last column without trailing blanks: left-aligned only the first.
+            Zelle(aus, werte[i], i > 0 || i + 1 < werte.size() ? breiten[i] : 0, i > 0);
+        }
+        aus.Zeilenende();
+    };
+    schreiben(tabelle.Kopf);
+    for (const std::vector<std::string>& zeile : tabelle.Zeilen) schreiben(zeile);
+}
+
+void AbsaetzeSchreiben(Ausgabe& aus, const std::vector<std::string>& absaetze)
+{
+    for (const std::string& absatz : absaetze)
+        for (const std::string& zeile : Umbrechen(absatz, Absatzbreite)) {
+            aus.Text(zeile);
+            aus.Zeilenende();
+        }
+}
+
+std::vector<std::string> Zellenzeile(const Rasterergebnis& raster, std::size_t z)
+{
+    const Rasterzelle& zelle = raster.Zellen[z];
+    const Kennzahlen& k = zelle.Ergebnis.Zahlen;
+    std::string name = std::to_string(z + 1);
+    if (z == raster.Referenz) name += " Referenz";
+    if (z == raster.Beste) name += z == raster.Referenz ? ", beste" : " beste";
+    std::vector<std::string> zeile{name};
+    for (const std::int64_t wert : zelle.Werte) zeile.push_back(Ganzzahl(wert));
+    zeile.insert(zeile.end(), {Dezimal(k.ErwartetesErgebnis, 2), DezimalOder(k.ErwartetesErgebnisFehler, 2),
+                               Dezimal(k.MittleresErgebnis, 2), DezimalOder(k.ErgebnisFehler, 2),
+                               Prozent(k.AnteilRuiniert, 2), Prozent(k.AnteilVorne, 1), Dezimal(k.MittlereCoups, 1)});
+    if (zelle.Differenz) {
+        const Paardifferenz& d = *zelle.Differenz;
+        zeile.insert(zeile.end(), {MitMarke(MitVorzeichen(d.ErwartetMittel, 2), d.Erwartungstest),
+                                   DezimalOder(d.ErwartetFehler, 2),
+                                   MitMarke(MitVorzeichen(d.ErgebnisMittel, 2), d.Ergebnistest),
+                                   DezimalOder(d.ErgebnisFehler, 2)});
+    } else {
+        zeile.insert(zeile.end(), 4, std::string(Fehlt));
+    }
+    return zeile;
+}
+
+// A lead with its standard error, "+3,10 ± 0,95 *".
+std::string Vorsprung(double mittel, std::optional<double> fehler, const Differenztest& test)
+{
+    std::string text = MitVorzeichen(mittel, 2);
+    if (fehler) text += " ± " + Dezimal(*fehler, 2);
+    return test.Markiert ? text + " " + std::string(Marke) : text;
+}
+
+std::string Mittel(const Kennzahlen& k)
+{
+    return k.ErgebnisFehler ? Dezimal(k.MittleresErgebnis, 2) + " ± " + Dezimal(*k.ErgebnisFehler, 2)
+                            : Dezimal(k.MittleresErgebnis, 2);
+}
+
+std::string Seedtext(std::uint64_t seed)
+{
+    return "Seed " + std::to_string(seed);
+}
+
+void KennzahlenAlsJson(JsonObjekt& objekt, const simulation::Simulationsergebnis& e)
+{
+    const Kennzahlen& k = e.Zahlen;
+    objekt.Kommazahl("erwartetes_ergebnis", k.ErwartetesErgebnis);
+    objekt.Kommazahl("erwartetes_ergebnis_standardfehler", k.ErwartetesErgebnisFehler);
+    objekt.Kommazahl("ergebnis_mittel", k.MittleresErgebnis);
+    objekt.Kommazahl("ergebnis_standardfehler", k.ErgebnisFehler);
+    objekt.Kommazahl("ruin_anteil", k.AnteilRuiniert);
+    objekt.Kommazahl("anteil_vorne", k.AnteilVorne);
+    objekt.Kommazahl("coups_mittel", k.MittlereCoups);
+    objekt.Ganzzahl("einsatz", e.Summen.Einsatz);
+}
+
+void DifferenzAlsJson(JsonObjekt& objekt, const std::optional<Paardifferenz>& d)
+{
+    if (!d) {
+        objekt.Null("differenz");
+        return;
+    }
+    JsonObjekt differenz(objekt.Schluessel("differenz"));
+    DifferenzSchluessel(differenz, *d);
+    differenz.Ende();
+}
+
+void ZellenAlsJson(JsonObjekt& objekt, const Rasterergebnis& raster)
+{
+    std::string& zellen = objekt.Schluessel("zellen") += '[';
+    for (std::size_t z = 0; z < raster.Zellen.size(); ++z) {
+        if (z > 0) zellen += ',';
+        JsonObjekt zelle(zellen);
+        zelle.Ganzzahl("zelle", rahmen::Int128(z + 1));
+        JsonObjekt werte(zelle.Schluessel("werte"));
+        for (std::size_t a = 0; a < raster.Achsen.size(); ++a)
+            werte.Ganzzahl(raster.Achsen[a].Name, rahmen::Int128(raster.Zellen[z].Werte[a]));
+        werte.Ende();
+        KennzahlenAlsJson(zelle, raster.Zellen[z].Ergebnis);
+        DifferenzAlsJson(zelle, raster.Zellen[z].Differenz);
+        zelle.Ende();
+    }
+    zellen += ']';
+}
+
+void AchsenAlsJson(JsonObjekt& objekt, const Rasterergebnis& raster)
+{
+    std::string& achsen = objekt.Schluessel("achsen") += '[';
+    for (const simulation::Rasterachse& a : raster.Achsen) {
+        if (achsen.back() != '[') achsen += ',';
+        JsonObjekt achse(achsen);
+        achse.Text("name", a.Name);
+        achse.Ganzzahl("von", rahmen::Int128(a.Von));
+        achse.Ganzzahl("bis", rahmen::Int128(a.Wert(a.Anzahl() - 1)));
+        achse.Ganzzahl("schritt", rahmen::Int128(a.Schritt));
+        achse.Ganzzahl("werte", rahmen::Int128(a.Anzahl()));
+        achse.Ende();
+    }
+    achsen += ']';
+}
+
+void BlickAlsJson(JsonObjekt& objekt, const Rasterergebnis& raster)
+{
+    const simulation::ZweiterBlick& b = *raster.Blick;
+    JsonObjekt blick(objekt.Schluessel("zweiter_blick"));
+    blick.Ganzzahl("seed", rahmen::Int128(b.Seed));
+    blick.Ganzzahl("zelle", rahmen::Int128(b.Beste + 1));
+    JsonObjekt bester(blick.Schluessel("beste"));
+    KennzahlenAlsJson(bester, b.Bester);
+    bester.Ende();
+    JsonObjekt referenz(blick.Schluessel("referenz"));
+    KennzahlenAlsJson(referenz, b.Referenz);
+    referenz.Ende();
+    DifferenzAlsJson(blick, b.Differenz);
+    blick.Kommazahl("glueck", b.Glueck);
+    blick.Kommazahl("glueck_standardfehler", b.GlueckFehler);
+    blick.Ende();
+}
+
+}  // namespace
+
+Rastertabelle Zellentabelle(const Rasterergebnis& raster)
+{
+    Rastertabelle tabelle;
+    tabelle.Kopf.push_back("Zelle");
+    for (const simulation::Rasterachse& achse : raster.Achsen) tabelle.Kopf.push_back(achse.Name);
+    tabelle.Kopf.insert(tabelle.Kopf.end(), {"Erwartet", "SE", "Ergebnis", "SE", "Ruiniert", "Im Plus", "Coups",
+                                             "Δ erwartet", "SE", "Δ Ergebnis", "SE"});
+    for (std::size_t z = 0; z < raster.Zellen.size(); ++z) tabelle.Zeilen.push_back(Zellenzeile(raster, z));
+    return tabelle;
+}
+
+Rastertabelle Blicktabelle(const Rasterergebnis& raster)
+{
+    const simulation::ZweiterBlick& b = *raster.Blick;
+    const Rasterzelle& beste = raster.Zellen[raster.Beste];
+    const Rasterzelle& referenz = raster.Zellen[raster.Referenz];
+    Rastertabelle tabelle;
+    tabelle.Kopf = {"", "Erster Blick (" + Seedtext(referenz.Auftrag.Seed) + ")", "Zweiter Blick (" + Seedtext(b.Seed) + ")"};
+    tabelle.Zeilen.push_back({"Ergebnis je Sitzung, " + Zellenname(raster.Beste), Mittel(beste.Ergebnis.Zahlen),
+                              Mittel(b.Bester.Zahlen)});
+    tabelle.Zeilen.push_back({"Ergebnis je Sitzung, Referenz", Mittel(referenz.Ergebnis.Zahlen),
+                              Mittel(b.Referenz.Zahlen)});
+    if (beste.Differenz && b.Differenz) {
+        const Paardifferenz& erste = *beste.Differenz;
+        const Paardifferenz& zweite = *b.Differenz;
+        tabelle.Zeilen.push_back({"Vorsprung gemessen (gepaart)",
+                                  Vorsprung(erste.ErgebnisMittel, erste.ErgebnisFehler, erste.Ergebnistest),
+                                  Vorsprung(zweite.ErgebnisMittel, zweite.ErgebnisFehler, zweite.Ergebnistest)});
+        tabelle.Zeilen.push_back({"Vorsprung erwartet aus dem Einsatz",
+                                  Vorsprung(erste.ErwartetMittel, erste.ErwartetFehler, erste.Erwartungstest),
+                                  Vorsprung(zweite.ErwartetMittel, zweite.ErwartetFehler, zweite.Erwartungstest)});
+    }
+    return tabelle;
+}
+
+std::vector<std::string> Rasterhinweise(const Rasterergebnis& raster)
+{
+    const std::size_t vergleiche = raster.Zellen.size() - 1;
+    const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche);
+    std::vector<std::string> absaetze;
+    absaetze.push_back(
+        "Erwartet ist das erwartete Ergebnis aus dem Einsatz je Sitzung (mittlerer Einsatz mal -1/37, so viel nimmt "
+        "ein fairer Kessel im Mittel von jedem gesetzten Stück), Ergebnis das gemessene Ergebnis je Sitzung; beide "
+        "schätzen dasselbe, das gemessene trägt aber das Glück der Treffer und hat darum den viel größeren "
+        "Standardfehler (SE). Δ ist die gepaarte Differenz zur Referenz, Sitzung für Sitzung auf denselben Zahlen.");
+    absaetze.push_back(
+        std::string(Marke) + " deutlich: nach Holm für die " + std::to_string(vergleiche) +
+        (vergleiche == 1 ? " Vergleich" : " Vergleiche") +
+        " mit der Referenz je Spalte (zweiseitig, zusammen 5 %) liegt der Betrag von Differenz durch Standardfehler "
+        "über der Schwelle seines Schritts, von " + Dezimal(schwellen.front(), 2) + " für den größten bis " +
+        Dezimal(schwellen.back(), 2) + " für den kleinsten; ohne " + std::string(Marke) +
+        " ist die Differenz nicht vom Zufall zu unterscheiden.");
+    if (raster.Zellen.front().Ergebnis.Summen.Sitzungen < Kennzahlen::WenigstensSitzungenFuerIntervalle)
+        absaetze.push_back("Weniger als 30 Sitzungen: Standardfehler, Intervalle und Markierungen sind hier nur grob.");
+    return absaetze;
+}
+
+std::vector<std::string> Blickhinweise(const Rasterergebnis& raster)
+{
+    const simulation::ZweiterBlick& b = *raster.Blick;
+    const std::string seed = "Der zweite Seed " + std::to_string(b.Seed) +
+                             " ist aus dem ersten abgeleitet (SplitMix64-Mischung des Seeds mit den Bits von "
+                             "\"2. Blick\"), dieselben Optionen mit demselben Seed zeigen also denselben zweiten Blick.";
+    if (raster.Beste == raster.Referenz)
+        return {"Die beste Zelle ist die Referenz selbst: ihr Vorsprung ist 0, der zweite Blick zeigt nur ihr "
+                "Ergebnis auf frischen Zahlen.", seed};
+    std::string glueck;
+    if (b.Glueck && *b.Glueck <= 0)
+        glueck = "Der gemessene Vorsprung der besten Zelle kam im zweiten Blick ganz wieder (erster minus zweiter "
+                 "Blick " + MitVorzeichen(b.Glueck, 2) + " Stücke je Sitzung, Standardfehler " +
+                 Dezimal(*b.GlueckFehler, 2) + "): kein Zeichen, dass er Glück des ersten Zugs war.";
+    else if (b.Glueck)
+        glueck = "Vom gemessenen Vorsprung der besten Zelle im ersten Blick waren " + MitVorzeichen(b.Glueck, 2) +
+                 " Stücke je Sitzung (Standardfehler " + Dezimal(*b.GlueckFehler, 2) +
+                 ") im zweiten Blick nicht wieder da: so viel davon war das Glück des ersten Zugs, der sie unter " +
+                 std::to_string(raster.Zellen.size()) + " Zellen zur besten machte.";
+    else
+        glueck = "Ohne Standardfehler (weniger als zwei Sitzungen) lässt sich das Glück des ersten Zugs nicht schätzen.";
+    return {"Die beste Zelle ist die mit dem höchsten gemessenen Ergebnis je Sitzung; auf denselben Zahlen gewählt, "
+            "auf denen sie gemessen wurde, ist ihr Vorsprung zum Teil Glück. Der zweite Blick spielt sie und die "
+            "Referenz noch einmal auf frischen Zahlen.",
+            glueck, seed};
+}
+
+std::string Referenztext(const Rasterergebnis& raster)
+{
+    return Zellentext(raster, raster.Referenz) +
+           (raster.ReferenzAusOptionen ? ", die Einstellungen der Optionen"
+                                       : ", die erste Zelle; die Einstellungen der Optionen sind keine Zelle");
+}
+
+std::string Rasterueberschrift(const Rasterergebnis& raster)
+{
+    return "Tarvello-Simulation: Raster von " + std::to_string(raster.Zellen.size()) + " Zellen (" +
+           Achsentext(raster, " × ") + ") auf denselben Zahlen";
+}
+
+std::vector<std::pair<std::string, std::string>> Rasterkopf(const Rasterergebnis& raster, bool seedGezogen)
+{
+    const simulation::Simulationsauftrag& a = raster.Zellen[raster.Referenz].Auftrag;
+    std::string achsen;
+    for (const simulation::Rasterachse& achse : raster.Achsen) achsen += (achsen.empty() ? "" : ", ") + achse.Text();
+    return {
+        {"Sitzungen", Ganzzahl(a.Sitzungen) + " zu je " + Ganzzahl(a.Coups) + " Coups"},
+        {"Seed", std::to_string(a.Seed) + (seedGezogen ? " (gezogen; wiederholen mit --seed " + std::to_string(a.Seed) + ")" : "")},
+        {"Ruin", "Saldo ≤ " + Ganzzahl(a.Ruin)},
+        {"Achsen", achsen},
+        {"Referenz", Referenztext(raster)},
+    };
+}
+
+std::string Blickueberschrift(const Rasterergebnis& raster)
+{
+    return "Zweiter Blick: " + Zellentext(raster, raster.Beste) + " und die Referenz auf frischen Zahlen:";
+}
+
+void RasterSchreiben(Ausgabe& aus, const Rasterergebnis& raster, bool seedGezogen)
+{
+    aus.Text(Rasterueberschrift(raster));
+    aus.Zeilenende();
+    for (const auto& [name, wert] : Rasterkopf(raster, seedGezogen)) {
+        Zelle(aus, name + ":", Beschriftungsbreite, false);
+        aus.Text(wert);
+        aus.Zeilenende();
+    }
+    aus.Zeilenende();
+    TabelleSchreiben(aus, Zellentabelle(raster), 0);
+    aus.Zeilenende();
+    AbsaetzeSchreiben(aus, Rasterhinweise(raster));
+    aus.Zeilenende();
+    aus.Text(Blickueberschrift(raster));
+    aus.Zeilenende();
+    TabelleSchreiben(aus, Blicktabelle(raster), Beschriftungsbreite - Spaltenabstand);
+    aus.Zeilenende();
+    AbsaetzeSchreiben(aus, Blickhinweise(raster));
+}
+
+void RasterAlsJson(Ausgabe& aus, const Rasterergebnis& raster)
+{
+    const simulation::Simulationsauftrag& a = raster.Zellen[raster.Referenz].Auftrag;
+    std::string text;
+    JsonObjekt aussen(text);
+    JsonObjekt innen(aussen.Schluessel("raster"));
+    innen.Ganzzahl("sitzungen", rahmen::Int128(a.Sitzungen));
+    innen.Ganzzahl("coups_je_sitzung", rahmen::Int128(a.Coups));
+    innen.Ganzzahl("seed", rahmen::Int128(a.Seed));
+    innen.Ganzzahl("ruin_grenze", rahmen::Int128(a.Ruin));
+    AchsenAlsJson(innen, raster);
+    JsonObjekt referenz(innen.Schluessel("referenz"));
+    referenz.Ganzzahl("zelle", rahmen::Int128(raster.Referenz + 1));
+    referenz.Wahrheit("aus_optionen", raster.ReferenzAusOptionen);
+    referenz.Ende();
+    innen.Ganzzahl("beste_zelle", rahmen::Int128(raster.Beste + 1));
+    ZellenAlsJson(innen, raster);
+    HolmAlsJson(innen, raster.Zellen.size() - 1);
+    BlickAlsJson(innen, raster);
+    innen.Ende();
+    aussen.Ende();
+    aus.Text(text);
+    aus.Zeilenende();
+}
+
+}  // namespace tarvello::bericht
