@@ -7,7 +7,9 @@
 #   bauen         cpack -G DEB into a scratch folder (the others read that package)
 #   inhalt        the package's file list: exactly what a user needs, nothing more
 #   steuerdaten   its control fields; changelog and metainfo know its version
-#   lintian       lintian --fail-on error,warning
+#   lintian       lintian --fail-on error,warning, and no hardening tag at
+#                 any level (--display-info)
+#   haertung      hardening-check on every ELF file the package installs
 #   menueeintrag  desktop-file-validate and appstreamcli validate
 #   installation  cmake --install into a temporary DESTDIR, then the installed
 #                 tarvello-replay plays a short permanence
@@ -105,7 +107,32 @@ steuerdaten() {
 
 lintian_pruefen() {
     paket_vorhanden
-    lintian --fail-on error,warning "$paket" || fehler "lintian found errors or warnings"
+    local ausgabe
+    ausgabe=$(lintian --display-info --fail-on error,warning "$paket") \
+        || { echo "$ausgabe"; fehler "lintian found errors or warnings"; }
+    [[ -z $ausgabe ]] || echo "$ausgabe"
+    if grep -q 'hardening-' <<< "$ausgabe"; then
+        fehler "lintian finds a program or module without the hardening flags (cmake/Haertung.cmake)"
+    fi
+}
+
+# Every ELF file the package installs, programs and the chart module alike:
+# PIE, stack protector, fortified calls, RELRO and immediate binding, and
+# control-flow protection (hardening-check's own list).
+haertung() {
+    paket_vorhanden
+    command -v hardening-check > /dev/null || fehler "hardening-check is missing (package devscripts; make deps)"
+    local ziel="$ARBEIT/haertung" datei anzahl=0 erwartet
+    rm -rf "$ziel"
+    mkdir -p "$ziel"
+    dpkg-deb -x "$paket" "$ziel"
+    while IFS= read -r -d '' datei; do
+        [[ $(head -c 4 "$datei") == $'\x7fELF' ]] || continue
+        anzahl=$((anzahl + 1))
+        hardening-check "$datei" || fehler "hardening-check: ${datei#"$ziel"} is not hardened (above)"
+    done < <(find "$ziel" -type f -print0 | sort -z)
+    erwartet=$(wc -w <<< "$PROGRAMME $MODULE")
+    [[ $anzahl == "$erwartet" ]] || fehler "$anzahl ELF files in the package, $erwartet programs and modules installed"
 }
 
 menueeintrag() {
@@ -151,7 +178,7 @@ installation() {
 }
 
 case $pruefung in
-    bauen | inhalt | steuerdaten | menueeintrag | installation) "$pruefung" ;;
+    bauen | inhalt | steuerdaten | menueeintrag | installation | haertung) "$pruefung" ;;
     lintian) lintian_pruefen ;;
     *) fehler "unknown check '$pruefung'" ;;
 esac
