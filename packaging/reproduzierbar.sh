@@ -61,9 +61,17 @@ bauen() {
 }
 
 # Two folders whose names differ, also in length: a path that leaks into a
-# program shows.
-erste=$(bauen "$arbeit/eins/tarvello")
-zweite=$(bauen "$arbeit/zweiter-bau/tarvello-quelle")
+# program shows. Both builds at once: each waits for the compiler most of
+# the time, and the second would otherwise double the wait.
+mkdir -p "$arbeit"
+bauen "$arbeit/eins/tarvello" > "$arbeit/eins.pakete" &
+eins=$!
+bauen "$arbeit/zweiter-bau/tarvello-quelle" > "$arbeit/zwei.pakete" &
+zwei=$!
+wait $eins || fehler "the first build failed"
+wait $zwei || fehler "the second build failed"
+erste=$(cat "$arbeit/eins.pakete")
+zweite=$(cat "$arbeit/zwei.pakete")
 
 gleich=1
 while read -r datei; do
