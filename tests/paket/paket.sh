@@ -140,7 +140,7 @@ haertung() {
     mkdir -p "$ziel"
     dpkg-deb -x "$paket" "$ziel"
     while IFS= read -r -d '' datei; do
-        [[ $(head -c 4 "$datei") == $'\x7fELF' ]] || continue
+        [[ $(head -c 4 "$datei" | tr -d '\0') == $'\x7fELF' ]] || continue
         anzahl=$((anzahl + 1))
         name=${datei#"$ziel"}
         if bericht=$(hardening-check --verbose --nocfprotection "$datei"); then
