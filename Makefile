@@ -5,6 +5,9 @@
 # `make windows-paket` and `make windows-test` build, package and test the
 # Windows programs (see README.md, "Windows"); `make cluster-test` runs a
 # simulation in parts on a private Slurm cluster of this machine.
+# `make reproduzierbar` (and `make reproduzierbar-windows`) builds the
+# package twice from fresh clones and compares the bytes; `make tsan-fenster`
+# runs the evaluation window's background runs under ThreadSanitizer.
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
@@ -19,13 +22,14 @@ PREFIX ?= /usr/local
 # metrics and a legible fallback for "MS Sans Serif". Xvfb for a window on a
 # machine without one. The package: rsvg-convert renders the icon; CPack
 # needs dpkg-dev and file for the dependencies; its checks run lintian,
-# desktop-file-validate, appstreamcli and man. The benchmarks read peak
-# memory with /usr/bin/time. The engine's tests for Windows: MinGW-w64 (the
-# POSIX-thread variant), GoogleTest's source (googletest) and Wine.
+# desktop-file-validate, appstreamcli and man, and hardening-check
+# (devscripts) looks at every program and module in it. The benchmarks read
+# peak memory with /usr/bin/time. The engine's tests for Windows: MinGW-w64
+# (the POSIX-thread variant), GoogleTest's source (googletest) and Wine.
 PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev libboost-math-dev \
             googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev \
             clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth \
-            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db time \
+            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db devscripts time \
             g++-mingw-w64-x86-64-posix wine64
 
 # The Windows programs with Qt (`make windows`): Qt for Windows is built once
@@ -44,11 +48,13 @@ WINDOWS_TEST_PACKAGES := wine64 xvfb xdotool fonts-liberation2 imagemagick
 # `make cluster-test`: a Slurm cluster of this one machine (its controller,
 # its node daemon and munge for their keys) and GNU parallel.
 CLUSTER_PACKAGES := slurmctld slurmd slurm-client munge parallel
+# `make reproduzierbar`: diffoscope shows where two packages differ.
+REPRO_PACKAGES := git diffoscope-minimal
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: all build deps run test profil package install screenshot screenshot-auswertung bench fuzz soak backtest-beispiel sim-beispiel clean \
-        windows windows-paket windows-test windows-screenshot cluster-test
+        windows windows-paket windows-test windows-screenshot cluster-test reproduzierbar reproduzierbar-windows tsan-fenster
 
 all: build
 
@@ -95,17 +101,51 @@ test: deps build
 PGO ?= 0
 PROFIL := $(abspath $(BUILD))/profil
 
+# The package is compiled with the flags Debian builds its own packages with
+# (dpkg-buildflags; every hardening feature, unless DEB_BUILD_MAINT_OPTIONS
+# says otherwise). They come after the project's defaults
+# (cmake/Haertung.cmake), so that a distribution's own flags win; their
+# -ffile-prefix-map keeps the source folder's name out of the programs.
+export DEB_BUILD_MAINT_OPTIONS ?= hardening=+all
+PAKET_FLAGS = -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+              -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+              -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+              -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+
 profil: deps
-	cmake -S . -B $(PROFIL) $(CMAKE_FLAGS) -DTARVELLO_PROFIL_ERZEUGEN=$(PROFIL)/daten \
+	cmake -S . -B $(PROFIL) $(CMAKE_FLAGS) $(PAKET_FLAGS) -DTARVELLO_PROFIL_ERZEUGEN=$(PROFIL)/daten \
 	    -DTARVELLO_BUILD_UI=OFF -DTARVELLO_BUILD_TOOLS=OFF -DTARVELLO_BUILD_TESTS=OFF -DTARVELLO_BUILD_FUZZ=OFF
 	cmake --build $(PROFIL) -j $(JOBS) --target profiltraining
 	rm -rf $(PROFIL)/daten
 	$(PROFIL)/bin/profiltraining
 
 package: deps $(if $(filter 1,$(PGO)),profil)
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTARVELLO_PROFIL_NUTZEN=$(if $(filter 1,$(PGO)),$(PROFIL)/daten)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(PAKET_FLAGS) -DTARVELLO_PROFIL_NUTZEN=$(if $(filter 1,$(PGO)),$(PROFIL)/daten)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
+
+# The package built twice, from two fresh clones of the last commit in two
+# folders of different names, with SOURCE_DATE_EPOCH from that commit and
+# without ccache (which would hand the second build the first one's
+# objects), and the two .deb files compared byte for byte; diffoscope shows
+# where they differ. Only what the package holds is built (no tests).
+# Uncommitted changes are not in the clones.
+reproduzierbar:
+	$(call installieren,$(PACKAGES) $(REPRO_PACKAGES))
+	bash packaging/reproduzierbar.sh deb $(abspath $(BUILD))/reproduzierbar $(JOBS)
+
+# The same for the Windows zip and setup program (`make windows-paket` in
+# each clone; Qt for Windows is built once into the cache and shared).
+reproduzierbar-windows:
+	$(call installieren,$(WINDOWS_PACKAGES) $(REPRO_PACKAGES))
+	bash packaging/reproduzierbar.sh windows $(abspath $(BUILD))/reproduzierbar-windows $(JOBS)
+
+# The evaluation window's background runs under ThreadSanitizer, in a build
+# of their own with the window (build/tsan-fenster); Qt itself is not
+# instrumented, tests/sanitizer/tsan-qt.supp names what that hides.
+tsan-fenster: deps
+	bash tests/sanitizer/sanitizer.sh fenster.bauen $(CURDIR) $(abspath $(BUILD))/tsan-fenster
+	bash tests/sanitizer/sanitizer.sh fenster.tests $(CURDIR) $(abspath $(BUILD))/tsan-fenster
 
 # Installs what `make` built (so that `make && sudo make install` builds as
 # the user); DESTDIR is honoured, cmake --install reads it from the environment.
@@ -184,6 +224,7 @@ windows:
 	    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DTARVELLO_BUILD_TESTS=OFF
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	bash packaging/windows/importe-pruefen.sh $(WINDOWS_BUILD)/bin/*.exe $(WINDOWS_BUILD)/bin/*.dll
+	bash packaging/windows/schutz-pruefen.sh $(WINDOWS_BUILD)/bin/*.exe $(WINDOWS_BUILD)/bin/*.dll
 
 # build-windows/tarvello-<version>-win64-setup.exe and -win64.zip.
 windows-paket: windows

@@ -7,7 +7,9 @@
 #   bauen         cpack -G DEB into a scratch folder (the others read that package)
 #   inhalt        the package's file list: exactly what a user needs, nothing more
 #   steuerdaten   its control fields; changelog and metainfo know its version
-#   lintian       lintian --fail-on error,warning
+#   lintian       lintian --fail-on error,warning, and no hardening tag at
+#                 any level (--display-info)
+#   haertung      hardening-check on every ELF file the package installs
 #   menueeintrag  desktop-file-validate and appstreamcli validate
 #   installation  cmake --install into a temporary DESTDIR, then the installed
 #                 tarvello-replay plays a short permanence
@@ -105,21 +107,63 @@ steuerdaten() {
 
 lintian_pruefen() {
     paket_vorhanden
-    lintian --fail-on error,warning "$paket" || fehler "lintian found errors or warnings"
+    local ausgabe
+    ausgabe=$(lintian --display-info --fail-on error,warning "$paket") \
+        || { echo "$ausgabe"; fehler "lintian found errors or warnings"; }
+    [[ -z $ausgabe ]] || echo "$ausgabe"
+    if grep -q 'hardening-' <<< "$ausgabe"; then
+        fehler "lintian finds a program or module without the hardening flags (cmake/Haertung.cmake)"
+    fi
 }
 
-menueeintrag() {
-    local id eintrag ausgabe
-    for id in "$APP_ID" "$AUSWERTUNG_ID"; do
-        eintrag="$PACKAGING/$id.desktop"
-        ausgabe=$(desktop-file-validate "$eintrag" 2>&1) || true
-        [[ -z $ausgabe ]] || fehler "desktop-file-validate $id: $ausgabe"
-        grep -qx "Icon=$id" "$eintrag" || fehler "the menu entry $id does not show the icon $id"
-    done
-    eintrag="$PACKAGING/$AUSWERTUNG_ID.desktop"
-    grep -qx "Exec=tarvello-auswertung %f" "$eintrag" || fehler "$AUSWERTUNG_ID does not open the file given"
-    grep -qx "MimeType=text/plain;" "$eintrag" || fehler "$AUSWERTUNG_ID is not offered for text files"
-    appstreamcli validate --no-net "$PACKAGING/$APP_ID.metainfo.xml" || fehler "appstreamcli validate failed"
+# Every ELF file the package installs, programs and the chart module alike:
+# PIE, stack protector, fortified calls, RELRO and immediate binding
+# (hardening-check), and control-flow protection.
+#
+# Two of hardening-check's verdicts are taken as lintian takes them:
+# - fortified calls: memcpy, memmove and memset (and their wide forms) are
+#   no evidence against them, as lintian's list of such functions says; the
+#   compiler calls them plainly where it has proved the sizes or cannot know
+#   them. A file that calls any other function of the list unfortified
+#   fails.
+# - control-flow protection: Debian 12's C start files (Scrt1.o, crti.o,
+#   crtn.o) carry no IBT/SHSTK note, so the linker gives none to any
+#   program of this system (/usr/bin/ls neither). The check asks instead
+#   for the ENDBR64 that -fcf-protection puts at the entry of the
+#   functions: without the flag a program has the start files' two.
+VORSATZ_OHNE_BEWEIS="memcpy memmove memset wmemcpy wmemmove"
+haertung() {
+    paket_vorhanden
+    command -v hardening-check > /dev/null || fehler "hardening-check is missing (package devscripts; make deps)"
+    local ziel="$ARBEIT/haertung" datei name anzahl=0 erwartet bericht ungeschuetzt funktion endbr
+    rm -rf "$ziel"
+    mkdir -p "$ziel"
+    dpkg-deb -x "$paket" "$ziel"
+    while IFS= read -r -d '' datei; do
+        [[ $(head -c 4 "$datei" | tr -d '\0') == $'\x7fELF' ]] || continue
+        anzahl=$((anzahl + 1))
+        name=${datei#"$ziel"}
+        if bericht=$(hardening-check --verbose --nocfprotection "$datei"); then
+            echo "$bericht"
+        else
+            echo "$bericht"
+            grep -q '^ Fortify Source functions: no, only unprotected' <<< "$bericht" \
+                || fehler "hardening-check: $name is not hardened (above)"
+            hardening-check --nocfprotection --nofortify "$datei" > /dev/null \
+                || fehler "hardening-check: $name is not hardened (above)"
+            ungeschuetzt=$(sed -n 's/^\tunprotected: //p' <<< "$bericht")
+            for funktion in $ungeschuetzt; do
+                [[ " $VORSATZ_OHNE_BEWEIS " == *" $funktion "* ]] \
+                    || fehler "hardening-check: $name calls $funktion unfortified"
+            done
+            echo " (unfortified only: $(echo $ungeschuetzt), which lintian does not count)"
+        fi
+        endbr=$(objdump -d --no-show-raw-insn "$datei" | grep -c 'endbr64' || true)
+        ((endbr > 10)) || fehler "$name has $endbr ENDBR64: not compiled with -fcf-protection"
+        echo " Control flow protection: $endbr ENDBR64"
+    done < <(find "$ziel" -type f -print0 | sort -z)
+    erwartet=$(wc -w <<< "$PROGRAMME $MODULE")
+    [[ $anzahl == "$erwartet" ]] || fehler "$anzahl ELF files in the package, $erwartet programs and modules installed"
 }
 
 # Twenty spins with a two-thirds-law bet, a hit and a typo in between.
@@ -151,7 +195,7 @@ installation() {
 }
 
 case $pruefung in
-    bauen | inhalt | steuerdaten | menueeintrag | installation) "$pruefung" ;;
+    bauen | inhalt | steuerdaten | menueeintrag | installation | haertung) "$pruefung" ;;
     lintian) lintian_pruefen ;;
     *) fehler "unknown check '$pruefung'" ;;
 esac

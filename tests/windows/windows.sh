@@ -8,6 +8,7 @@
 #   bauen      configure (once) and build the engine, the tools and their
 #              tests with MinGW-w64 into WINDOWS_BUILD_FOLDER
 #   importe    every program built there imports only Windows' own DLLs
+#   schutz     and carries high-entropy ASLR, DEP and the stack protector
 #   wine       the Windows build's own tests (ctest) under Wine, in a fresh
 #              prefix and without a display
 #   werkzeuge  the Windows tools under Wine on the recorded inputs of
@@ -47,6 +48,11 @@ programme() {
 importe() {
     # shellcheck disable=SC2046
     bash "$quelle/packaging/windows/importe-pruefen.sh" $(programme)
+}
+
+schutz() {
+    # shellcheck disable=SC2046
+    bash "$quelle/packaging/windows/schutz-pruefen.sh" $(programme)
 }
 
 wine_tests() {
@@ -167,7 +173,7 @@ werkzeuge() {
 }
 
 case $pruefung in
-    bauen | importe | werkzeuge) "$pruefung" ;;
+    bauen | importe | schutz | werkzeuge) "$pruefung" ;;
     wine) wine_tests ;;
     *) fehler "unknown check '$pruefung'" ;;
 esac
