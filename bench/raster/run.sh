@@ -8,9 +8,11 @@
 # single run of the same sessions, interleaved LAEUFE times (3 by default):
 # median wall clock, the CPU time of that run and the peak resident memory
 # of each. The cells share each session's spins, so the map should cost
-# about 100 single runs plus its second look (two more), and its memory
-# must not grow with the number of sessions: the map's peak is measured
-# once more with ten times fewer sessions.
+# about 100 single runs plus its second look (two more), fewer where its
+# loss stops end sessions early. Its memory must not grow with the number
+# of sessions: the map's peak is measured for 10,000 and 100,000 sessions
+# of 100 coups (each cell counts its final balances per value, bounded by
+# the balances a session can reach, as a single run does).
 set -euo pipefail
 
 build=${1:-build}
@@ -58,9 +60,13 @@ for art in einzeln raster; do
                    art == "einzeln" ? "single run" : "100 cells", wand[m], cpu[m], kib[m]
         }' | tee -a "$arbeit/medianen"
 done
-awk '{ w[NR] = $6 } END { if (w[1] > 0) printf "  the map costs %.1f single runs (wall clock, medians)\n", w[2] / w[1] }' \
+awk '{ w[NR] = $6; c[NR] = $13 }
+     END { if (w[1] > 0 && c[1] > 0)
+               printf "  the map costs %.1f single runs in wall clock, %.1f in CPU time (medians)\n", w[2] / w[1], c[2] / c[1] }' \
     "$arbeit/medianen"
 
-zehntel=$((sitzungen / 10))
-read -r _ _ kib < <(lauf --seed 1 --sitzungen "$zehntel" --coups "$coups" --threads "$threads" "${raster[@]}")
-echo "  100 cells of $zehntel sessions: peak $kib KiB (memory does not follow the sessions)"
+echo "peak resident memory of the 100-cell map, 100 coups per session"
+for n in 10000 100000; do
+    read -r _ _ kib < <(lauf --seed 1 --sitzungen "$n" --coups 100 --threads "$threads" "${raster[@]}")
+    printf "  %7d sessions  %6s KiB\n" "$n" "$kib"
+done

@@ -267,8 +267,8 @@ std::vector<std::string> Rasterhinweise(const Rasterergebnis& raster)
     const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche);
     std::vector<std::string> absaetze;
     absaetze.push_back(
-        "Erwartet ist das erwartete Ergebnis aus dem Einsatz je Sitzung (mittlerer Einsatz mal -1/37, so viel nimmt "
-        "ein fairer Kessel im Mittel von jedem gesetzten Stück), Ergebnis das gemessene Ergebnis je Sitzung; beide "
+        "Erwartet: Erwartetes Ergebnis aus dem Einsatz je Sitzung (mittlerer Einsatz mal -1/37, so viel nimmt ein "
+        "fairer Kessel im Mittel von jedem gesetzten Stück); Ergebnis: das gemessene Ergebnis je Sitzung. Beide "
         "schätzen dasselbe, das gemessene trägt aber das Glück der Treffer und hat darum den viel größeren "
         "Standardfehler (SE). Δ ist die gepaarte Differenz zur Referenz, Sitzung für Sitzung auf denselben Zahlen.");
     absaetze.push_back(

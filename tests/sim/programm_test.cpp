@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "--variante: höchstens acht Varianten"},
         Optionenfall{{"--variante", "", "--variante", "", "--permanenzen", "p"},
                      "'--permanenzen' gilt nicht mit '--variante'"},
-        // A map of settings: one line for each way a spec goes wrong.
+        // A map of settings: one line for each way its text goes wrong.
         Optionenfall{{"--raster", "maxverlust=10-50/10"}, "--raster: 'maxverlust=10-50/10' ist kein Raster name=von..bis/schritt"},
         Optionenfall{{"--raster", "maxverlust=10..50"}, "ist kein Raster name=von..bis/schritt"},
         Optionenfall{{"--raster", "maxverlust=zehn..50/10"}, "ist kein Raster name=von..bis/schritt"},
