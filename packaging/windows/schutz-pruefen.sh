@@ -30,7 +30,9 @@ for datei in "$@"; do
     for merkmal in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
         grep -qx "$merkmal" <<< "$merkmale" || fehlt+=" $merkmal"
     done
-    if ! $nm "$datei" 2> /dev/null | grep -qE ' [BbDdTtRr] __stack_chk_guard$'; then
+    # Read whole first: grep -q would end the pipe early (pipefail).
+    symbole=$($nm "$datei" 2> /dev/null || true)
+    if ! grep -qE ' [BbDdTtRr] __stack_chk_guard$' <<< "$symbole"; then
         fehlt+=" stack-protector(__stack_chk_guard)"
     fi
     if [[ -n $fehlt ]]; then
