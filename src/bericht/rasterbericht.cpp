@@ -8,6 +8,7 @@
 #include "bericht/jsonobjekt.h"
 #include "bericht/umbruch.h"
 #include "bericht/vergleichsbericht.h"
+#include "bericht/zahltext.h"
 #include "rahmen/ausgabe.h"
 #include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
@@ -27,22 +28,9 @@ using simulation::Paardifferenz;
 using simulation::Rasterergebnis;
 using simulation::Rasterzelle;
 
-constexpr std::string_view Fehlt = "–";
 constexpr std::string_view Marke = "*";
 constexpr std::size_t Beschriftungsbreite = 37;
 constexpr std::size_t Spaltenabstand = 2;
-
-std::string DezimalOder(std::optional<double> wert, int stellen)
-{
-    return wert ? Dezimal(*wert, stellen) : std::string(Fehlt);
-}
-
-std::string MitVorzeichen(std::optional<double> wert, int stellen)
-{
-    if (!wert) return std::string(Fehlt);
-    const std::string text = Dezimal(*wert, stellen);
-    return *wert > 0 && text.find_first_not_of("0,") != std::string::npos ? "+" + text : text;
-}
 
 std::string MitMarke(std::string text, const Differenztest& test)
 {

@@ -10,6 +10,7 @@
 #include "bericht/jsonobjekt.h"
 #include "bericht/simulationsposten.h"
 #include "bericht/umbruch.h"
+#include "bericht/zahltext.h"
 #include "rahmen/ausgabe.h"
 #include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
@@ -37,7 +38,6 @@ std::optional<double> Zahl(Ganz wert)
 constexpr std::size_t Beschriftungsbreite = 37;
 
 // An undefined figure.
-constexpr std::string_view Fehlt = "–";
 
 void Zeile(Ausgabe& aus, std::string_view beschriftung, const std::string& text)
 {
@@ -56,12 +56,6 @@ std::string Perzentiltext(const Kennzahlen& k)
         text += std::to_string(Kennzahlen::Perzentilstufen[i]) + " %: " + Ganzzahl(k.Perzentile[i]);
     }
     return text;
-}
-
-// A figure that may be undefined (a spread from a single session): "–".
-std::string DezimalOder(std::optional<double> wert, int stellen)
-{
-    return wert ? Dezimal(*wert, stellen) : std::string(Fehlt);
 }
 
 void KommazahlOder(JsonObjekt& objekt, std::string_view name, std::optional<double> wert)

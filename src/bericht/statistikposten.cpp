@@ -4,6 +4,7 @@
 
 #include "backtest/statistik.h"
 #include "core/spiel.h"
+#include "bericht/zahltext.h"
 #include "rahmen/zahlformat.h"
 
 namespace tarvello::bericht {
@@ -14,8 +15,6 @@ using rahmen::Dezimal;
 using rahmen::Ganzzahl;
 using rahmen::Prozent;
 using rahmen::Ungefaehr;
-
-constexpr std::string_view Fehlt = "–";
 
 std::optional<double> Zahl(std::optional<std::int64_t> wert)
 {

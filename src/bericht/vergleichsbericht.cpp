@@ -9,6 +9,7 @@
 #include "bericht/jsonobjekt.h"
 #include "bericht/simulationsbericht.h"
 #include "bericht/umbruch.h"
+#include "bericht/zahltext.h"
 #include "rahmen/ausgabe.h"
 #include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
@@ -27,22 +28,8 @@ using simulation::Kennzahlen;
 using simulation::Paardifferenz;
 using simulation::Variantenergebnis;
 
-constexpr std::string_view Fehlt = "–";
 constexpr std::size_t Beschriftungsbreite = 37;
 constexpr std::size_t Spaltenabstand = 2;
-
-std::string DezimalOder(std::optional<double> wert, int stellen)
-{
-    return wert ? Dezimal(*wert, stellen) : std::string(Fehlt);
-}
-
-// A difference with its sign, "+1,25" and "-0,40".
-std::string MitVorzeichen(std::optional<double> wert, int stellen)
-{
-    if (!wert) return std::string(Fehlt);
-    const std::string text = Dezimal(*wert, stellen);
-    return *wert > 0 && text.find_first_not_of("0,") != std::string::npos ? "+" + text : text;
-}
 
 std::string Stopptext(const std::optional<std::int32_t>& stopp, char vorzeichen)
 {
