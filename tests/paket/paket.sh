@@ -166,6 +166,20 @@ haertung() {
     [[ $anzahl == "$erwartet" ]] || fehler "$anzahl ELF files in the package, $erwartet programs and modules installed"
 }
 
+menueeintrag() {
+    local id eintrag ausgabe
+    for id in "$APP_ID" "$AUSWERTUNG_ID"; do
+        eintrag="$PACKAGING/$id.desktop"
+        ausgabe=$(desktop-file-validate "$eintrag" 2>&1) || true
+        [[ -z $ausgabe ]] || fehler "desktop-file-validate $id: $ausgabe"
+        grep -qx "Icon=$id" "$eintrag" || fehler "the menu entry $id does not show the icon $id"
+    done
+    eintrag="$PACKAGING/$AUSWERTUNG_ID.desktop"
+    grep -qx "Exec=tarvello-auswertung %f" "$eintrag" || fehler "$AUSWERTUNG_ID does not open the file given"
+    grep -qx "MimeType=text/plain;" "$eintrag" || fehler "$AUSWERTUNG_ID is not offered for text files"
+    appstreamcli validate --no-net "$PACKAGING/$APP_ID.metainfo.xml" || fehler "appstreamcli validate failed"
+}
+
 # Twenty spins with a two-thirds-law bet, a hit and a typo in between.
 permanenz() {
     printf '%s\n' 17 4 22 17 31 9 0 26 13 4 35 8 2 30 11 x 19 6 23 1 2
