@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "bericht/bausteine.h"
 #include "bericht/jsonobjekt.h"
-#include "bericht/umbruch.h"
+#include "bericht/textsatz.h"
 #include "bericht/vergleichsbericht.h"
 #include "bericht/zahltext.h"
 #include "rahmen/ausgabe.h"
-#include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
-#include "simulation/holm.h"
 #include "simulation/kennzahlen.h"
 
 namespace tarvello::bericht {
@@ -27,15 +26,6 @@ using simulation::Kennzahlen;
 using simulation::Paardifferenz;
 using simulation::Rasterergebnis;
 using simulation::Rasterzelle;
-
-constexpr std::string_view Marke = "*";
-constexpr std::size_t Beschriftungsbreite = 37;
-constexpr std::size_t Spaltenabstand = 2;
-
-std::string MitMarke(std::string text, const Differenztest& test)
-{
-    return test.Markiert ? text + " " + std::string(Marke) : text + "  ";
-}
 
 std::string Zellenname(std::size_t zelle)
 {
@@ -55,74 +45,42 @@ std::string Achsentext(const Rasterergebnis& raster, std::string_view zwischen)
     return text;
 }
 
-void Zelle(Ausgabe& aus, std::string_view text, std::size_t breite, bool rechts)
+// A tested difference: its figure, marked where Holm's threshold passes.
+Tabellenzelle Differenzzelle(std::string text, const Differenztest& test)
 {
-    const std::size_t luecke = breite - std::min(breite, rahmen::Zeichenzahl(text));
-    if (rechts) aus.Leerzeichen(luecke);
-    aus.Text(text);
-    if (!rechts) aus.Leerzeichen(luecke);
+    return {std::move(text), test.Markiert};
 }
 
-// The first column left, the figures right-aligned, each column as wide as
-// its widest text.
-void TabelleSchreiben(Ausgabe& aus, const Rastertabelle& tabelle, std::size_t ersteBreite)
-{
-    std::vector<std::size_t> breiten;
-    for (const std::string& kopf : tabelle.Kopf) breiten.push_back(rahmen::Zeichenzahl(kopf));
-    breiten.front() = std::max(breiten.front(), ersteBreite);
-    for (const std::vector<std::string>& zeile : tabelle.Zeilen)
-        for (std::size_t i = 0; i < zeile.size(); ++i) breiten[i] = std::max(breiten[i], rahmen::Zeichenzahl(zeile[i]));
-    const auto schreiben = [&](const std::vector<std::string>& werte) {
-        for (std::size_t i = 0; i < werte.size(); ++i) {
-            if (i > 0) aus.Leerzeichen(Spaltenabstand);
-            // The last column without trailing blanks: left-aligned only the first.
-            Zelle(aus, werte[i], i > 0 || i + 1 < werte.size() ? breiten[i] : 0, i > 0);
-        }
-        aus.Zeilenende();
-    };
-    schreiben(tabelle.Kopf);
-    for (const std::vector<std::string>& zeile : tabelle.Zeilen) schreiben(zeile);
-}
-
-void AbsaetzeSchreiben(Ausgabe& aus, const std::vector<std::string>& absaetze)
-{
-    for (const std::string& absatz : absaetze)
-        for (const std::string& zeile : Umbrechen(absatz, Absatzbreite)) {
-            aus.Text(zeile);
-            aus.Zeilenende();
-        }
-}
-
-std::vector<std::string> Zellenzeile(const Rasterergebnis& raster, std::size_t z)
+std::vector<Tabellenzelle> Zellenzeile(const Rasterergebnis& raster, std::size_t z)
 {
     const Rasterzelle& zelle = raster.Zellen[z];
     const Kennzahlen& k = zelle.Ergebnis.Zahlen;
     std::string name = std::to_string(z + 1);
     if (z == raster.Referenz) name += " Referenz";
     if (z == raster.Beste) name += z == raster.Referenz ? ", beste" : " beste";
-    std::vector<std::string> zeile{name};
+    std::vector<Tabellenzelle> zeile{std::move(name)};
     for (const std::int64_t wert : zelle.Werte) zeile.push_back(Ganzzahl(wert));
     zeile.insert(zeile.end(), {Dezimal(k.ErwartetesErgebnis, 2), DezimalOder(k.ErwartetesErgebnisFehler, 2),
                                Dezimal(k.MittleresErgebnis, 2), DezimalOder(k.ErgebnisFehler, 2),
                                Prozent(k.AnteilRuiniert, 2), Prozent(k.AnteilVorne, 1), Dezimal(k.MittlereCoups, 1)});
     if (zelle.Differenz) {
         const Paardifferenz& d = *zelle.Differenz;
-        zeile.insert(zeile.end(), {MitMarke(MitVorzeichen(d.ErwartetMittel, 2), d.Erwartungstest),
+        zeile.insert(zeile.end(), {Differenzzelle(MitVorzeichen(d.ErwartetMittel, 2), d.Erwartungstest),
                                    DezimalOder(d.ErwartetFehler, 2),
-                                   MitMarke(MitVorzeichen(d.ErgebnisMittel, 2), d.Ergebnistest),
+                                   Differenzzelle(MitVorzeichen(d.ErgebnisMittel, 2), d.Ergebnistest),
                                    DezimalOder(d.ErgebnisFehler, 2)});
     } else {
-        zeile.insert(zeile.end(), 4, std::string(Fehlt));
+        zeile.insert(zeile.end(), 4, Tabellenzelle(std::string(Fehlt)));
     }
     return zeile;
 }
 
-// A lead with its standard error, "+3,10 ± 0,95 *".
-std::string Vorsprung(double mittel, std::optional<double> fehler, const Differenztest& test)
+// A lead with its standard error, "+3,10 ± 0,95", and its mark.
+Tabellenzelle Vorsprung(double mittel, std::optional<double> fehler, const Differenztest& test)
 {
     std::string text = MitVorzeichen(mittel, 2);
     if (fehler) text += " ± " + Dezimal(*fehler, 2);
-    return test.Markiert ? text + " " + std::string(Marke) : text;
+    return Differenzzelle(std::move(text), test);
 }
 
 std::string Mittel(const Kennzahlen& k)
@@ -131,7 +89,7 @@ std::string Mittel(const Kennzahlen& k)
                             : Dezimal(k.MittleresErgebnis, 2);
 }
 
-std::string Seedtext(std::uint64_t seed)
+std::string Blickseed(std::uint64_t seed)
 {
     return "Seed " + std::to_string(seed);
 }
@@ -214,24 +172,30 @@ void BlickAlsJson(JsonObjekt& objekt, const Rasterergebnis& raster)
 
 }  // namespace
 
-Rastertabelle Zellentabelle(const Rasterergebnis& raster)
+Berichtstabelle Zellentabelle(const Rasterergebnis& raster)
 {
-    Rastertabelle tabelle;
-    tabelle.Kopf.push_back("Zelle");
-    for (const simulation::Rasterachse& achse : raster.Achsen) tabelle.Kopf.push_back(achse.Name);
-    tabelle.Kopf.insert(tabelle.Kopf.end(), {"Erwartet", "SE", "Ergebnis", "SE", "Ruiniert", "Im Plus", "Coups",
-                                             "Δ erwartet", "SE", "Δ Ergebnis", "SE"});
+    Berichtstabelle tabelle;
+    tabelle.Spalten.push_back({"Zelle", Ausrichtung::Links});
+    for (const simulation::Rasterachse& achse : raster.Achsen) tabelle.Spalten.push_back({achse.Name});
+    for (const char* kopf : {"Erwartet", "SE", "Ergebnis", "SE", "Ruiniert", "Im Plus", "Coups"})
+        tabelle.Spalten.push_back({kopf});
+    // The differences' figures stand one under the other, marked or not.
+    for (const char* kopf : {"Δ erwartet", "SE", "Δ Ergebnis", "SE"})
+        tabelle.Spalten.push_back({kopf, Ausrichtung::Rechts, true});
     for (std::size_t z = 0; z < raster.Zellen.size(); ++z) tabelle.Zeilen.push_back(Zellenzeile(raster, z));
     return tabelle;
 }
 
-Rastertabelle Blicktabelle(const Rasterergebnis& raster)
+Berichtstabelle Blicktabelle(const Rasterergebnis& raster)
 {
     const simulation::ZweiterBlick& b = *raster.Blick;
     const Rasterzelle& beste = raster.Zellen[raster.Beste];
     const Rasterzelle& referenz = raster.Zellen[raster.Referenz];
-    Rastertabelle tabelle;
-    tabelle.Kopf = {"", "Erster Blick (" + Seedtext(referenz.Auftrag.Seed) + ")", "Zweiter Blick (" + Seedtext(b.Seed) + ")"};
+    Berichtstabelle tabelle;
+    tabelle.Beschriftungsspalte = true;
+    tabelle.Spalten = {{"", Ausrichtung::Links},
+                       {"Erster Blick (" + Blickseed(referenz.Auftrag.Seed) + ")"},
+                       {"Zweiter Blick (" + Blickseed(b.Seed) + ")"}};
     tabelle.Zeilen.push_back({"Ergebnis je Sitzung, " + Zellenname(raster.Beste), Mittel(beste.Ergebnis.Zahlen),
                               Mittel(b.Bester.Zahlen)});
     tabelle.Zeilen.push_back({"Ergebnis je Sitzung, Referenz", Mittel(referenz.Ergebnis.Zahlen),
@@ -251,23 +215,15 @@ Rastertabelle Blicktabelle(const Rasterergebnis& raster)
 
 std::vector<std::string> Rasterhinweise(const Rasterergebnis& raster)
 {
-    const std::size_t vergleiche = raster.Zellen.size() - 1;
-    const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche);
-    std::vector<std::string> absaetze;
-    absaetze.push_back(
-        "Erwartet: Erwartetes Ergebnis aus dem Einsatz je Sitzung (mittlerer Einsatz mal -1/37, so viel nimmt ein "
-        "fairer Kessel im Mittel von jedem gesetzten Stück); Ergebnis: das gemessene Ergebnis je Sitzung. Beide "
-        "schätzen dasselbe, das gemessene trägt aber das Glück der Treffer und hat darum den viel größeren "
-        "Standardfehler (SE). Δ ist die gepaarte Differenz zur Referenz, Sitzung für Sitzung auf denselben Zahlen.");
-    absaetze.push_back(
-        std::string(Marke) + " deutlich: nach Holm für die " + std::to_string(vergleiche) +
-        (vergleiche == 1 ? " Vergleich" : " Vergleiche") +
-        " mit der Referenz je Spalte (zweiseitig, zusammen 5 %) liegt der Betrag von Differenz durch Standardfehler "
-        "über der Schwelle seines Schritts, von " + Dezimal(schwellen.front(), 2) + " für den größten bis " +
-        Dezimal(schwellen.back(), 2) + " für den kleinsten; ohne " + std::string(Marke) +
-        " ist die Differenz nicht vom Zufall zu unterscheiden.");
-    if (raster.Zellen.front().Ergebnis.Summen.Sitzungen < Kennzahlen::WenigstensSitzungenFuerIntervalle)
-        absaetze.push_back("Weniger als 30 Sitzungen: Standardfehler, Intervalle und Markierungen sind hier nur grob.");
+    std::vector<std::string> absaetze = {
+        "Erwartet: Erwartetes Ergebnis aus dem Einsatz je Sitzung (mittlerer Einsatz mal " + std::string(Hausanteil) +
+            ", " + std::string(Kesselanteil) +
+            "); Ergebnis: das gemessene Ergebnis je Sitzung. Beide schätzen dasselbe, das gemessene trägt aber das "
+            "Glück der Treffer und hat darum den viel größeren Standardfehler (SE). Δ ist die gepaarte Differenz zur "
+            "Referenz, Sitzung für Sitzung auf denselben Zahlen.",
+        Holmabsatz(raster.Zellen.size() - 1, Spaltenfamilie)};
+    if (auto grob = Grobhinweis(raster.Zellen.front().Ergebnis.Summen.Sitzungen, true))
+        absaetze.push_back(std::move(*grob));
     return absaetze;
 }
 
@@ -311,18 +267,14 @@ std::string Rasterueberschrift(const Rasterergebnis& raster)
            Achsentext(raster, " × ") + ") auf denselben Zahlen";
 }
 
-std::vector<std::pair<std::string, std::string>> Rasterkopf(const Rasterergebnis& raster, bool seedGezogen)
+std::vector<Posten> Rasterkopf(const Rasterergebnis& raster, bool seedGezogen)
 {
-    const simulation::Simulationsauftrag& a = raster.Zellen[raster.Referenz].Auftrag;
     std::string achsen;
     for (const simulation::Rasterachse& achse : raster.Achsen) achsen += (achsen.empty() ? "" : ", ") + achse.Text();
-    return {
-        {"Sitzungen", Ganzzahl(a.Sitzungen) + " zu je " + Ganzzahl(a.Coups) + " Coups"},
-        {"Seed", std::to_string(a.Seed) + (seedGezogen ? " (gezogen; wiederholen mit --seed " + std::to_string(a.Seed) + ")" : "")},
-        {"Ruin", "Saldo ≤ " + Ganzzahl(a.Ruin)},
-        {"Achsen", achsen},
-        {"Referenz", Referenztext(raster)},
-    };
+    std::vector<Posten> kopf = Laufkopf(raster.Zellen[raster.Referenz].Auftrag, seedGezogen);
+    kopf.push_back({"Achsen", achsen, {}, {}});
+    kopf.push_back({"Referenz", Referenztext(raster), {}, {}});
+    return kopf;
 }
 
 std::string Blickueberschrift(const Rasterergebnis& raster)
@@ -334,19 +286,15 @@ void RasterSchreiben(Ausgabe& aus, const Rasterergebnis& raster, bool seedGezoge
 {
     aus.Text(Rasterueberschrift(raster));
     aus.Zeilenende();
-    for (const auto& [name, wert] : Rasterkopf(raster, seedGezogen)) {
-        Zelle(aus, name + ":", Beschriftungsbreite, false);
-        aus.Text(wert);
-        aus.Zeilenende();
-    }
+    for (const Posten& zeile : Rasterkopf(raster, seedGezogen)) BeschriftetSchreiben(aus, zeile.Name, zeile.Wert);
     aus.Zeilenende();
-    TabelleSchreiben(aus, Zellentabelle(raster), 0);
+    TabelleSchreiben(aus, Zellentabelle(raster));
     aus.Zeilenende();
     AbsaetzeSchreiben(aus, Rasterhinweise(raster));
     aus.Zeilenende();
     aus.Text(Blickueberschrift(raster));
     aus.Zeilenende();
-    TabelleSchreiben(aus, Blicktabelle(raster), Beschriftungsbreite - Spaltenabstand);
+    TabelleSchreiben(aus, Blicktabelle(raster));
     aus.Zeilenende();
     AbsaetzeSchreiben(aus, Blickhinweise(raster));
 }

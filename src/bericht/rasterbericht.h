@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "bericht/posten.h"
+#include "bericht/textsatz.h"
 #include "simulation/raster.h"
 
 namespace tarvello::rahmen {
@@ -12,19 +13,13 @@ class Ausgabe;
 
 namespace tarvello::bericht {
 
-// A table of a map: one row per cell, its values first, then its figures.
-struct Rastertabelle {
-    std::vector<std::string> Kopf;
-    std::vector<std::vector<std::string>> Zeilen;
-};
-
-// The cells with the expected result from the stake and the measured mean,
+// The tables of a map. The cells with the expected result from the stake and the measured mean,
 // each with its standard error, the shares ruined and in plus, the mean
 // coups, and the paired differences to the reference marked "*" by Holm.
-Rastertabelle Zellentabelle(const simulation::Rasterergebnis& raster);
+Berichtstabelle Zellentabelle(const simulation::Rasterergebnis& raster);
 // The second look beside the first: the best cell's and the reference's
 // mean, the lead measured and expected, rows of a label and two texts.
-Rastertabelle Blicktabelle(const simulation::Rasterergebnis& raster);
+Berichtstabelle Blicktabelle(const simulation::Rasterergebnis& raster);
 // The paragraphs under the cells and under the second look, unbroken.
 std::vector<std::string> Rasterhinweise(const simulation::Rasterergebnis& raster);
 std::vector<std::string> Blickhinweise(const simulation::Rasterergebnis& raster);
@@ -37,9 +32,8 @@ std::string Referenztext(const simulation::Rasterergebnis& raster);
 std::string Rasterueberschrift(const simulation::Rasterergebnis& raster);
 // What was played, as the report's head names it: sessions, seed (how to
 // repeat it when it was drawn), ruin line, axes, reference; a label and a
-// text each.
-std::vector<std::pair<std::string, std::string>> Rasterkopf(const simulation::Rasterergebnis& raster,
-                                                            bool seedGezogen);
+// text each (Posten's name and value).
+std::vector<Posten> Rasterkopf(const simulation::Rasterergebnis& raster, bool seedGezogen);
 // The line above the second look, naming the best cell.
 std::string Blickueberschrift(const simulation::Rasterergebnis& raster);
 

@@ -1,18 +1,17 @@
 #include "bericht/simulationsbericht.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "backtest/vorspann.h"
+#include "bericht/bausteine.h"
 #include "bericht/jsonobjekt.h"
 #include "bericht/simulationsposten.h"
-#include "bericht/umbruch.h"
+#include "bericht/textsatz.h"
 #include "bericht/zahltext.h"
 #include "rahmen/ausgabe.h"
-#include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
 
 namespace tarvello::bericht {
@@ -34,20 +33,6 @@ std::optional<double> Zahl(Ganz wert)
     return static_cast<double>(wert);
 }
 
-// The figures of the report stand in one column after their labels.
-constexpr std::size_t Beschriftungsbreite = 37;
-
-// An undefined figure.
-
-void Zeile(Ausgabe& aus, std::string_view beschriftung, const std::string& text)
-{
-    aus.Text(beschriftung);
-    aus.Zeichen(':');
-    aus.Leerzeichen(Beschriftungsbreite - std::min(Beschriftungsbreite - 1, rahmen::Zeichenzahl(beschriftung) + 1));
-    aus.Text(text);
-    aus.Zeilenende();
-}
-
 std::string Perzentiltext(const Kennzahlen& k)
 {
     std::string text;
@@ -58,17 +43,9 @@ std::string Perzentiltext(const Kennzahlen& k)
     return text;
 }
 
-void KommazahlOder(JsonObjekt& objekt, std::string_view name, std::optional<double> wert)
-{
-    if (wert)
-        objekt.Kommazahl(name, *wert);
-    else
-        objekt.Null(name);
-}
-
 std::string Ertragstext(const Kennzahlen& k)
 {
-    const std::string haus = "Hausvorteil -1/37 = " + Dezimal(Kennzahlen::Hausvorteil, 5);
+    const std::string haus = "Hausvorteil " + std::string(Hausanteil) + " = " + Dezimal(Kennzahlen::Hausvorteil, 5);
     if (!k.Ertrag) return "keiner, es wurde nie gesetzt (" + haus + ")";
     if (!k.ErtragIntervall) return Dezimal(*k.Ertrag, 5) + " (95-%-Intervall " + std::string(Fehlt) + "; " + haus + ")";
     return Dezimal(*k.Ertrag, 5) + " (95-%-Intervall " + Dezimal(k.ErtragIntervall->Unten, 5) + " bis " +
@@ -138,26 +115,17 @@ void BerichtSchreiben(Ausgabe& aus, const Laufbeschreibung& lauf, const simulati
 {
     aus.Text("Tarvello-Simulation");
     aus.Zeilenende();
-    for (const Posten& p : Laufposten(lauf, ergebnis)) Zeile(aus, p.Name, p.Wert);
+    for (const Posten& p : Laufposten(lauf, ergebnis)) BeschriftetSchreiben(aus, p.Name, p.Wert);
     aus.Zeilenende();
-    for (const Posten& p : Ergebnisposten(lauf, ergebnis)) Zeile(aus, p.Name, p.Wert);
+    for (const Posten& p : Ergebnisposten(lauf, ergebnis)) BeschriftetSchreiben(aus, p.Name, p.Wert);
     aus.Zeilenende();
-    for (const std::string& absatz : Ergebnishinweise(ergebnis))
-        for (const std::string& zeile : Umbrechen(absatz, Absatzbreite)) {
-            aus.Text(zeile);
-            aus.Zeilenende();
-        }
+    AbsaetzeSchreiben(aus, Ergebnishinweise(ergebnis));
 }
 
 std::vector<std::string> Ergebnishinweise(const simulation::Simulationsergebnis& ergebnis)
 {
-    std::vector<std::string> absaetze = {
-        "Das Ergebnis je Sitzung ist gemessen und trägt das Glück der Treffer; das erwartete Ergebnis aus dem "
-        "Einsatz ist der mittlere Einsatz mal -1/37 (so viel nimmt ein fairer Kessel im Mittel von jedem "
-        "gesetzten Stück) und schätzt denselben Verlust ohne dieses Glück, darum mit viel kleinerem "
-        "Standardfehler."};
-    if (ergebnis.Summen.Sitzungen < Kennzahlen::WenigstensSitzungenFuerIntervalle)
-        absaetze.push_back("Weniger als 30 Sitzungen: Standardfehler und Intervalle sind hier nur grob.");
+    std::vector<std::string> absaetze = {Erwartungsabsatz(false)};
+    if (auto grob = Grobhinweis(ergebnis.Summen.Sitzungen, false)) absaetze.push_back(std::move(*grob));
     return absaetze;
 }
 
@@ -165,19 +133,14 @@ std::vector<Posten> Laufposten(const Laufbeschreibung& lauf, const simulation::S
 {
     const simulation::Simulationssummen& a = ergebnis.Summen;
     std::vector<Posten> posten = {
-        {"Sitzungen",
-         Ganzzahl(lauf.Sitzungen) + " zu je " + Ganzzahl(lauf.Coups) + " Coups (" + Ganzzahl(a.Coups) + " Coups)",
+        {"Sitzungen", Sitzungentext(lauf.Sitzungen, lauf.Coups) + " (" + Ganzzahl(a.Coups) + " Coups)",
          {},
          {{"sitzungen", Zahl(lauf.Sitzungen)}, {"coups_je_sitzung", Zahl(lauf.Coups)}, {"coups", Zahl(a.Coups)}}},
         {"Spiele", Spielnamen(lauf.Spiele), {},
          {{"2~13_gesetz", lauf.Spiele.ZweiDrittelGesetz ? 1 : 0}, {"favoritenspiel", lauf.Spiele.Favoritenspiel ? 1 : 0}}},
         {"Anfangssaldo", Ganzzahl(a.Anfangssaldo) + " Stücke", {}, {{"anfangssaldo", Zahl(a.Anfangssaldo)}}},
         {"Maximaler Verlust", Ganzzahl(lauf.MaxVerlust) + " Stücke", {}, {{"maxverlust", Zahl(lauf.MaxVerlust)}}},
-        {"Seed",
-         std::to_string(lauf.Seed) +
-             (lauf.SeedGezogen ? " (gezogen; wiederholen mit --seed " + std::to_string(lauf.Seed) + ")" : ""),
-         {},
-         {{"seed", Zahl(lauf.Seed)}}},
+        {"Seed", Seedtext(lauf.Seed, lauf.SeedGezogen), {}, {{"seed", Zahl(lauf.Seed)}}},
     };
     if (lauf.Stopps.Gesetzt())
         posten.insert(posten.begin() + 4, {"Sitzungsstopps", Stopptext(lauf.Stopps), {},
@@ -231,7 +194,7 @@ std::vector<Posten> Ergebnisposten(const Laufbeschreibung& lauf, const simulatio
          {},
          {{"tiefster_fall_mittel", k.MittlererFall}, {"tiefster_fall_max", Zahl(a.SchlimmsterFall)}}},
         {"Neustarts je Sitzung", Neustarttext(k), {}, std::move(neustarts)},
-        {"Ruin (Saldo ≤ " + Ganzzahl(lauf.Ruin) + ")",
+        {"Ruin (" + Ruintext(lauf.Ruin) + ")",
          Prozent(k.AnteilRuiniert, 2) + " der Sitzungen (95-%-Intervall nach Wilson " +
              Prozent(k.RuinIntervall.Unten, 2) + " bis " + Prozent(k.RuinIntervall.Oben, 2) + ")",
          {},
@@ -294,9 +257,9 @@ void ZusammenfassungsSchluessel(JsonObjekt& z, const Laufbeschreibung& lauf,
         z.Ganzzahl("sitzungsverlust", StoppGanzzahl(lauf.Stopps.Verlust));
     }
     z.Kommazahl("ergebnis_mittel", k.MittleresErgebnis);
-    KommazahlOder(z, "ergebnis_standardfehler", k.ErgebnisFehler);
+    z.Kommazahl("ergebnis_standardfehler", k.ErgebnisFehler);
     z.Kommazahl("erwartetes_ergebnis", k.ErwartetesErgebnis);
-    KommazahlOder(z, "erwartetes_ergebnis_standardfehler", k.ErwartetesErgebnisFehler);
+    z.Kommazahl("erwartetes_ergebnis_standardfehler", k.ErwartetesErgebnisFehler);
     JsonObjekt perzentile(z.Schluessel("endsaldo_perzentile"));
     for (std::size_t i = 0; i < k.Perzentile.size(); ++i)
         perzentile.Ganzzahl(std::to_string(Kennzahlen::Perzentilstufen[i]), k.Perzentile[i]);
@@ -313,7 +276,7 @@ void ZusammenfassungsSchluessel(JsonObjekt& z, const Laufbeschreibung& lauf,
     z.Ganzzahl("gewinn", a.Gewinn);
     if (k.Ertrag) {
         z.Kommazahl("ertrag_je_stueck", *k.Ertrag);
-        KommazahlOder(z, "ertrag_standardfehler", k.ErtragFehler);
+        z.Kommazahl("ertrag_standardfehler", k.ErtragFehler);
         if (k.ErtragIntervall)
             z.Paar("ertrag_intervall", k.ErtragIntervall->Unten, k.ErtragIntervall->Oben);
         else

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "backtest/vorspann.h"
+#include "bericht/bausteine.h"
 #include "bericht/jsonobjekt.h"
 #include "bericht/simulationsbericht.h"
-#include "bericht/umbruch.h"
+#include "bericht/textsatz.h"
 #include "bericht/zahltext.h"
 #include "rahmen/ausgabe.h"
-#include "rahmen/utf8.h"
 #include "rahmen/zahlformat.h"
 #include "simulation/holm.h"
 
@@ -28,9 +28,6 @@ using simulation::Kennzahlen;
 using simulation::Paardifferenz;
 using simulation::Variantenergebnis;
 
-constexpr std::size_t Beschriftungsbreite = 37;
-constexpr std::size_t Spaltenabstand = 2;
-
 std::string Stopptext(const std::optional<std::int32_t>& stopp, char vorzeichen)
 {
     return stopp ? vorzeichen + Ganzzahl(*stopp) : std::string(Fehlt);
@@ -38,35 +35,22 @@ std::string Stopptext(const std::optional<std::int32_t>& stopp, char vorzeichen)
 
 // A row with one text per variant.
 template <typename Text>
-Vergleichszeile Zeile(std::string name, const std::vector<Variantenergebnis>& varianten, Text text)
+std::vector<Tabellenzelle> Zeile(std::string name, const std::vector<Variantenergebnis>& varianten, Text text)
 {
-    Vergleichszeile zeile{std::move(name), {}};
-    for (const Variantenergebnis& v : varianten) zeile.Werte.push_back(text(v, v.Ergebnis.Zahlen, v.Ergebnis.Summen));
+    std::vector<Tabellenzelle> zeile{std::move(name)};
+    for (const Variantenergebnis& v : varianten) zeile.emplace_back(text(v, v.Ergebnis.Zahlen, v.Ergebnis.Summen));
     return zeile;
 }
 
-void Zelle(Ausgabe& aus, std::string_view text, std::size_t breite)
+// The label column, then a column per variant, left-aligned as the
+// settings and games in them are words.
+Berichtstabelle Variantenspalten(std::vector<std::string> koepfe)
 {
-    aus.Text(text);
-    aus.Leerzeichen(breite - std::min(breite, rahmen::Zeichenzahl(text)));
-}
-
-// Label, then the columns, each as wide as its widest text.
-void TabelleSchreiben(Ausgabe& aus, const Vergleichstabelle& tabelle)
-{
-    std::vector<std::size_t> breiten;
-    for (const std::string& kopf : tabelle.Kopf) breiten.push_back(rahmen::Zeichenzahl(kopf));
-    for (const Vergleichszeile& zeile : tabelle.Zeilen)
-        for (std::size_t i = 0; i < zeile.Werte.size(); ++i)
-            breiten[i] = std::max(breiten[i], rahmen::Zeichenzahl(zeile.Werte[i]));
-    const auto schreiben = [&](std::string_view name, const std::vector<std::string>& werte) {
-        Zelle(aus, name, Beschriftungsbreite);
-        for (std::size_t i = 0; i < werte.size(); ++i)
-            if (i + 1 < werte.size()) Zelle(aus, werte[i], breiten[i] + Spaltenabstand); else aus.Text(werte[i]);
-        aus.Zeilenende();
-    };
-    schreiben("", tabelle.Kopf);
-    for (const Vergleichszeile& zeile : tabelle.Zeilen) schreiben(zeile.Name, zeile.Werte);
+    Berichtstabelle tabelle;
+    tabelle.Beschriftungsspalte = true;
+    tabelle.Spalten.push_back({"Posten", Ausrichtung::Links});
+    for (std::string& kopf : koepfe) tabelle.Spalten.push_back({std::move(kopf), Ausrichtung::Links});
+    return tabelle;
 }
 
 void EinstellungenAlsJson(JsonObjekt& objekt, const simulation::Variante& v)
@@ -78,14 +62,6 @@ void EinstellungenAlsJson(JsonObjekt& objekt, const simulation::Variante& v)
     if (v.Sitzungsgewinn) e.Ganzzahl("sitzungsgewinn", std::optional<std::int64_t>(*v.Sitzungsgewinn));
     if (v.Sitzungsverlust) e.Ganzzahl("sitzungsverlust", std::optional<std::int64_t>(*v.Sitzungsverlust));
     e.Ende();
-}
-
-// Marks a difference that passes Holm's threshold in the tables.
-constexpr std::string_view Marke = "*";
-
-std::string MitMarke(std::string text, const Differenztest& test)
-{
-    return test.Markiert ? text + " " + std::string(Marke) : text;
 }
 
 // A share with its sign, "+29,4 %" and "-31,2 %".
@@ -110,29 +86,13 @@ std::string Ertragszahl(const Paardifferenz& d) { return MitVorzeichen(d.Ertrag,
 std::string Einsatzzahl(const Paardifferenz& d) { return MitVorzeichen(d.EinsatzMittel, 2); }
 std::string Einsatzanteil(const Paardifferenz& d) { return ProzentMitVorzeichen(*d.EinsatzAnteil, 1); }
 
-std::string Ergebniszelle(const Paardifferenz& d) { return MitMarke(Ergebniszahl(d), d.Ergebnistest); }
-std::string Erwartungszelle(const Paardifferenz& d) { return MitMarke(Erwartungszahl(d), d.Erwartungstest); }
-std::string Ertragszelle(const Paardifferenz& d) { return MitMarke(Ertragszahl(d), d.Ertragstest); }
+Tabellenzelle Ergebniszelle(const Paardifferenz& d) { return {Ergebniszahl(d), d.Ergebnistest.Markiert}; }
+Tabellenzelle Erwartungszelle(const Paardifferenz& d) { return {Erwartungszahl(d), d.Erwartungstest.Markiert}; }
+Tabellenzelle Ertragszelle(const Paardifferenz& d) { return {Ertragszahl(d), d.Ertragstest.Markiert}; }
 
 std::string Einsatzzelle(const Paardifferenz& d)
 {
     return d.EinsatzAnteil ? Einsatzzahl(d) + " (" + Einsatzanteil(d) + ")" : Einsatzzahl(d);
-}
-
-// What the mark says, and for how many comparisons its thresholds are.
-std::string Markenhinweis(std::size_t vergleiche)
-{
-    const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche);
-    const std::string ohne = "; ohne " + std::string(Marke) + " ist die Differenz nicht vom Zufall zu unterscheiden.";
-    if (vergleiche == 1)
-        return std::string(Marke) + " deutlich: der Betrag von Differenz durch Standardfehler liegt über " +
-               Dezimal(schwellen[0], 2) + " (zweiseitig, 5 %; ein Vergleich je Zeile)" + ohne;
-    std::string liste;
-    for (std::size_t i = 0; i < schwellen.size(); ++i)
-        liste += (i == 0 ? "" : i + 1 == schwellen.size() ? " und " : ", ") + Dezimal(schwellen[i], 2);
-    return std::string(Marke) + " deutlich: nach Holm für die " + std::to_string(vergleiche) +
-           " Vergleiche einer Zeile (zweiseitig, zusammen 5 %) liegt der Betrag von Differenz durch " +
-           "Standardfehler über " + liste + ", vom größten Wert der Zeile abwärts, bis einer darunter bleibt" + ohne;
 }
 
 // The stake and what it makes of the expected result, in words.
@@ -212,12 +172,13 @@ void DifferenzSchluessel(JsonObjekt& objekt, const simulation::Paardifferenz& d)
     TestAlsJson(objekt, "ertrag", d.Ertragstest);
 }
 
-Vergleichstabelle Variantentabelle(const simulation::Vergleichsergebnis& vergleich)
+Berichtstabelle Variantentabelle(const simulation::Vergleichsergebnis& vergleich)
 {
     const auto& v = vergleich.Varianten;
-    Vergleichstabelle tabelle;
+    std::vector<std::string> koepfe;
     for (std::size_t i = 0; i < v.size(); ++i)
-        tabelle.Kopf.push_back("Variante " + std::to_string(i + 1) + (i == 0 ? " (Referenz)" : ""));
+        koepfe.push_back("Variante " + std::to_string(i + 1) + (i == 0 ? " (Referenz)" : ""));
+    Berichtstabelle tabelle = Variantenspalten(std::move(koepfe));
     using S = simulation::Simulationssummen;
     const auto zeile = [&](std::string name, auto text) { tabelle.Zeilen.push_back(Zeile(std::move(name), v, text)); };
     zeile("Einstellungen", [](const Variantenergebnis& e, const Kennzahlen&, const S&) { return e.Einstellungen.Text(); });
@@ -277,22 +238,19 @@ Vergleichstabelle Variantentabelle(const simulation::Vergleichsergebnis& verglei
     return tabelle;
 }
 
-Vergleichstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergleich)
+Berichtstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergleich)
 {
-    Vergleichstabelle tabelle;
-    tabelle.Zeilen = {{"Ergebnis je Sitzung", {}},
-                      {"  Standardfehler (gepaart)", {}},
-                      {"Einsatz je Sitzung", {}},
-                      {"Erwartetes Ergebnis aus dem Einsatz", {}},
-                      {"  Standardfehler (gepaart)", {}},
-                      {"Ertrag je gesetztem Stück", {}},
-                      {"  Standardfehler (gepaart)", {}},
-                      {"Sitzungen besser", {}},
-                      {"Sitzungen gleich", {}},
-                      {"Sitzungen schlechter", {}}};
+    std::vector<std::string> koepfe;
+    for (const Paardifferenz& d : vergleich.Differenzen)
+        koepfe.push_back("Variante " + std::to_string(d.Variante) + " − 1");
+    Berichtstabelle tabelle = Variantenspalten(std::move(koepfe));
+    for (const char* name : {"Ergebnis je Sitzung", "  Standardfehler (gepaart)", "Einsatz je Sitzung",
+                             "Erwartetes Ergebnis aus dem Einsatz", "  Standardfehler (gepaart)",
+                             "Ertrag je gesetztem Stück", "  Standardfehler (gepaart)", "Sitzungen besser",
+                             "Sitzungen gleich", "Sitzungen schlechter"})
+        tabelle.Zeilen.push_back({std::string(name)});
     for (const Paardifferenz& d : vergleich.Differenzen) {
-        tabelle.Kopf.push_back("Variante " + std::to_string(d.Variante) + " − 1");
-        const std::string werte[] = {Ergebniszelle(d),
+        const Tabellenzelle werte[] = {Ergebniszelle(d),
                                      DezimalOder(d.ErgebnisFehler, 2),
                                      Einsatzzelle(d),
                                      Erwartungszelle(d),
@@ -302,21 +260,17 @@ Vergleichstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergl
                                      Prozent(d.Besser, 1),
                                      Prozent(d.Gleich, 1),
                                      Prozent(d.Schlechter, 1)};
-        for (std::size_t i = 0; i < tabelle.Zeilen.size(); ++i) tabelle.Zeilen[i].Werte.push_back(werte[i]);
+        for (std::size_t i = 0; i < tabelle.Zeilen.size(); ++i) tabelle.Zeilen[i].push_back(werte[i]);
     }
     return tabelle;
 }
 
 std::vector<std::string> Vergleichshinweise(const simulation::Vergleichsergebnis& vergleich)
 {
-    std::vector<std::string> absaetze = {
-        Markenhinweis(vergleich.Differenzen.size()),
-        "Die Differenz des Ergebnisses je Sitzung ist gemessen und trägt das Glück der Treffer; die des erwarteten "
-        "Ergebnisses aus dem Einsatz ist die Differenz des mittleren Einsatzes mal -1/37 (so viel nimmt ein fairer "
-        "Kessel im Mittel von jedem gesetzten Stück) und schätzt denselben Unterschied ohne dieses Glück, darum mit "
-        "viel kleinerem Standardfehler."};
-    if (vergleich.Varianten.front().Ergebnis.Summen.Sitzungen < Kennzahlen::WenigstensSitzungenFuerIntervalle)
-        absaetze.push_back("Weniger als 30 Sitzungen: Standardfehler, Intervalle und Markierungen sind hier nur grob.");
+    std::vector<std::string> absaetze = {Holmabsatz(vergleich.Differenzen.size(), Zeilenfamilie),
+                                         Erwartungsabsatz(true)};
+    if (auto grob = Grobhinweis(vergleich.Varianten.front().Ergebnis.Summen.Sitzungen, true))
+        absaetze.push_back(std::move(*grob));
     return absaetze;
 }
 
@@ -338,27 +292,18 @@ std::string Vergleichsueberschrift(const simulation::Vergleichsergebnis& verglei
            " Varianten auf denselben Zahlen";
 }
 
-std::vector<Vergleichszeile> Vergleichskopf(const simulation::Vergleichsergebnis& vergleich, bool seedGezogen)
+std::vector<Posten> Vergleichskopf(const simulation::Vergleichsergebnis& vergleich, bool seedGezogen)
 {
-    const simulation::Simulationsauftrag& auftrag = vergleich.Varianten.front().Auftrag;
-    return {
-        {"Sitzungen", {Ganzzahl(auftrag.Sitzungen) + " zu je " + Ganzzahl(auftrag.Coups) + " Coups"}},
-        {"Seed", {std::to_string(auftrag.Seed) +
-                  (seedGezogen ? " (gezogen; wiederholen mit --seed " + std::to_string(auftrag.Seed) + ")" : "")}},
-        {"Ruin", {"Saldo ≤ " + Ganzzahl(auftrag.Ruin)}},
-        {"Referenz", {"Variante 1 (" + vergleich.Varianten.front().Einstellungen.Text() + ")"}},
-    };
+    std::vector<Posten> kopf = Laufkopf(vergleich.Varianten.front().Auftrag, seedGezogen);
+    kopf.push_back({"Referenz", "Variante 1 (" + vergleich.Varianten.front().Einstellungen.Text() + ")", {}, {}});
+    return kopf;
 }
 
 void VergleichSchreiben(Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich, bool seedGezogen)
 {
     aus.Text(Vergleichsueberschrift(vergleich));
     aus.Zeilenende();
-    for (const Vergleichszeile& zeile : Vergleichskopf(vergleich, seedGezogen)) {
-        Zelle(aus, zeile.Name + ":", Beschriftungsbreite);
-        aus.Text(zeile.Werte.front());
-        aus.Zeilenende();
-    }
+    for (const Posten& zeile : Vergleichskopf(vergleich, seedGezogen)) BeschriftetSchreiben(aus, zeile.Name, zeile.Wert);
     aus.Zeilenende();
     TabelleSchreiben(aus, Variantentabelle(vergleich));
     aus.Zeilenende();
@@ -366,11 +311,7 @@ void VergleichSchreiben(Ausgabe& aus, const simulation::Vergleichsergebnis& verg
     aus.Zeilenende();
     TabelleSchreiben(aus, Differenzentabelle(vergleich));
     aus.Zeilenende();
-    for (const std::string& absatz : Vergleichshinweise(vergleich))
-        for (const std::string& zeile : Umbrechen(absatz, Absatzbreite)) {
-            aus.Text(zeile);
-            aus.Zeilenende();
-        }
+    AbsaetzeSchreiben(aus, Vergleichshinweise(vergleich));
     aus.Zeilenende();
     aus.Text(Urteilskopf);
     aus.Zeilenende();

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bericht/posten.h"
+#include "bericht/textsatz.h"
 #include "simulation/vergleich.h"
 
 namespace tarvello::rahmen {
@@ -14,25 +16,13 @@ namespace tarvello::bericht {
 
 class JsonObjekt;
 
-// A table of a comparison: a heading per column and rows of a label with
-// one text per column, as the text report lays it out side by side and a
-// window shows it.
-struct Vergleichszeile {
-    std::string Name;
-    std::vector<std::string> Werte;  // one per column
-};
-
-struct Vergleichstabelle {
-    std::vector<std::string> Kopf;  // the columns' headings
-    std::vector<Vergleichszeile> Zeilen;
-};
-
+// The tables of a comparison, as the text report lays them out side by side
+// and a window shows them: a label column, then a column per variant.
 // The figures of the single report, one column per variant.
-Vergleichstabelle Variantentabelle(const simulation::Vergleichsergebnis& vergleich);
+Berichtstabelle Variantentabelle(const simulation::Vergleichsergebnis& vergleich);
 // The paired differences to the reference, one column per variant after
-// it; a difference that passes Holm's threshold among its row is marked
-// with "*".
-Vergleichstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergleich);
+// it; a difference that passes Holm's threshold among its row is marked.
+Berichtstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergleich);
 // The paragraphs under the difference table, unbroken: what the mark means
 // and for how many comparisons, what the measured and the expected result
 // are and why they differ, and below 30 sessions that the figures are rough.
@@ -50,7 +40,7 @@ inline constexpr std::string_view Urteilskopf = "Im Klartext, gegen die Referenz
 // sessions, the seed, the ruin line and the reference, one text each; so
 // that an export of the tables can be played again.
 std::string Vergleichsueberschrift(const simulation::Vergleichsergebnis& vergleich);
-std::vector<Vergleichszeile> Vergleichskopf(const simulation::Vergleichsergebnis& vergleich, bool seedGezogen);
+std::vector<Posten> Vergleichskopf(const simulation::Vergleichsergebnis& vergleich, bool seedGezogen);
 
 // The report for people, in German: what was played, the variants side by
 // side, then their paired differences to the reference (variant 1), the
