@@ -193,6 +193,37 @@ TEST(SimRasterEineAchse, ZellenWieEinzelneLaeufe)
     }
 }
 
+// The paragraph on the marks ("* deutlich: …"), its lines joined.
+std::string Markenabsatz(const std::string& bericht)
+{
+    std::string text;
+    for (const std::string& zeile : Zeilen(bericht)) text += (text.empty() ? "" : " ") + zeile;
+    const std::size_t anfang = text.find("* deutlich: ");
+    const std::string ende = "nicht vom Zufall zu unterscheiden.";
+    const std::size_t schluss = text.find(ende, anfang);
+    if (anfang == std::string::npos || schluss == std::string::npos) return "";
+    return text.substr(anfang, schluss + ende.size() - anfang);
+}
+
+// A map of two cells makes one comparison: its paragraph on the marks
+// names the one threshold as the comparison of two variants does, not
+// Holm's steps from the largest to the smallest of one.
+TEST(SimRasterZweiZellen, EinVergleichWieZweiVarianten)
+{
+    const Programmlauf raster = Sim(Mit(Lauf, {"--raster", "maxverlust=40..60/20"}));
+    const Programmlauf vergleich = Sim(Mit(Lauf, {"--variante", "maxverlust=40", "--variante", "maxverlust=60"}));
+    ASSERT_EQ(raster.Status, 0) << raster.Fehler;
+    ASSERT_EQ(vergleich.Status, 0) << vergleich.Fehler;
+    EXPECT_EQ(Markenabsatz(raster.Ausgabe),
+              "* deutlich: der Betrag von Differenz durch Standardfehler liegt über 1,96 (zweiseitig, 5 %; ein "
+              "Vergleich mit der Referenz je Spalte); ohne * ist die Differenz nicht vom Zufall zu unterscheiden.")
+        << raster.Ausgabe;
+    EXPECT_EQ(Markenabsatz(vergleich.Ausgabe),
+              "* deutlich: der Betrag von Differenz durch Standardfehler liegt über 1,96 (zweiseitig, 5 %; ein "
+              "Vergleich je Zeile); ohne * ist die Differenz nicht vom Zufall zu unterscheiden.")
+        << vergleich.Ausgabe;
+}
+
 TEST(SimRasterTeile, DreiTeileZusammengefuehrtWieEinLauf)
 {
     const Testordner ordner;
