@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "auswertung/csvtext.h"
 #include "backtest/vorspann.h"
+#include "bericht/csvtext.h"
 #include "bericht/diagrammtitel.h"
 #include "bericht/jsonprotokoll.h"
 #include "bericht/simulationsbericht.h"
@@ -67,7 +67,7 @@ void Backtestbefund::BildMalen()
 
 QByteArray Backtestbefund::AlsCsv() const
 {
-    Csvtext csv;
+    bericht::Csvtext csv;
     csv.Zeile({"Tarvello-Backtest"});
     csv.Zeile({"Datei", vorhaben_.Quelle.Name.toStdString()});
     csv.Zeile({"Format", Formatname(vorhaben_.Format).toStdString()});
@@ -84,7 +84,7 @@ QByteArray Backtestbefund::AlsCsv() const
         for (const bericht::Zelle& zelle : zeile) felder.push_back(zelle.Text);
         csv.Zeile(felder);
     }
-    return csv.Text();
+    return QByteArray::fromStdString(csv.Text());
 }
 
 std::shared_ptr<const Backtestbefund> Backtestarbeit(Backtestvorhaben vorhaben, Laufsteuerung& steuerung)

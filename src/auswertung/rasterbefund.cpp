@@ -1,6 +1,6 @@
 #include "auswertung/rasterbefund.h"
 
-#include "auswertung/csvtext.h"
+#include "bericht/csvtext.h"
 #include "bericht/diagrammtitel.h"
 #include "rahmen/ausgabe.h"
 
@@ -24,15 +24,14 @@ Rasterbefund::Rasterbefund(Rastervorhaben vorhaben, simulation::Rasterergebnis r
 
 QByteArray Rasterbefund::AlsCsv() const
 {
-    Csvtext csv;
+    bericht::Csvtext csv;
     csv.Zeile({ueberschrift_});
-    for (const auto& [name, wert] : kopf_) csv.Zeile({name, wert});
-    csv.Leerzeile();
+    csv.Kopf(kopf_);
     csv.Tabelle("Zellen", zellen_);
     csv.Absaetze(hinweise_);
     csv.Tabelle(blickueberschrift_, blick_);
     csv.Absaetze(blickhinweise_);
-    return csv.Text();
+    return QByteArray::fromStdString(csv.Text());
 }
 
 std::shared_ptr<const Rasterbefund> Rasterarbeit(Rastervorhaben vorhaben, Laufsteuerung& steuerung)

@@ -4,7 +4,6 @@
 #include <QString>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "auswertung/laufsteuerung.h"
@@ -47,10 +46,10 @@ public:
     const simulation::Rasterergebnis& Raster() const { return raster_; }
     // The report's first line and what was played, a label and a text each.
     const std::string& Ueberschrift() const { return ueberschrift_; }
-    const std::vector<std::pair<std::string, std::string>>& Kopf() const { return kopf_; }
+    const std::vector<bericht::Posten>& Kopf() const { return kopf_; }
     // A row per cell; the second look beside the first.
-    const bericht::Rastertabelle& Zellen() const { return zellen_; }
-    const bericht::Rastertabelle& Blick() const { return blick_; }
+    const bericht::Berichtstabelle& Zellen() const { return zellen_; }
+    const bericht::Berichtstabelle& Blick() const { return blick_; }
     // The line above the second look, and the paragraphs under each table.
     const std::string& Blickueberschrift() const { return blickueberschrift_; }
     const std::vector<std::string>& Hinweise() const { return hinweise_; }
@@ -73,9 +72,9 @@ private:
     Rastervorhaben vorhaben_;
     simulation::Rasterergebnis raster_;
     std::string ueberschrift_;
-    std::vector<std::pair<std::string, std::string>> kopf_;
-    bericht::Rastertabelle zellen_;
-    bericht::Rastertabelle blick_;
+    std::vector<bericht::Posten> kopf_;
+    bericht::Berichtstabelle zellen_;
+    bericht::Berichtstabelle blick_;
     std::string blickueberschrift_;
     std::vector<std::string> hinweise_;
     std::vector<std::string> blickhinweise_;

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "auswertung/formularfelder.h"
-#include "auswertung/rastermodell.h"
+#include "auswertung/tabellenmodell.h"
 #include "rahmen/werkzeugfehler.h"
 
 namespace tarvello::auswertung {
@@ -24,8 +24,8 @@ Rasterseite::Rasterseite(QWidget* eltern)
       kopf_(new QLabel),
       blickueberschrift_(new QLabel),
       texte_(new QPlainTextEdit),
-      zellen_(new Rastermodell(this)),
-      blick_(new Rastermodell(this))
+      zellen_(new Tabellenmodell(this)),
+      blick_(new Tabellenmodell(this))
 {
     auto* links = new QFormLayout;
     laufformular_.Zeilen(links);
@@ -122,8 +122,8 @@ void Rasterseite::Zeigen(std::shared_ptr<const Rasterbefund> befund)
 {
     befund_ = std::move(befund);
     QStringList kopf;
-    for (const auto& [name, wert] : befund_->Kopf())
-        kopf << QStringLiteral("%1: %2").arg(QString::fromStdString(name), QString::fromStdString(wert));
+    for (const bericht::Posten& zeile : befund_->Kopf())
+        kopf << QStringLiteral("%1: %2").arg(QString::fromStdString(zeile.Name), QString::fromStdString(zeile.Wert));
     const QString referenz = kopf.takeLast();
     kopf_->setText(kopf.join(QStringLiteral(" · ")) + QLatin1Char('\n') + referenz);
     zellen_->Setzen(befund_->Zellen());

@@ -15,7 +15,7 @@ class QPlainTextEdit;
 
 namespace tarvello::auswertung {
 
-class Rastermodell;
+class Tabellenmodell;
 
 // The Raster page: a map of settings as tarvello-sim --raster plays it.
 // The run's options, the system's settings (those of the reference cell
@@ -34,8 +34,8 @@ public:
     // box) or a run is going. An empty seed is drawn.
     bool Starten();
 
-    const Rastermodell& Zellentabelle() const { return *zellen_; }
-    const Rastermodell& Blicktabelle() const { return *blick_; }
+    const Tabellenmodell& Zellentabelle() const { return *zellen_; }
+    const Tabellenmodell& Blicktabelle() const { return *blick_; }
     // What the map shown played, as its report's head: " · " between the
     // run's figures, the reference on a line of its own.
     QString Kopf() const;
@@ -58,8 +58,8 @@ private:
     QLabel* kopf_;
     QLabel* blickueberschrift_;
     QPlainTextEdit* texte_;
-    Rastermodell* zellen_;
-    Rastermodell* blick_;
+    Tabellenmodell* zellen_;
+    Tabellenmodell* blick_;
 };
 
 }  // namespace tarvello::auswertung

@@ -1,6 +1,6 @@
 #include "auswertung/simulationsbefund.h"
 
-#include "auswertung/csvtext.h"
+#include "bericht/csvtext.h"
 #include "bericht/diagrammtitel.h"
 #include "bericht/simulationsposten.h"
 #include "bericht/sitzungszeilen.h"
@@ -29,11 +29,11 @@ std::vector<std::string> Simulationsbefund::Hinweise() const { return bericht::E
 
 QByteArray Simulationsbefund::AlsCsv() const
 {
-    Csvtext csv;
+    bericht::Csvtext csv;
     csv.Posten("Tarvello-Simulation", bericht::Laufposten(lauf_, ergebnis_));
     csv.Posten("Ergebnis", bericht::Ergebnisposten(lauf_, ergebnis_));
     csv.Absaetze(Hinweise());
-    return csv.Text();
+    return QByteArray::fromStdString(csv.Text());
 }
 
 std::shared_ptr<const Simulationsbefund> Simulationsarbeit(Simulationsvorhaben vorhaben, Laufsteuerung& steuerung)

@@ -1,6 +1,6 @@
 #include "auswertung/vergleichsbefund.h"
 
-#include "auswertung/csvtext.h"
+#include "bericht/csvtext.h"
 #include "bericht/diagrammtitel.h"
 #include "bericht/sitzungszeilen.h"
 #include "rahmen/ausgabe.h"
@@ -23,16 +23,15 @@ Vergleichsbefund::Vergleichsbefund(Vergleichsvorhaben vorhaben, simulation::Verg
 
 QByteArray Vergleichsbefund::AlsCsv() const
 {
-    Csvtext csv;
+    bericht::Csvtext csv;
     csv.Zeile({bericht::Vergleichsueberschrift(vergleich_)});
-    for (const bericht::Vergleichszeile& zeile : kopf_) csv.Zeile({zeile.Name, zeile.Werte.front()});
-    csv.Leerzeile();
+    csv.Kopf(kopf_);
     csv.Tabelle("Varianten", varianten_);
     csv.Tabelle("Gepaarte Differenzen zur Referenz (Variante 1)", differenzen_);
     csv.Absaetze(hinweise_);
     csv.Zeile({std::string(bericht::Urteilskopf)});
     csv.Absaetze(urteile_);
-    return csv.Text();
+    return QByteArray::fromStdString(csv.Text());
 }
 
 std::shared_ptr<const Vergleichsbefund> Vergleichsarbeit(Vergleichsvorhaben vorhaben, Laufsteuerung& steuerung)

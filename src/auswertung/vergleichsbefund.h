@@ -44,11 +44,11 @@ public:
     const simulation::Vergleichsergebnis& Vergleich() const { return vergleich_; }
     // What was played, as the text report opens: sessions, seed, ruin line,
     // reference.
-    const std::vector<bericht::Vergleichszeile>& Kopf() const { return kopf_; }
+    const std::vector<bericht::Posten>& Kopf() const { return kopf_; }
     // The figures of the single report, a column per variant; and the
     // paired differences to the first variant, a column per other variant.
-    const bericht::Vergleichstabelle& Varianten() const { return varianten_; }
-    const bericht::Vergleichstabelle& Differenzen() const { return differenzen_; }
+    const bericht::Berichtstabelle& Varianten() const { return varianten_; }
+    const bericht::Berichtstabelle& Differenzen() const { return differenzen_; }
     // The paragraphs under the differences (the marks and for how many
     // comparisons they account, the two results, rough figures below 30
     // sessions) and a verdict per variant, as the text report has them.
@@ -72,9 +72,9 @@ public:
 private:
     Vergleichsvorhaben vorhaben_;
     simulation::Vergleichsergebnis vergleich_;
-    std::vector<bericht::Vergleichszeile> kopf_;
-    bericht::Vergleichstabelle varianten_;
-    bericht::Vergleichstabelle differenzen_;
+    std::vector<bericht::Posten> kopf_;
+    bericht::Berichtstabelle varianten_;
+    bericht::Berichtstabelle differenzen_;
     std::vector<std::string> hinweise_;
     std::vector<std::string> urteile_;
     simulation::Vergleichsbild bild_;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "auswertung/formularfelder.h"
-#include "auswertung/vergleichsmodell.h"
+#include "auswertung/tabellenmodell.h"
 #include "rahmen/werkzeugfehler.h"
 #include "simulation/variante.h"
 
@@ -63,8 +63,8 @@ Vergleichsseite::Vergleichsseite(QWidget* eltern)
       liste_(new QListWidget),
       kopf_(new QLabel),
       texte_(new QPlainTextEdit),
-      varianten_(new Vergleichsmodell(this)),
-      differenzen_(new Vergleichsmodell(this))
+      varianten_(new Tabellenmodell(this)),
+      differenzen_(new Tabellenmodell(this))
 {
     auto* gemeinsam = new QFormLayout;
     laufformular_.Zeilen(gemeinsam);
@@ -195,8 +195,8 @@ void Vergleichsseite::Zeigen(std::shared_ptr<const Vergleichsbefund> befund)
 {
     befund_ = std::move(befund);
     QStringList kopf;
-    for (const bericht::Vergleichszeile& zeile : befund_->Kopf())
-        kopf << QStringLiteral("%1: %2").arg(QString::fromStdString(zeile.Name), QString::fromStdString(zeile.Werte.front()));
+    for (const bericht::Posten& zeile : befund_->Kopf())
+        kopf << QStringLiteral("%1: %2").arg(QString::fromStdString(zeile.Name), QString::fromStdString(zeile.Wert));
     kopf_->setText(kopf.join(QStringLiteral(" · ")));
     varianten_->Setzen(befund_->Varianten());
     differenzen_->Setzen(befund_->Differenzen());

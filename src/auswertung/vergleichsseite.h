@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace tarvello::auswertung {
 
-class Vergleichsmodell;
+class Tabellenmodell;
 
 // The Vergleich page: variants of the system's settings (games, start
 // balance, maximum loss, session stops), each added from the fields to a
@@ -44,8 +44,8 @@ public:
     // refused (message box) or a run is going. An empty seed is drawn.
     bool Starten();
 
-    const Vergleichsmodell& Variantentabelle() const { return *varianten_; }
-    const Vergleichsmodell& Differenzentabelle() const { return *differenzen_; }
+    const Tabellenmodell& Variantentabelle() const { return *varianten_; }
+    const Tabellenmodell& Differenzentabelle() const { return *differenzen_; }
     // What the comparison shown played, as its report's head.
     QString Kopf() const;
     // The line above the verdicts with a verdict per variant, and the
@@ -65,8 +65,8 @@ private:
     QListWidget* liste_;
     QLabel* kopf_;
     QPlainTextEdit* texte_;
-    Vergleichsmodell* varianten_;
-    Vergleichsmodell* differenzen_;
+    Tabellenmodell* varianten_;
+    Tabellenmodell* differenzen_;
 };
 
 }  // namespace tarvello::auswertung

@@ -10,7 +10,7 @@
 
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/rasterbefund.h"
-#include "auswertung/rastermodell.h"
+#include "auswertung/tabellenmodell.h"
 #include "auswertung/rasterseite.h"
 #include "meldefang.h"
 #include "seitenhilfe.h"
@@ -46,7 +46,7 @@ QStringList Zeilen(const QByteArray& text)
     return zeilen;
 }
 
-QString Zeile(const Rastermodell& tabelle, int zeile)
+QString Zeile(const Tabellenmodell& tabelle, int zeile)
 {
     QStringList felder;
     for (int spalte = 0; spalte < tabelle.columnCount(); ++spalte)
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(seite.Blicktabelle().headerData(2, Qt::Horizontal).toString(), "Zweiter Blick (Seed " + blickseed + ")");
         QVERIFY(seite.Blicktabelle().rowCount() >= 2);
         QVERIFY(bericht.contains(seite.Blickueberschrift()));
-        for (const Rastermodell* tabelle : {&seite.Zellentabelle(), &seite.Blicktabelle()})
+        for (const Tabellenmodell* tabelle : {&seite.Zellentabelle(), &seite.Blicktabelle()})
             for (int z = 0; z < tabelle->rowCount(); ++z)
                 QVERIFY2(bericht.contains(Zeile(*tabelle, z)), qPrintable(Zeile(*tabelle, z)));
         for (const QString& absatz : (seite.Hinweise() + '\n' + seite.Blickhinweise()).split('\n'))
@@ -184,6 +184,31 @@ private slots:
         const QString pfad = ordner_.filePath("raster.jsonl");
         QVERIFY(ProtokollSchreiben(fenster, pfad));
         QCOMPARE(Inhalt(pfad), jsonzeile);
+
+        // The CSV's cells hold the figures alone, as a spreadsheet reads
+        // them: no blanks to align them and the mark in a column of its own
+        // after each difference, "*" where the JSON line marks it.
+        const QString csvPfad = ordner_.filePath("raster.csv");
+        QCOMPARE(fenster.BerichtSpeichern(csvPfad), QString());
+        const QStringList csv = QString::fromUtf8(Inhalt(csvPfad)).split('\n');
+        const qsizetype tabelle = csv.indexOf("Zellen") + 1;
+        QVERIFY(tabelle > 0);
+        QString achsennamen;
+        for (const tarvello::simulation::Rasterachse& achse : ergebnis.Achsen)
+            achsennamen += QString::fromStdString(achse.Name) + ';';
+        QCOMPARE(csv.at(tabelle), "Zelle;" + achsennamen +
+                                   "Erwartet;SE;Ergebnis;SE;Ruiniert;Im Plus;Coups;Δ erwartet;deutlich;SE;Δ Ergebnis;"
+                                   "deutlich;SE");
+        for (int z = 0; z < zellen; ++z) {
+            const QStringList felder = csv.at(tabelle + 1 + z).split(';');
+            QCOMPARE(felder.size(), csv.at(tabelle).split(';').size());
+            for (const QString& feld : felder) QVERIFY2(feld == feld.trimmed(), qPrintable(csv.at(tabelle + 1 + z)));
+            const qsizetype marke = felder.size() - 5;  // after "Δ erwartet"
+            const json& differenz = erwartet.at("zellen").at(z).at("differenz");
+            const bool markiert = !differenz.is_null() && differenz.at("erwartetes_ergebnis_holm").get<bool>();
+            QCOMPARE(felder.at(marke), markiert ? QString("*") : QString());
+            QVERIFY2(!felder.at(marke - 1).contains('*'), qPrintable(felder.at(marke - 1)));
+        }
     }
 
     // A run cancelled at once leaves the previous map on the page, its

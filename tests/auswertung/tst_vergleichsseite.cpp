@@ -11,7 +11,7 @@
 
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/vergleichsbefund.h"
-#include "auswertung/vergleichsmodell.h"
+#include "auswertung/tabellenmodell.h"
 #include "auswertung/vergleichsseite.h"
 #include "meldefang.h"
 #include "seitenhilfe.h"
@@ -49,7 +49,7 @@ bool StartenUndWarten(Vergleichsseite& seite)
 
 // A row of a table as the text report would set it, with its blanks
 // squeezed: label and figures, one blank between them.
-QString Zeile(const Vergleichsmodell& tabelle, int zeile)
+QString Zeile(const Tabellenmodell& tabelle, int zeile)
 {
     QStringList felder;
     for (int spalte = 0; spalte < tabelle.columnCount(); ++spalte)
@@ -99,12 +99,12 @@ private slots:
         const QStringList kopf = seite.Kopf().split(" · ");
         QCOMPARE(kopf.size(), 4);
         for (const QString& zeile : kopf) QVERIFY2(bericht.contains(zeile.simplified()), qPrintable(zeile));
-        const Vergleichsmodell& varianten = seite.Variantentabelle();
-        const Vergleichsmodell& differenzen = seite.Differenzentabelle();
+        const Tabellenmodell& varianten = seite.Variantentabelle();
+        const Tabellenmodell& differenzen = seite.Differenzentabelle();
         QCOMPARE(varianten.columnCount(), 1 + 4);
         QCOMPARE(differenzen.columnCount(), 1 + 3);
         QVERIFY(varianten.rowCount() > 5 && differenzen.rowCount() > 3);
-        for (const Vergleichsmodell* tabelle : {&varianten, &differenzen})
+        for (const Tabellenmodell* tabelle : {&varianten, &differenzen})
             for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile)
                 QVERIFY2(bericht.contains(Zeile(*tabelle, zeile)), qPrintable(Zeile(*tabelle, zeile)));
         const QStringList hinweise = seite.Hinweise().split('\n');
@@ -119,6 +119,9 @@ private slots:
         // A sentence with a semicolon stands quoted, as one field.
         const QString csv = QString::fromUtf8(Inhalt(csvPfad));
         QVERIFY(csv.contains("\nMaximaler Verlust;100;100;100;40\n"));
+        // The differences' marks each in a column of their own, the figures alone.
+        QVERIFY(csv.contains("\nPosten;Variante 2 − 1;deutlich;Variante 3 − 1;deutlich;Variante 4 − 1;deutlich\n"));
+        QVERIFY2(!csv.contains(QRegularExpression(" \\*(;|\n)")), qPrintable(csv));
         for (const QString& absatz : hinweise) {
             QVERIFY2(absaetze.contains(absatz), qPrintable(absatz));
             QVERIFY2(csv.contains(absatz), qPrintable(absatz));

@@ -2,19 +2,19 @@
 
 #include <QAbstractTableModel>
 
-#include "bericht/vergleichsbericht.h"
+#include "bericht/textsatz.h"
 
 namespace tarvello::auswertung {
 
-// A table of a comparison as the text report lays it out: the label, then
-// a column per variant headed by its settings, in the words and figures of
-// the report.
-class Vergleichsmodell : public QAbstractTableModel {
+// A table of a report (a comparison's or a map's) as the text report lays
+// it out: its columns' headings, a row each, the first column a label and
+// the others figures, each cell with its mark as the text report sets it.
+class Tabellenmodell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit Vergleichsmodell(QObject* eltern = nullptr);
+    explicit Tabellenmodell(QObject* eltern = nullptr);
 
-    void Setzen(bericht::Vergleichstabelle tabelle);
+    void Setzen(bericht::Berichtstabelle tabelle);
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -22,7 +22,7 @@ public:
     QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle = Qt::DisplayRole) const override;
 
 private:
-    bericht::Vergleichstabelle tabelle_;
+    bericht::Berichtstabelle tabelle_;
 };
 
 }  // namespace tarvello::auswertung
