@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "rahmen/ausgabe.h"
 #include "rahmen/zahlformat.h"
 
 namespace tarvello::bericht {
@@ -87,6 +88,18 @@ void JsonObjekt::KommazahlAnhaengen(std::string& ziel, double wert)
     const auto [ende, fehler] = std::to_chars(text, text + sizeof text, wert);
     (void)fehler;  // 32 characters hold every double
     ziel.append(text, ende);
+}
+
+void JsonZeileSchreiben(rahmen::Ausgabe& aus, std::string_view name, const std::function<void(JsonObjekt&)>& inhalt)
+{
+    std::string text;
+    JsonObjekt aussen(text);
+    JsonObjekt innen(aussen.Schluessel(name));
+    inhalt(innen);
+    innen.Ende();
+    aussen.Ende();
+    aus.Text(text);
+    aus.Zeilenende();
 }
 
 }  // namespace tarvello::bericht

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "rahmen/int128.h"
+
+namespace tarvello::rahmen {
+class Ausgabe;
+}
 
 namespace tarvello::bericht {
 
@@ -40,5 +45,9 @@ public:
 private:
     std::string& ziel_;
 };
+
+// A report's JSON line {"name":{…}} with its line end: `inhalt` writes the
+// keys of the inner object.
+void JsonZeileSchreiben(rahmen::Ausgabe& aus, std::string_view name, const std::function<void(JsonObjekt&)>& inhalt);
 
 }  // namespace tarvello::bericht

@@ -302,26 +302,21 @@ void RasterSchreiben(Ausgabe& aus, const Rasterergebnis& raster, bool seedGezoge
 void RasterAlsJson(Ausgabe& aus, const Rasterergebnis& raster)
 {
     const simulation::Simulationsauftrag& a = raster.Zellen[raster.Referenz].Auftrag;
-    std::string text;
-    JsonObjekt aussen(text);
-    JsonObjekt innen(aussen.Schluessel("raster"));
-    innen.Ganzzahl("sitzungen", rahmen::Int128(a.Sitzungen));
-    innen.Ganzzahl("coups_je_sitzung", rahmen::Int128(a.Coups));
-    innen.Ganzzahl("seed", rahmen::Int128(a.Seed));
-    innen.Ganzzahl("ruin_grenze", rahmen::Int128(a.Ruin));
-    AchsenAlsJson(innen, raster);
-    JsonObjekt referenz(innen.Schluessel("referenz"));
-    referenz.Ganzzahl("zelle", rahmen::Int128(raster.Referenz + 1));
-    referenz.Wahrheit("aus_optionen", raster.ReferenzAusOptionen);
-    referenz.Ende();
-    innen.Ganzzahl("beste_zelle", rahmen::Int128(raster.Beste + 1));
-    ZellenAlsJson(innen, raster);
-    HolmAlsJson(innen, raster.Zellen.size() - 1);
-    BlickAlsJson(innen, raster);
-    innen.Ende();
-    aussen.Ende();
-    aus.Text(text);
-    aus.Zeilenende();
+    JsonZeileSchreiben(aus, "raster", [&](JsonObjekt& innen) {
+        innen.Ganzzahl("sitzungen", rahmen::Int128(a.Sitzungen));
+        innen.Ganzzahl("coups_je_sitzung", rahmen::Int128(a.Coups));
+        innen.Ganzzahl("seed", rahmen::Int128(a.Seed));
+        innen.Ganzzahl("ruin_grenze", rahmen::Int128(a.Ruin));
+        AchsenAlsJson(innen, raster);
+        JsonObjekt referenz(innen.Schluessel("referenz"));
+        referenz.Ganzzahl("zelle", rahmen::Int128(raster.Referenz + 1));
+        referenz.Wahrheit("aus_optionen", raster.ReferenzAusOptionen);
+        referenz.Ende();
+        innen.Ganzzahl("beste_zelle", rahmen::Int128(raster.Beste + 1));
+        ZellenAlsJson(innen, raster);
+        HolmAlsJson(innen, raster.Zellen.size() - 1);
+        BlickAlsJson(innen, raster);
+    });
 }
 
 }  // namespace tarvello::bericht

@@ -298,14 +298,7 @@ void ZusammenfassungsSchluessel(JsonObjekt& z, const Laufbeschreibung& lauf,
 
 void ZusammenfassungAlsJson(Ausgabe& aus, const Laufbeschreibung& lauf, const simulation::Simulationsergebnis& ergebnis)
 {
-    std::string text;
-    JsonObjekt aussen(text);
-    JsonObjekt z(aussen.Schluessel("zusammenfassung"));
-    ZusammenfassungsSchluessel(z, lauf, ergebnis);
-    z.Ende();
-    aussen.Ende();
-    aus.Text(text);
-    aus.Zeilenende();
+    JsonZeileSchreiben(aus, "zusammenfassung", [&](JsonObjekt& z) { ZusammenfassungsSchluessel(z, lauf, ergebnis); });
 }
 
 }  // namespace tarvello::bericht

@@ -175,15 +175,10 @@ void StatistikAlsText(const Statistik& statistik, Ausgabe& aus)
 
 void StatistikAlsJson(const Statistik& statistik, Ausgabe& aus)
 {
-    std::string text;
-    JsonObjekt o(text);
-    JsonObjekt inhalt(o.Schluessel("statistik"));
-    SystemAlsJson(statistik, inhalt.Schluessel("system"));
-    PermanenzAlsJson(statistik, inhalt.Schluessel("permanenz"));
-    inhalt.Ende();
-    o.Ende();
-    aus.Text(text);
-    aus.Zeilenende();
+    JsonZeileSchreiben(aus, "statistik", [&](JsonObjekt& inhalt) {
+        SystemAlsJson(statistik, inhalt.Schluessel("system"));
+        PermanenzAlsJson(statistik, inhalt.Schluessel("permanenz"));
+    });
 }
 
 }  // namespace tarvello::bericht

@@ -323,32 +323,27 @@ void VergleichSchreiben(Ausgabe& aus, const simulation::Vergleichsergebnis& verg
 
 void VergleichAlsJson(Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich)
 {
-    std::string text;
-    JsonObjekt aussen(text);
-    JsonObjekt innen(aussen.Schluessel("vergleich"));
-    std::string& varianten = innen.Schluessel("varianten") += '[';
-    for (const Variantenergebnis& v : vergleich.Varianten) {
-        if (&v != &vergleich.Varianten.front()) varianten += ',';
-        JsonObjekt objekt(varianten);
-        EinstellungenAlsJson(objekt, v.Einstellungen);
-        ZusammenfassungsSchluessel(objekt, Laufbeschreibung::Aus(v.Auftrag, false), v.Ergebnis);
-        objekt.Ende();
-    }
-    varianten += ']';
-    std::string& differenzen = innen.Schluessel("differenzen") += '[';
-    for (const simulation::Paardifferenz& d : vergleich.Differenzen) {
-        if (&d != &vergleich.Differenzen.front()) differenzen += ',';
-        JsonObjekt objekt(differenzen);
-        objekt.Ganzzahl("variante", rahmen::Int128{d.Variante});
-        DifferenzSchluessel(objekt, d);
-        objekt.Ende();
-    }
-    differenzen += ']';
-    HolmAlsJson(innen, vergleich.Differenzen.size());
-    innen.Ende();
-    aussen.Ende();
-    aus.Text(text);
-    aus.Zeilenende();
+    JsonZeileSchreiben(aus, "vergleich", [&](JsonObjekt& innen) {
+        std::string& varianten = innen.Schluessel("varianten") += '[';
+        for (const Variantenergebnis& v : vergleich.Varianten) {
+            if (&v != &vergleich.Varianten.front()) varianten += ',';
+            JsonObjekt objekt(varianten);
+            EinstellungenAlsJson(objekt, v.Einstellungen);
+            ZusammenfassungsSchluessel(objekt, Laufbeschreibung::Aus(v.Auftrag, false), v.Ergebnis);
+            objekt.Ende();
+        }
+        varianten += ']';
+        std::string& differenzen = innen.Schluessel("differenzen") += '[';
+        for (const simulation::Paardifferenz& d : vergleich.Differenzen) {
+            if (&d != &vergleich.Differenzen.front()) differenzen += ',';
+            JsonObjekt objekt(differenzen);
+            objekt.Ganzzahl("variante", rahmen::Int128{d.Variante});
+            DifferenzSchluessel(objekt, d);
+            objekt.Ende();
+        }
+        differenzen += ']';
+        HolmAlsJson(innen, vergleich.Differenzen.size());
+    });
 }
 
 }  // namespace tarvello::bericht
