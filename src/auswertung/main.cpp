@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QIcon>
+#include <QMessageBox>
+#include <QUrl>
 #include <cstdio>
 
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/einstellungen.h"
+#include "auswertung/handbuch.h"
 #include "auswertung/kommandozeile.h"
 
 using namespace tarvello::auswertung;
@@ -40,6 +44,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tarvello-auswertung: unbekannte Option '%s' (--help zeigt die Hilfe)\n",
                      unbekannt.toLocal8Bit().constData());
         return 2;
+    }
+    if (HandbuchVerlangt(QApplication::arguments())) {
+        const QString ordner = QCoreApplication::applicationDirPath();
+        const QString handbuch = HandbuchFinden(ordner);
+        if (!handbuch.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(handbuch))) return 0;
+        QMessageBox::information(nullptr, QString::fromUtf8(Fenstertitel),
+                                 handbuch.isEmpty() ? HandbuchFehlt(ordner)
+                                                    : QStringLiteral("Das Handbuch %1 ließ sich nicht öffnen: Ist ein Browser eingerichtet?")
+                                                          .arg(handbuch));
+        return 1;
     }
     Auswertungsfenster fenster;
     fenster.show();

@@ -13,6 +13,7 @@
 
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/handbuch.h"
+#include "auswertung/kommandozeile.h"
 #include "meldefang.h"
 #include "seitenhilfe.h"
 
@@ -127,6 +128,30 @@ private slots:
                  qPrintable(meldung.Text));
         for (const QString& ort : HandbuchOrte(programm)) QVERIFY2(meldung.Text.contains(ort), qPrintable(ort));
         QVERIFY(browser_.Geoeffnet.isEmpty());
+    }
+
+    // The desktop entries' action: --handbuch opens the handbook alone; it
+    // is no file and no unknown option, and after "--" it is a file name.
+    void kommandozeile_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("handbuch");
+        QTest::addColumn<QStringList>("dateien");
+        QTest::newRow("allein") << QStringList{"p", "--handbuch"} << true << QStringList{};
+        QTest::newRow("mit einer Datei") << QStringList{"p", "a.txt", "--handbuch"} << true << QStringList{"a.txt"};
+        QTest::newRow("nach --") << QStringList{"p", "--", "--handbuch"} << false << QStringList{"--handbuch"};
+        QTest::newRow("ohne") << QStringList{"p", "a.txt"} << false << QStringList{"a.txt"};
+    }
+
+    void kommandozeile()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, handbuch);
+        QFETCH(QStringList, dateien);
+        QString unbekannt;
+        QCOMPARE(HandbuchVerlangt(argumente), handbuch);
+        QCOMPARE(Dateien(argumente, unbekannt), dateien);
+        QCOMPARE(unbekannt, QString());
     }
 
     void ueber()
