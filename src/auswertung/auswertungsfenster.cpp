@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,7 +14,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QUrl>
 
 #include "auswertung/backtestseite.h"
 #include "auswertung/dateiablage.h"
@@ -102,14 +100,8 @@ void Auswertungsfenster::Menues()
 
 void Auswertungsfenster::HandbuchZeigen(const QString& programmordner)
 {
-    const QString pfad = HandbuchFinden(programmordner);
-    if (pfad.isEmpty()) {
-        QMessageBox::information(this, QString::fromUtf8(Fenstertitel), HandbuchFehlt(programmordner));
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)))
-        Melden(QStringLiteral("Das Handbuch %1 ließ sich nicht öffnen: Ist ein Browser eingerichtet?")
-                   .arg(QDir::toNativeSeparators(pfad)));
+    const QString fehler = HandbuchOeffnen(programmordner);
+    if (!fehler.isEmpty()) QMessageBox::information(this, QString::fromUtf8(Fenstertitel), fehler);
 }
 
 void Auswertungsfenster::UeberZeigen()

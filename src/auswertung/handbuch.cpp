@@ -1,7 +1,9 @@
 #include "auswertung/handbuch.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace tarvello::auswertung {
 
@@ -21,12 +23,17 @@ QString HandbuchFinden(const QString& programmordner)
     return {};
 }
 
-QString HandbuchFehlt(const QString& programmordner)
+QString HandbuchOeffnen(const QString& programmordner)
 {
-    return QStringLiteral("Das Handbuch wurde nicht gefunden. Gesucht wurde hier:\n\n%1\n\n"
-                          "Unter Debian bringt es das Paket tarvello mit, unter Windows liegt es im "
-                          "Ordner „handbuch“ neben den Programmen.")
-        .arg(HandbuchOrte(programmordner).join(QLatin1Char('\n')));
+    const QString pfad = HandbuchFinden(programmordner);
+    if (pfad.isEmpty())
+        return QStringLiteral("Das Handbuch wurde nicht gefunden. Gesucht wurde hier:\n\n%1\n\n"
+                              "Unter Debian bringt es das Paket tarvello mit, unter Windows liegt es im "
+                              "Ordner „handbuch“ neben den Programmen.")
+            .arg(HandbuchOrte(programmordner).join(QLatin1Char('\n')));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)))
+        return QStringLiteral("Das Handbuch %1 ließ sich nicht öffnen: Ist ein Browser eingerichtet?").arg(pfad);
+    return {};
 }
 
 }  // namespace tarvello::auswertung

@@ -15,7 +15,9 @@ QStringList HandbuchOrte(const QString& programmordner);
 // The first of those places that holds the handbook; empty when none does.
 QString HandbuchFinden(const QString& programmordner);
 
-// The German message when none does, naming every place looked at.
-QString HandbuchFehlt(const QString& programmordner);
+// Opens the handbook found from `programmordner` in the browser. Returns
+// the German reason when none is found (naming every place looked at) or
+// the browser does not take it; empty when it opened.
+QString HandbuchOeffnen(const QString& programmordner);
 
 }  // namespace tarvello::auswertung

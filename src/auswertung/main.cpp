@@ -1,9 +1,7 @@
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
-#include <QUrl>
 #include <cstdio>
 
 #include "auswertung/auswertungsfenster.h"
@@ -46,13 +44,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (HandbuchVerlangt(QApplication::arguments())) {
-        const QString ordner = QCoreApplication::applicationDirPath();
-        const QString handbuch = HandbuchFinden(ordner);
-        if (!handbuch.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(handbuch))) return 0;
-        QMessageBox::information(nullptr, QString::fromUtf8(Fenstertitel),
-                                 handbuch.isEmpty() ? HandbuchFehlt(ordner)
-                                                    : QStringLiteral("Das Handbuch %1 ließ sich nicht öffnen: Ist ein Browser eingerichtet?")
-                                                          .arg(handbuch));
+        const QString fehler = HandbuchOeffnen(QCoreApplication::applicationDirPath());
+        if (fehler.isEmpty()) return 0;
+        QMessageBox::information(nullptr, QString::fromUtf8(Fenstertitel), fehler);
         return 1;
     }
     Auswertungsfenster fenster;
