@@ -9,6 +9,10 @@
 #              name exists: a manual page's list is its tool's, anything
 #              else they name is some tool's, and a command line in the
 #              handbook uses only its tool's options
+#   ausgaben   every block of the handbook written ```{.ausgabe befehl="…"}
+#              is what its command prints, run in docs/handbuch with the
+#              build's tools first on PATH (trailing empty lines aside): the
+#              worked examples and reports stay the programs' own
 #   handbuch   pandoc makes the handbook without a warning (a picture it
 #              cannot find is one), with no script and nothing fetched from
 #              elsewhere, and every link inside it leads to an anchor
@@ -124,6 +128,42 @@ optionen() {
     ende
 }
 
+ausgaben() {
+    local bloecke="$ARBEIT/ausgaben" datei befehl variable=PROGRAMM_tarvello_replay anzahl=0
+    rm -rf "$bloecke"
+    mkdir -p "$bloecke"
+    # shellcheck disable=SC2086
+    for datei in $KAPITEL; do
+        awk -v ziel="$bloecke/$(basename "$datei" .md)" '
+            /^```\{.*befehl="/ {
+                n++
+                match($0, /befehl="[^"]*"/)
+                print substr($0, RSTART + 8, RLENGTH - 9) > (ziel "-" n ".befehl")
+                printf "" > (ziel "-" n ".erwartet")
+                drin = 1
+                next
+            }
+            drin && /^```$/ { drin = 0; next }
+            drin { print > (ziel "-" n ".erwartet") }' "$datei"
+    done
+    local pfad
+    pfad="$(dirname "${!variable}"):$PATH"
+    for befehl in "$bloecke"/*.befehl; do
+        [[ -e $befehl ]] || continue
+        anzahl=$((anzahl + 1))
+        datei=${befehl%.befehl}
+        (cd "$HANDBUCH_ORDNER" && PATH=$pfad bash -o pipefail -c "$(cat "$befehl")") > "$datei.ausgabe" 2>&1 \
+            || befund "$(basename "$datei"): '$(cat "$befehl")' failed: $(cat "$datei.ausgabe")"
+        if ! diff <(sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' "$datei.erwartet") \
+                  <(sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' "$datei.ausgabe") > "$datei.diff"; then
+            befund "$(basename "$datei"): the block differs from what '$(cat "$befehl")' prints (<: handbook, >: program):
+$(cat "$datei.diff")"
+        fi
+    done
+    ((anzahl > 0)) || befund "the handbook has no block of a program's output to check"
+    ende
+}
+
 handbuch() {
     local html="$ARBEIT/index.html" ausgabe
     rm -rf "$ARBEIT"
@@ -155,6 +195,6 @@ handbuch() {
 }
 
 case $pruefung in
-    optionen | handbuch) "$pruefung" ;;
+    optionen | ausgaben | handbuch) "$pruefung" ;;
     *) echo "FEHLER: unknown check '$pruefung'" >&2; exit 1 ;;
 esac
