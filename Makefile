@@ -24,23 +24,25 @@ PREFIX ?= /usr/local
 # needs dpkg-dev and file for the dependencies; its checks run lintian,
 # desktop-file-validate, appstreamcli and man, and hardening-check
 # (devscripts) looks at every program and module in it. The benchmarks read
-# peak memory with /usr/bin/time. The engine's tests for Windows: MinGW-w64
-# (the POSIX-thread variant), GoogleTest's source (googletest) and Wine.
+# peak memory with /usr/bin/time. The players' handbook: pandoc makes its
+# HTML. The engine's tests for Windows: MinGW-w64 (the POSIX-thread
+# variant), GoogleTest's source (googletest) and Wine.
 PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev libboost-math-dev \
             googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev \
             clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth \
-            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db devscripts time \
+            librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db devscripts time pandoc \
             g++-mingw-w64-x86-64-posix wine64
 
 # The Windows programs with Qt (`make windows`): Qt for Windows is built once
 # from Debian's qt6-base source with Debian's Qt host tools (qt6-base-dev),
 # with Ninja; xz unpacks the source. Boost.Math's headers (header-only, the
 # same for Windows) for the tools' statistics. rsvg-convert and icoutils
-# make the programs' icons, NSIS the setup program. Not in PACKAGES: only
+# make the programs' icons, NSIS the setup program, pandoc the handbook
+# shipped beside the programs. Not in PACKAGES: only
 # these targets need them.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_PACKAGES := cmake qt6-base-dev g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build \
-                    xz-utils libboost-math-dev librsvg2-bin icoutils nsis
+                    xz-utils libboost-math-dev librsvg2-bin icoutils nsis pandoc
 # `make windows-test` and `make windows-screenshot`: Wine on a virtual
 # display, real keystrokes, Liberation Sans for Arial and MS Sans Serif, and
 # ImageMagick to take the picture.

@@ -194,12 +194,12 @@ installation_testen() {
     fi
     local datei
     for datei in tarvello.exe tarvello-auswertung.exe tarvello-replay.exe tarvello-sim.exe tarvello-diagramm.dll \
-                 LICENSE.txt Lizenzen/LIESMICH.txt Lizenzen/Qt/LGPL-3.0-only.txt \
+                 handbuch/index.html LICENSE.txt Lizenzen/LIESMICH.txt Lizenzen/Qt/LGPL-3.0-only.txt \
                  Lizenzen/MinGW-w64/copyright.txt Lizenzen/GCC/copyright.txt Lizenzen/Boost/copyright.txt; do
         [[ -s $ziel/$datei ]] || fehler "$datei is not installed"
     done
     local eintrag_name
-    for eintrag_name in Tarvello "Tarvello Auswertung"; do
+    for eintrag_name in Tarvello "Tarvello Auswertung" Handbuch; do
         find "$laufwerk" -path "*Start Menu/Programs/Tarvello/$eintrag_name.lnk" | grep -q . \
             || fehler "no Start-menu entry $eintrag_name"
     done

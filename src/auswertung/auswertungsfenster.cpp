@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -19,6 +20,7 @@
 #include "auswertung/diagrammfeld.h"
 #include "auswertung/einstellung.h"
 #include "auswertung/einstellungen.h"
+#include "auswertung/handbuch.h"
 #include "auswertung/protokolllauf.h"
 #include "auswertung/rasterseite.h"
 #include "auswertung/simulationsseite.h"
@@ -88,6 +90,30 @@ void Auswertungsfenster::Menues()
     datei->addSeparator();
     QAction* beenden = datei->addAction(QStringLiteral("B&eenden"), this, &QWidget::close);
     beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    QAction* handbuch = hilfe->addAction(QStringLiteral("&Handbuch"), this,
+                                         [this] { HandbuchZeigen(QCoreApplication::applicationDirPath()); });
+    handbuch->setShortcut(QKeySequence(Qt::Key_F1));
+    hilfe->addAction(QStringLiteral("Ü&ber Tarvello Auswertung…"), this, &Auswertungsfenster::UeberZeigen);
+}
+
+void Auswertungsfenster::HandbuchZeigen(const QString& programmordner)
+{
+    const QString fehler = HandbuchOeffnen(programmordner);
+    if (!fehler.isEmpty()) QMessageBox::information(this, QString::fromUtf8(Fenstertitel), fehler);
+}
+
+void Auswertungsfenster::UeberZeigen()
+{
+    QMessageBox::about(this, QStringLiteral("Über Tarvello Auswertung"),
+                       QStringLiteral("<p><b>Tarvello Auswertung %1</b></p>"
+                                      "<p>Backtests, Simulationen, Vergleiche und Raster des Spielsystems "
+                                      "von Tarvello.</p>"
+                                      "<p>Quillmar Software</p>"
+                                      "<p>Freie Software unter der GNU General Public License, Version 3 "
+                                      "oder (nach Ihrer Wahl) jeder späteren Version.</p>")
+                           .arg(QStringLiteral(TARVELLO_VERSION)));
 }
 
 Seite& Auswertungsfenster::Aktuelle() const { return *static_cast<Seite*>(reiter_->currentWidget()); }

@@ -57,6 +57,11 @@ public:
     bool ProtokollSpeichern(const QString& pfad);
     Protokolllauf& Protokoll() const { return *protokoll_; }
 
+    // Hilfe → Handbuch (F1): opens the players' handbook from the first
+    // place that holds it (handbuch.h), seen from `programmordner`, in the
+    // browser; names the places in a message when none does.
+    void HandbuchZeigen(const QString& programmordner);
+
 signals:
     // As Protokolllauf::Beendet, after the window has shown a failure.
     void ProtokollBeendet(bool geschrieben, const QString& meldung);
@@ -77,6 +82,7 @@ private:
     void ProtokollFragen();
     void ProtokollGemeldet(bool geschrieben, const QString& meldung);
     void Melden(const QString& fehler);
+    void UeberZeigen();
     Einstellung Seitenwahl() const;
     void EinstellungenLesen();
     void EinstellungenSchreiben() const;

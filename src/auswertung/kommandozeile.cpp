@@ -3,6 +3,7 @@
 namespace tarvello::auswertung {
 
 const std::string_view Hilfe = R"Hilfe(Aufruf: tarvello-auswertung [DATEI]
+       tarvello-auswertung --handbuch
 
 Öffnet ein Fenster, das Backtests, Simulationen, Vergleiche und Raster des
 Systems von Tarvello zeigt: dieselben Zahlen wie tarvello-replay --statistik und
@@ -27,12 +28,16 @@ Seiten:
                Wärmediagramm
 
 Optionen:
+  --handbuch   öffnet statt des Fensters das Handbuch im Browser
   -h, --help   diese Hilfe
   --           alles Weitere ist ein Dateiname
 Dazu die üblichen Optionen von Qt (etwa -platform offscreen).
 
 Exit-Status:
-  0  das Fenster wurde geschlossen, oder die Hilfe wurde gezeigt
+  0  das Fenster wurde geschlossen, die Hilfe gezeigt oder das Handbuch
+     geöffnet
+  1  --handbuch fand kein Handbuch (ein Meldungsfenster nennt, wo es
+     gesucht hat) oder keinen Browser
   2  eine unbekannte Option; eine Zeile Meldung auf der Standardfehlerausgabe
 )Hilfe";
 
@@ -54,6 +59,7 @@ QStringList Dateien(const QStringList& argumente, QString& unbekannt)
         const QString& argument = argumente[i];
         if (optionen && argument == QStringLiteral("--")) {
             optionen = false;
+        } else if (optionen && argument == QStringLiteral("--handbuch")) {
         } else if (optionen && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             if (unbekannt.isEmpty()) unbekannt = argument;
         } else {
@@ -61,6 +67,15 @@ QStringList Dateien(const QStringList& argumente, QString& unbekannt)
         }
     }
     return dateien;
+}
+
+bool HandbuchVerlangt(const QStringList& argumente)
+{
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        if (argumente[i] == QStringLiteral("--")) return false;
+        if (argumente[i] == QStringLiteral("--handbuch")) return true;
+    }
+    return false;
 }
 
 }  // namespace tarvello::auswertung

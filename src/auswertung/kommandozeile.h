@@ -16,4 +16,8 @@ bool HilfeVerlangt(int argc, const char* const* argv);
 // returned in `unbekannt`.
 QStringList Dateien(const QStringList& argumente, QString& unbekannt);
 
+// True when the arguments ask for the handbook alone (--handbuch) before a
+// "--": the desktop entries' action "Handbuch".
+bool HandbuchVerlangt(const QStringList& argumente);
+
 }  // namespace tarvello::auswertung

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QMessageBox>
 #include <cstdio>
 
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/einstellungen.h"
+#include "auswertung/handbuch.h"
 #include "auswertung/kommandozeile.h"
 
 using namespace tarvello::auswertung;
@@ -40,6 +42,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tarvello-auswertung: unbekannte Option '%s' (--help zeigt die Hilfe)\n",
                      unbekannt.toLocal8Bit().constData());
         return 2;
+    }
+    if (HandbuchVerlangt(QApplication::arguments())) {
+        const QString fehler = HandbuchOeffnen(QCoreApplication::applicationDirPath());
+        if (fehler.isEmpty()) return 0;
+        QMessageBox::information(nullptr, QString::fromUtf8(Fenstertitel), fehler);
+        return 1;
     }
     Auswertungsfenster fenster;
     fenster.show();

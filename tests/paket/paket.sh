@@ -10,9 +10,11 @@
 #   lintian       lintian --fail-on error,warning, and no hardening tag at
 #                 any level (--display-info)
 #   haertung      hardening-check on every ELF file the package installs
-#   menueeintrag  desktop-file-validate and appstreamcli validate
-#   installation  cmake --install into a temporary DESTDIR, then the installed
-#                 tarvello-replay plays a short permanence
+#   menueeintrag  desktop-file-validate and appstreamcli validate; the
+#                 entries' action "Handbuch"
+#   installation  cmake --install into a temporary DESTDIR: the handbook and
+#                 its link, then the installed tarvello-replay plays a short
+#                 permanence
 # paket.conf (written by tests/paket/CMakeLists.txt) names the build folder,
 # the version, the application ID and the installed programs and modules.
 set -euo pipefail
@@ -61,6 +63,8 @@ erwartete_dateien() {
             echo "share/icons/hicolor/${name}x$name/apps/$id.png"
         done
     done
+    echo "share/tarvello/handbuch/index.html"
+    echo "share/doc/tarvello/handbuch"
     echo "share/doc/tarvello/copyright"
     echo "share/doc/tarvello/changelog.gz"
     echo "share/lintian/overrides/tarvello"
@@ -75,6 +79,10 @@ inhalt() {
         fehler "the package's files differ from the expected list (<: missing, >: not expected)"
     fi
     grep -v '^\./usr/' <<< "$liste" && fehler "files outside /usr"
+    # The documents' folder links to the handbook, which a program may not
+    # look for there.
+    dpkg-deb -c "$paket" | grep -q ' \./usr/share/doc/tarvello/handbuch -> \.\./\.\./tarvello/handbuch$' \
+        || fehler "/usr/share/doc/tarvello/handbuch is no link to ../../tarvello/handbuch"
     return 0
 }
 
@@ -173,6 +181,12 @@ menueeintrag() {
         ausgabe=$(desktop-file-validate "$eintrag" 2>&1) || true
         [[ -z $ausgabe ]] || fehler "desktop-file-validate $id: $ausgabe"
         grep -qx "Icon=$id" "$eintrag" || fehler "the menu entry $id does not show the icon $id"
+        # The action "Handbuch" (right click on the entry) opens the handbook.
+        grep -qx "Actions=handbuch;" "$eintrag" || fehler "the menu entry $id has no action handbuch"
+        sed -n '/^\[Desktop Action handbuch\]$/,/^\[/p' "$eintrag" | grep -qx "Exec=tarvello-auswertung --handbuch" \
+            || fehler "the action handbuch of $id does not run tarvello-auswertung --handbuch"
+        sed -n '/^\[Desktop Action handbuch\]$/,/^\[/p' "$eintrag" | grep -qx "Name\[de\]=Handbuch" \
+            || fehler "the action handbuch of $id is not called Handbuch"
     done
     eintrag="$PACKAGING/$AUSWERTUNG_ID.desktop"
     grep -qx "Exec=tarvello-auswertung %f" "$eintrag" || fehler "$AUSWERTUNG_ID does not open the file given"
@@ -190,6 +204,11 @@ installation() {
     rm -rf "$ziel"
     DESTDIR=$ziel "$CMAKE" --install "$BUILD" --prefix /usr > "$ARBEIT/install.log" \
         || { cat "$ARBEIT/install.log"; fehler "cmake --install failed"; }
+    # The handbook where the evaluation window looks for it from
+    # /usr/bin, reached also through the documents' folder.
+    [[ -s $ziel/usr/share/tarvello/handbuch/index.html ]] || fehler "the handbook is not installed"
+    [[ -s $ziel/usr/share/doc/tarvello/handbuch/index.html ]] \
+        || fehler "/usr/share/doc/tarvello/handbuch does not lead to the handbook"
     for name in $PROGRAMME; do
         [[ -x $ziel/usr/bin/$name ]] || fehler "$name is not installed"
         # Section 1 without a language folder: found also with LANG=C.
