@@ -31,6 +31,7 @@
 #include "simulation/simulationsplan.h"
 #include "simulation/teildateitext.h"
 #include "simulation/teilergebnis.h"
+#include "simulation/teilzusammenfuehrung.h"
 #include "simulation/vergleich.h"
 #include "simulation/vergleichsbild.h"
 
@@ -354,7 +355,9 @@ void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulation
         MitFortschritt(!aufruf.Json, plan.LetzteSitzung + 1 - plan.ErsteSitzung, std::uint64_t{auftrag.Coups} * zellen,
                        ziele, [&] { return simulation::Teilergebnis::Spielen(auftrag, ziele, aufruf.Raster); });
     ausgabe.Leeren();
-    rahmen::DateiErsetzen(*aufruf.Teilergebnis, teil.Text());
+    const std::string text = teil.Text();
+    simulation::TeilgroessePruefen(text.size());
+    rahmen::DateiErsetzen(*aufruf.Teilergebnis, text);
     // Only with its part's file is the run complete: an earlier run's
     // session files stay until then.
     if (ablage) ablage->Abschliessen();

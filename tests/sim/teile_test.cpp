@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ablehnung{"Klasse geändert", "/klasse' ist beschädigt (Zeile "},
                     Ablehnung{"Steuerzeichen", "/steuerzeichen' ist beschädigt (Zeile 1)"},
                     Ablehnung{"zu groß", "/riesig' ist zu groß für ein Teilergebnis (64 MiB oder mehr)"},
-                    Ablehnung{"altes Format", "/alt' hat das Format 2, dieses Programm liest das Format 3"},
+                    Ablehnung{"altes Format", "/alt' hat das Format 2, dieses Programm liest das Format 4"},
                     Ablehnung{"JSON-Zeilen", "/t.json' ist kein Teilergebnis von tarvello-sim"}),
     Fallname);
 
