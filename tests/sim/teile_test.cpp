@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "simulation/teilzeilen.h"
 #include "support/programmlauf.h"
 
 namespace {
@@ -74,14 +75,7 @@ TEST(SimTeile, DreiTeileZusammengefuehrtWieEinLauf)
 std::string MitNeuerPruefsumme(std::string text)
 {
     text.resize(text.rfind('\n', text.size() - 2) + 1);
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 0x100000001b3ULL;
-    }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-    return text + "pruefsumme " + hex + "\n";
+    return text + tarvello::simulation::Pruefsummenzeile(text);
 }
 
 // Where word `wort` (from 0, the key) of the `nter` line that begins with
