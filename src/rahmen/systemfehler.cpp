@@ -1,7 +1,8 @@
 #include "rahmen/systemfehler.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "rahmen/dateisystem.h"
 
 namespace tarvello::rahmen {
 
@@ -26,7 +27,7 @@ std::string Systemfehlertext(int fehlernummer)
     case ENFILE: return "zu viele offene Dateien";
     case EIO: return "Ein-/Ausgabefehler des Datenträgers";
     case EPIPE: return "die Gegenseite ist geschlossen";
-    default: return std::strerror(fehlernummer);
+    default: return Fehlerworte(fehlernummer);
     }
 }
 

@@ -268,4 +268,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Ablehnung{"JSON-Zeilen", "/t.json' ist kein Teilergebnis von tarvello-sim"}),
     Fallname);
 
+// A device a careless user names, here the terminal of a process that has
+// none: the system's reason in German words.
+TEST(SimTeileGeraet, SystemfehlerAufDeutsch)
+{
+    const Programmlauf lauf =
+        Programmlauf::Starten("/usr/bin/setsid", {"-w", TARVELLO_SIM, "--zusammenfuehren", "/dev/tty"});
+    EXPECT_EQ(lauf.Status, 2);
+    EXPECT_EQ(lauf.Fehler, "tarvello-sim: '/dev/tty' kann nicht gelesen werden (kein Gerät oder keine Adresse)\n");
+}
+
 }  // namespace
