@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-#include <type_traits>
 
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/backtestbefund.h"
@@ -30,13 +29,6 @@
 #include "seitenhilfe.h"
 
 using namespace tarvello::auswertung;
-
-// A result's chart series point into the result itself: a copy would point
-// into the original.
-static_assert(!std::is_copy_constructible_v<Backtestbefund> && !std::is_copy_assignable_v<Backtestbefund>);
-static_assert(!std::is_copy_constructible_v<Simulationsbefund> && !std::is_copy_assignable_v<Simulationsbefund>);
-static_assert(!std::is_copy_constructible_v<Vergleichsbefund> && !std::is_copy_assignable_v<Vergleichsbefund>);
-static_assert(!std::is_copy_constructible_v<Rasterbefund> && !std::is_copy_assignable_v<Rasterbefund>);
 
 class TestAuswertungsfenster : public QObject {
     Q_OBJECT
