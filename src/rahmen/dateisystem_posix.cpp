@@ -148,34 +148,8 @@ namespace tarvello::rahmen {
 std::string Fehlerworte(int fehlernummer)
 {
     switch (fehlernummer) {
-    case ESRCH: return "kein solcher Prozess";
-    case EINTR: return "durch ein Signal unterbrochen";
-    case ENXIO: return "kein Gerät oder keine Adresse";
-    case E2BIG: return "Argumentliste zu lang";
-    case ENOEXEC: return "kein ausführbares Programm";
-    case EBADF: return "ungültiger Dateideskriptor";
-    case ECHILD: return "kein Kindprozess";
-    case EAGAIN: return "vorübergehend nicht verfügbar, bitte erneut versuchen";
-    case ENOMEM: return "nicht genug Arbeitsspeicher";
-    case EFAULT: return "ungültige Adresse";
     case ENOTBLK: return "kein Blockgerät";
-    case EBUSY: return "Gerät oder Datei in Benutzung";
-    case EXDEV: return "nicht auf demselben Dateisystem";
-    case ENODEV: return "kein solches Gerät";
-    case EINVAL: return "ungültiges Argument";
-    case ENOTTY: return "kein Terminal";
     case ETXTBSY: return "Programmdatei in Benutzung";
-    case ESPIPE: return "nicht positionierbar (eine Pipe oder ein Gerät)";
-    case EMLINK: return "zu viele Links";
-    case EDOM: return "Wert außerhalb des Definitionsbereichs";
-    case ERANGE: return "Ergebnis außerhalb des Wertebereichs";
-    case EDEADLK: return "Verklemmung vermieden";
-    case ENOLCK: return "keine Sperre verfügbar";
-    case ENOSYS: return "Funktion nicht vorhanden";
-    case ENOTEMPTY: return "Verzeichnis nicht leer";
-    case EOVERFLOW: return "Wert zu groß für den Datentyp";
-    case EILSEQ: return "ungültige Byte-Folge";
-    case ENOTSUP: return "nicht unterstützt";
 #if defined(EOPNOTSUPP) && EOPNOTSUPP != ENOTSUP
     case EOPNOTSUPP: return "Operation nicht unterstützt";
 #endif
@@ -185,13 +159,11 @@ std::string Fehlerworte(int fehlernummer)
     case ECONNREFUSED: return "Verbindung abgelehnt";
     case ECONNABORTED: return "Verbindung abgebrochen";
     case ENOTCONN: return "nicht verbunden";
-    case ETIMEDOUT: return "Zeitüberschreitung";
     case EHOSTUNREACH: return "Rechner nicht erreichbar";
     case ENETDOWN: return "Netzwerk ausgefallen";
     case ENETUNREACH: return "Netzwerk nicht erreichbar";
     case EHOSTDOWN: return "Rechner ausgefallen";
     case ESTALE: return "veralteter Verweis auf eine Netzwerkdatei";
-    case ECANCELED: return "abgebrochen";
 #if EWOULDBLOCK != EAGAIN
     case EWOULDBLOCK: return "vorübergehend nicht verfügbar, bitte erneut versuchen";
 #endif
