@@ -16,8 +16,8 @@
 // (-malloc_limit_mb, 2 GB unless told).
 //
 // The seeds in corpus/fuzz_teilergebnis are that part's file as the program
-// writes it, some damaged forms, the same part in the format before this
-// one (alt_format2), and the part of a small map of settings (raster),
+// writes it, some damaged forms, the same part in the formats before this
+// one (alt_format2, alt_format3), and the part of a small map of settings (raster),
 // which the reader takes apart cell by cell before the merge finds it
 // belongs to another run; when the file's format changes, record the intact
 // one and the map anew (the runs below) and make the damaged forms from it:
@@ -43,6 +43,7 @@
 #include "rahmen/utf8.h"
 #include "sim/hauptprogramm.h"
 #include "simulation/teilergebnis.h"
+#include "simulation/teilzeilen.h"
 
 namespace {
 
@@ -162,14 +163,7 @@ std::string MitNeuerPruefsumme(std::string_view text)
     const std::size_t letzte = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string_view::npos;
     std::string neu(letzte == std::string_view::npos ? text : text.substr(0, letzte + 1));
     if (!neu.empty() && neu.back() != '\n') neu += '\n';
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const char c : neu) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 0x100000001b3ULL;
-    }
-    char zeile[40];
-    std::snprintf(zeile, sizeof zeile, "pruefsumme %016llx\n", static_cast<unsigned long long>(h));
-    return neu + zeile;
+    return neu + tarvello::simulation::Pruefsummenzeile(neu);
 }
 
 void EineZeile(const std::string& fehler)

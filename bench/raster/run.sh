@@ -10,9 +10,10 @@
 # of each. The cells share each session's spins, so the map should cost
 # about 100 single runs plus its second look (two more), fewer where its
 # loss stops end sessions early. Its memory must not grow with the number
-# of sessions: the map's peak is measured for 10,000 and 100,000 sessions
-# of 100 coups (each cell counts its final balances per value, bounded by
-# the balances a session can reach, as a single run does).
+# of sessions (a cell keeps no table of final balances): the peak is
+# measured for the 100-cell map of 100 coups at 10,000 and 100,000
+# sessions, and for the largest map, 400 cells of 1,000 coups, at 250 and
+# 2,000 sessions.
 set -euo pipefail
 
 build=${1:-build}
@@ -68,5 +69,12 @@ awk '{ w[NR] = $6; c[NR] = $13 }
 echo "peak resident memory of the 100-cell map, 100 coups per session"
 for n in 10000 100000; do
     read -r _ _ kib < <(lauf --seed 1 --sitzungen "$n" --coups 100 --threads "$threads" "${raster[@]}")
+    printf "  %7d sessions  %6s KiB\n" "$n" "$kib"
+done
+
+echo "peak resident memory of a 400-cell map, 1000 coups per session"
+for n in 250 2000; do
+    read -r _ _ kib < <(lauf --seed 11 --sitzungen "$n" --coups 1000 --threads "$threads" \
+        --raster maxverlust=50..1000/50 --raster anfangssaldo=1000..20000/1000)
     printf "  %7d sessions  %6s KiB\n" "$n" "$kib"
 done

@@ -117,8 +117,10 @@ void Permanenzablage::OrdnerAnlegen()
 }
 
 // Session files of an earlier run, or its marker, are in the way: refused,
-// or removed when asked to.
-void Permanenzablage::Freiraeumen(bool ueberschreiben) const
+// or, when asked to replace them, every one checked first and then all moved
+// aside into a hidden folder of their own, where they wait until the new run
+// is complete. A move that fails puts the ones moved so far back.
+void Permanenzablage::Freiraeumen(bool ueberschreiben)
 {
     std::vector<std::string> im_weg;
     bool markierung = false;
@@ -139,7 +141,61 @@ void Permanenzablage::Freiraeumen(bool ueberschreiben) const
     if (!ueberschreiben)
         throw Werkzeugfehler("Verzeichnis '" + Zeigbar(verzeichnis_) + "' enthält schon Sitzungsdateien " +
                              "(sitzung-000001.txt usw.); --ueberschreiben entfernt sie vorher");
-    for (const std::string& name : im_weg) Entfernen(verzeichnis_ + name);
+    std::sort(im_weg.begin(), im_weg.end());
+    // A folder under a session file's name is not a run's file, and one
+    // that cannot be looked at may not be one: nothing is touched.
+    for (const std::string& name : im_weg) {
+        int art_fehler = 0;
+        const Eintragsart art = rahmen::EintragsartVon(verzeichnis_ + name, art_fehler);
+        if (art_fehler != 0)
+            throw Werkzeugfehler("'" + Zeigbar(verzeichnis_ + name) + "' kann nicht geprüft werden: " +
+                                 rahmen::Systemfehlertext(art_fehler) + "; nichts wurde entfernt");
+        if (art == Eintragsart::Verzeichnis)
+            throw Werkzeugfehler("'" + Zeigbar(verzeichnis_ + name) +
+                                 "' ist ein Verzeichnis, keine Sitzungsdatei; nichts wurde entfernt");
+    }
+    VorherigeBeiseiteLegen(im_weg);
+}
+
+// A hidden folder of a name not taken yet, and the earlier files into it.
+void Permanenzablage::VorherigeBeiseiteLegen(const std::vector<std::string>& namen)
+{
+    for (int versuch = 1;; ++versuch) {
+        const std::string ordner =
+            verzeichnis_ + std::string(Beiseite) + (versuch == 1 ? "" : "-" + std::to_string(versuch));
+        const int fehler = rahmen::OrdnerAnlegen(ordner);
+        if (fehler == 0) {
+            beiseite_ = ordner + "/";
+            break;
+        }
+        if (fehler != EEXIST || versuch == 100)
+            throw Werkzeugfehler("Verzeichnis '" + Zeigbar(ordner) + "' für die vorherigen Sitzungsdateien kann nicht angelegt werden: " +
+                                 rahmen::Schreibfehlertext(fehler) + "; nichts wurde entfernt");
+    }
+    for (const std::string& name : namen) {
+        if (const int fehler = rahmen::DateiUmbenennen(verzeichnis_ + name, beiseite_ + name); fehler != 0) {
+            VorherigeZurueckholen();
+            throw Werkzeugfehler("Datei '" + Zeigbar(verzeichnis_ + name) + "' kann nicht beiseitegelegt werden: " +
+                                 rahmen::Systemfehlertext(fehler) + "; nichts wurde entfernt");
+        }
+        beiseitegelegt_.push_back(name);
+    }
+}
+
+// The earlier files back where they were, after this run's own are gone.
+// Only into a free name: a file that came under it meanwhile is not
+// replaced, and the earlier one stays in the hidden folder.
+void Permanenzablage::VorherigeZurueckholen() noexcept
+{
+    for (const std::string& name : beiseitegelegt_) {
+        int fehler = 0;
+        if (rahmen::EintragsartVon(verzeichnis_ + name, fehler) == Eintragsart::Keiner && fehler == 0)
+            rahmen::DateiUmbenennen(beiseite_ + name, verzeichnis_ + name);
+    }
+    beiseitegelegt_.clear();
+    // Removed only when empty, that is when every file went back.
+    if (!beiseite_.empty()) rahmen::OrdnerEntfernen(beiseite_);
+    beiseite_.clear();
 }
 
 void Permanenzablage::MarkierungSchreiben()
@@ -192,10 +248,16 @@ void Permanenzablage::Abschliessen()
 {
     abgeschlossen_ = true;
     Entfernen(verzeichnis_ + std::string(Markierung));
+    // The new set is whole: the earlier one goes. A file that will not go
+    // keeps its hidden folder; nothing of the new set depends on it.
+    bool alleWeg = true;
+    for (const std::string& name : beiseitegelegt_) alleWeg = rahmen::DateiEntfernen(beiseite_ + name) == 0 && alleWeg;
+    beiseitegelegt_.clear();
+    if (alleWeg && !beiseite_.empty()) rahmen::OrdnerEntfernen(beiseite_);
 }
 
-// The files this run wrote, the marker when they are all gone, and the
-// folders it created when they are empty.
+// The files this run wrote, the marker when they are all gone, the earlier
+// files back in their place, and the folders it created when they are empty.
 void Permanenzablage::Aufraeumen() noexcept
 {
     bool alleWeg = true;
@@ -206,6 +268,7 @@ void Permanenzablage::Aufraeumen() noexcept
         alleWeg = alleWeg && (fehler == 0 || fehler == ENOENT);
     }
     if (alleWeg && markiert_) rahmen::DateiEntfernen(verzeichnis_ + std::string(Markierung));
+    VorherigeZurueckholen();
     for (auto ordner = angelegt_.rbegin(); ordner != angelegt_.rend(); ++ordner) rahmen::OrdnerEntfernen(*ordner);
 }
 

@@ -20,16 +20,25 @@ namespace tarvello::permanenzdatei {
 // (Abschliessen). A run that fails or is broken off removes its files, the
 // marker and the folders it created; only a run that is killed outright
 // leaves them, and the marker says so.
+//
+// With `ueberschreiben`, the session files and marker of an earlier run are
+// first checked (a folder under such a name refuses the run, nothing moved)
+// and then moved into a hidden folder beside them (Beiseite): they are
+// removed only when the new run is complete, and moved back when it fails
+// or is broken off. A run killed outright leaves them in that folder.
 class Permanenzablage {
 public:
     static constexpr std::string_view Markierung = "UNVOLLSTAENDIG.txt";
+    // The hidden folder of the earlier run's files, "-2" and so on after it
+    // when the name is taken.
+    static constexpr std::string_view Beiseite = ".sitzungen-vorher";
 
     // Prepares the folder: creates it and its parents where missing, and
     // refuses one that holds session files or the marker, unless
-    // `ueberschreiben`, which removes those first. Session files are the
+    // `ueberschreiben`, which moves those aside first. Session files are the
     // names Dateiname() makes, nothing else: the user's other files stay. Then writes the
     // marker. Throws rahmen::Werkzeugfehler when any of it fails, having
-    // left the folder as it was (but for what `ueberschreiben` removed).
+    // left the folder as it was.
     Permanenzablage(std::string verzeichnis, bool ueberschreiben);
     // Unless the run was completed: removes what it wrote.
     ~Permanenzablage();
@@ -47,12 +56,16 @@ public:
 
 private:
     void OrdnerAnlegen();
-    void Freiraeumen(bool ueberschreiben) const;
+    void Freiraeumen(bool ueberschreiben);
+    void VorherigeBeiseiteLegen(const std::vector<std::string>& namen);
+    void VorherigeZurueckholen() noexcept;
     void MarkierungSchreiben();
     void Aufraeumen() noexcept;
 
     std::string verzeichnis_;            // ends with '/'
     std::vector<std::string> angelegt_;  // the folders this run created, outermost first
+    std::string beiseite_;                     // the hidden folder, ending with '/'; empty: none
+    std::vector<std::string> beiseitegelegt_;  // the earlier files in it
     bool markiert_ = false;       // this run's marker lies in the folder
     bool abgeschlossen_ = false;
     // The highest session number begun: every file of the run has a number

@@ -81,4 +81,11 @@ void OrdnerSichern(const std::string& ordner);
 int OrdnerAnlegen(const std::string& pfad);
 int OrdnerEntfernen(const std::string& pfad);
 
+// The German words for an error number of this system that the common
+// cases of Systemfehlertext() leave out (a device that is not there, a
+// file in use, a network folder gone, …): every number this side's calls
+// can return has its words, and one it does not know is named by its
+// number ("Systemfehler Nr. 200"), never in the C library's English.
+std::string Fehlerworte(int fehlernummer);
+
 }  // namespace tarvello::rahmen

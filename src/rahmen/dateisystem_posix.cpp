@@ -142,3 +142,74 @@ int OrdnerEntfernen(const std::string& pfad)
 }
 
 }  // namespace tarvello::rahmen
+
+namespace tarvello::rahmen {
+
+std::string Fehlerworte(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case ENOTBLK: return "kein Blockgerät";
+    case ETXTBSY: return "Programmdatei in Benutzung";
+#if defined(EOPNOTSUPP) && EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP: return "Operation nicht unterstützt";
+#endif
+    case ENOBUFS: return "kein Pufferplatz verfügbar";
+    case ENOTSOCK: return "kein Socket";
+    case ECONNRESET: return "Verbindung von der Gegenseite zurückgesetzt";
+    case ECONNREFUSED: return "Verbindung abgelehnt";
+    case ECONNABORTED: return "Verbindung abgebrochen";
+    case ENOTCONN: return "nicht verbunden";
+    case EHOSTUNREACH: return "Rechner nicht erreichbar";
+    case ENETDOWN: return "Netzwerk ausgefallen";
+    case ENETUNREACH: return "Netzwerk nicht erreichbar";
+    case EHOSTDOWN: return "Rechner ausgefallen";
+    case ESTALE: return "veralteter Verweis auf eine Netzwerkdatei";
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK: return "vorübergehend nicht verfügbar, bitte erneut versuchen";
+#endif
+#ifdef ENOMEDIUM
+    case ENOMEDIUM: return "kein Datenträger eingelegt";
+    case EMEDIUMTYPE: return "falscher Datenträger";
+#endif
+#ifdef EREMOTEIO
+    case EREMOTEIO: return "Ein-/Ausgabefehler auf der Gegenseite";
+#endif
+#ifdef EUCLEAN
+    case EUCLEAN: return "Dateisystem muss geprüft werden";
+#endif
+#ifdef ENOKEY
+    case ENOKEY: return "benötigter Schlüssel nicht vorhanden";
+#endif
+#ifdef ENODATA
+    case ENODATA: return "keine Daten vorhanden";
+#endif
+#ifdef ENOSR
+    case ENOSR: return "keine Stream-Ressourcen";
+    case ENOSTR: return "kein Stream";
+    case ETIME: return "Zeitgeber abgelaufen";
+#endif
+    case ENOLINK: return "Verbindung getrennt";
+    case EPROTO: return "Protokollfehler";
+    case EMULTIHOP: return "Multihop versucht";
+    case EBADMSG: return "ungültige Nachricht";
+    case EIDRM: return "Kennung entfernt";
+    case ENOMSG: return "keine Nachricht des gewünschten Typs";
+    case EOWNERDEAD: return "Besitzer der Sperre beendet";
+    case ENOTRECOVERABLE: return "Zustand nicht wiederherstellbar";
+    case EPROTOTYPE: return "falscher Protokolltyp für den Socket";
+    case ENOPROTOOPT: return "Protokolloption nicht verfügbar";
+    case EPROTONOSUPPORT: return "Protokoll nicht unterstützt";
+    case EAFNOSUPPORT: return "Adressfamilie nicht unterstützt";
+    case EADDRINUSE: return "Adresse schon in Benutzung";
+    case EADDRNOTAVAIL: return "Adresse nicht verfügbar";
+    case ENETRESET: return "Netzwerk hat die Verbindung zurückgesetzt";
+    case EISCONN: return "schon verbunden";
+    case EDESTADDRREQ: return "Zieladresse fehlt";
+    case EMSGSIZE: return "Nachricht zu lang";
+    case EALREADY: return "Vorgang läuft bereits";
+    case EINPROGRESS: return "Vorgang läuft";
+    default: return "Systemfehler Nr. " + std::to_string(fehlernummer);
+    }
+}
+
+}  // namespace tarvello::rahmen

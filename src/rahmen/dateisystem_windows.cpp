@@ -191,3 +191,14 @@ int OrdnerEntfernen(const std::string& pfad)
 }
 
 }  // namespace tarvello::rahmen
+
+namespace tarvello::rahmen {
+
+// Windows' own error codes reach the frame as the C library's numbers
+// (FehlernummerVon), which Systemfehlertext() words all: none is left.
+std::string Fehlerworte(int fehlernummer)
+{
+    return "Systemfehler Nr. " + std::to_string(fehlernummer);
+}
+
+}  // namespace tarvello::rahmen

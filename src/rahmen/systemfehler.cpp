@@ -1,7 +1,8 @@
 #include "rahmen/systemfehler.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "rahmen/dateisystem.h"
 
 namespace tarvello::rahmen {
 
@@ -26,7 +27,43 @@ std::string Systemfehlertext(int fehlernummer)
     case ENFILE: return "zu viele offene Dateien";
     case EIO: return "Ein-/Ausgabefehler des Datenträgers";
     case EPIPE: return "die Gegenseite ist geschlossen";
-    default: return std::strerror(fehlernummer);
+    case ESRCH: return "kein solcher Prozess";
+    case EINTR: return "durch ein Signal unterbrochen";
+    case ENXIO: return "kein Gerät oder keine Adresse";
+    case E2BIG: return "Argumentliste zu lang";
+    case ENOEXEC: return "kein ausführbares Programm";
+    case EBADF: return "ungültiger Dateideskriptor";
+    case ECHILD: return "kein Kindprozess";
+    case EAGAIN: return "vorübergehend nicht verfügbar, bitte erneut versuchen";
+    case ENOMEM: return "nicht genug Arbeitsspeicher";
+    case EFAULT: return "ungültige Adresse";
+    case EBUSY: return "Gerät oder Datei in Benutzung";
+    case EXDEV: return "nicht auf demselben Dateisystem oder Laufwerk";
+    case ENODEV: return "kein solches Gerät";
+    case EINVAL: return "ungültiges Argument";
+    case ENOTTY: return "kein Terminal";
+    case ESPIPE: return "nicht positionierbar (eine Pipe oder ein Gerät)";
+    case EMLINK: return "zu viele Links";
+    case EDOM: return "Wert außerhalb des Definitionsbereichs";
+    case ERANGE: return "Ergebnis außerhalb des Wertebereichs";
+    case EDEADLK: return "Verklemmung vermieden";
+    case ENOLCK: return "keine Sperre verfügbar";
+    case ENOSYS: return "Funktion nicht vorhanden";
+    case ENOTEMPTY: return "Verzeichnis nicht leer";
+    case EILSEQ: return "ungültige Byte-Folge";
+#ifdef ETIMEDOUT
+    case ETIMEDOUT: return "Zeitüberschreitung";
+#endif
+#ifdef ECANCELED
+    case ECANCELED: return "abgebrochen";
+#endif
+#ifdef EOVERFLOW
+    case EOVERFLOW: return "Wert zu groß für den Datentyp";
+#endif
+#ifdef ENOTSUP
+    case ENOTSUP: return "nicht unterstützt";
+#endif
+    default: return Fehlerworte(fehlernummer);
     }
 }
 

@@ -39,6 +39,15 @@ inline int FehlernummerVon(DWORD fehler)
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA: return EPIPE;
     case ERROR_INVALID_NAME: return ENOENT;
+    case ERROR_NOT_READY: return ENXIO;  // a drive without its medium
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_BAD_UNIT: return ENODEV;
+    case ERROR_BUSY:
+    case ERROR_DRIVE_LOCKED: return EBUSY;
+    case ERROR_NOT_SAME_DEVICE: return EXDEV;
+    case ERROR_INVALID_HANDLE: return EBADF;
+    case ERROR_INVALID_PARAMETER: return EINVAL;
+    case ERROR_NOT_SUPPORTED: return ENOSYS;
     default: return EIO;
     }
 }

@@ -31,6 +31,7 @@
 #include "simulation/simulationsplan.h"
 #include "simulation/teildateitext.h"
 #include "simulation/teilergebnis.h"
+#include "simulation/teilzusammenfuehrung.h"
 #include "simulation/vergleich.h"
 #include "simulation/vergleichsbild.h"
 
@@ -104,9 +105,11 @@ Optionen (der Wert folgt als nächstes Argument oder nach "="):
   --permanenzen VERZ   schreibt jede Sitzung als Permanenz nach VERZ
                        (sitzung-000001.txt usw.); tarvello-replay spielt jede
                        davon zum selben Endsaldo
-  --ueberschreiben     entfernt zuerst die Sitzungsdateien eines früheren
-                       Laufs (sitzung- und die Nummer mit sechs oder mehr
-                       Stellen, .txt) und UNVOLLSTAENDIG.txt aus VERZ;
+  --ueberschreiben     ersetzt die Sitzungsdateien eines früheren Laufs
+                       (sitzung- und die Nummer mit sechs oder mehr
+                       Stellen, .txt) und UNVOLLSTAENDIG.txt in VERZ: sie
+                       gehen erst, wenn der neue Lauf vollständig ist, und
+                       bleiben, wenn er misslingt oder abgebrochen wird;
                        andere Dateien bleiben, auch sitzung-notizen.txt;
                        ohne die Option wird ein Verzeichnis mit solchen
                        Dateien abgelehnt
@@ -351,9 +354,13 @@ void Teil(rahmen::Ausgabe& ausgabe, const Aufruf& aufruf, simulation::Simulation
     const simulation::Teilergebnis teil =
         MitFortschritt(!aufruf.Json, plan.LetzteSitzung + 1 - plan.ErsteSitzung, std::uint64_t{auftrag.Coups} * zellen,
                        ziele, [&] { return simulation::Teilergebnis::Spielen(auftrag, ziele, aufruf.Raster); });
-    if (ablage) ablage->Abschliessen();
     ausgabe.Leeren();
-    rahmen::DateiErsetzen(*aufruf.Teilergebnis, teil.Text());
+    const std::string text = teil.Text();
+    simulation::TeilgroessePruefen(text.size());
+    rahmen::DateiErsetzen(*aufruf.Teilergebnis, text);
+    // Only with its part's file is the run complete: an earlier run's
+    // session files stay until then.
+    if (ablage) ablage->Abschliessen();
 }
 
 // The parts' files into the report of the whole run, byte for byte as one

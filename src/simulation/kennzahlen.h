@@ -35,7 +35,9 @@ struct Kennzahlen {
     // than the measured mean's. No error from fewer than two sessions.
     double ErwartetesErgebnis = 0;
     std::optional<double> ErwartetesErgebnisFehler;
-    std::array<std::int32_t, 5> Perzentile{};  // of the final balance
+    // Of the final balance; all 0 for totals that counted no final balances
+    // (a map's cells), whose percentiles nothing shows.
+    std::array<std::int32_t, 5> Perzentile{};
     double AnteilVorne = 0, AnteilGleich = 0, AnteilHinten = 0;
     // Return per piece staked (won minus staked, over staked) with its
     // standard error and interval; none without any stake, and no error or

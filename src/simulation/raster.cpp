@@ -19,6 +19,8 @@ std::vector<Simulationsplan> Plaene(const std::vector<Simulationsauftrag>& auftr
     for (std::size_t z = 0; z < auftraege.size(); ++z) {
         plaene.push_back(Simulationsplan::Aus(auftraege[z], false));
         plaene.back().Variante = static_cast<std::uint32_t>(z + 1);
+        // No map report shows a cell's percentiles: its memory stays flat.
+        plaene.back().Endsalden = false;
     }
     return plaene;
 }
@@ -45,17 +47,6 @@ std::size_t BesteZelle(const std::vector<Rasterzelle>& zellen)
     return beste;
 }
 
-// The axes' values of cell `zelle`, the last axis innermost.
-std::vector<std::int64_t> Zellenwerte(std::span<const Rasterachse> achsen, std::size_t zelle)
-{
-    std::vector<std::int64_t> werte(achsen.size());
-    for (std::size_t a = achsen.size(); a-- > 0;) {
-        werte[a] = achsen[a].Wert(zelle % achsen[a].Anzahl());
-        zelle /= achsen[a].Anzahl();
-    }
-    return werte;
-}
-
 Simulationsergebnis OhneFaecher(const Simulationsplan& plan, Simulationssummen summen)
 {
     return Ergebnis(plan, std::move(summen), std::nullopt);
@@ -66,6 +57,16 @@ Simulationsergebnis OhneFaecher(const Simulationsplan& plan, Simulationssummen s
 std::uint64_t ZweiterSeed(std::uint64_t seed)
 {
     return zufall::SplitMix64Mischen(seed ^ ZweiterBlickBits);
+}
+
+std::vector<std::int64_t> Zellenwerte(std::span<const Rasterachse> achsen, std::size_t zelle)
+{
+    std::vector<std::int64_t> werte(achsen.size());
+    for (std::size_t a = achsen.size(); a-- > 0;) {
+        werte[a] = achsen[a].Wert(zelle % achsen[a].Anzahl());
+        zelle /= achsen[a].Anzahl();
+    }
+    return werte;
 }
 
 std::vector<Variante> Rastervarianten(std::span<const Rasterachse> achsen)

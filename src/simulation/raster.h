@@ -65,6 +65,10 @@ struct Rastersummen {
 // never drew from.
 std::uint64_t ZweiterSeed(std::uint64_t seed);
 
+// The axes' values of cell `zelle` (from 0), one per axis, the last axis
+// innermost.
+std::vector<std::int64_t> Zellenwerte(std::span<const Rasterachse> achsen, std::size_t zelle);
+
 // The cells' settings, in cell order: every combination of the axes' values.
 std::vector<Variante> Rastervarianten(std::span<const Rasterachse> achsen);
 

@@ -28,6 +28,9 @@ struct Simulationsplan {
     // stands for the start. Empty: no chart.
     std::vector<std::uint32_t> Spalten;
     bool Permanenzen = false;  // keep each session's spins as text
+    // Count the sessions per final balance, for the percentiles; a map's
+    // cells do not (Simulationssummen::EndsaldenZaehlen).
+    bool Endsalden = true;
 
     static Simulationsplan Aus(const Simulationsauftrag& auftrag, bool permanenzen);
 };

@@ -26,7 +26,7 @@ void Simulationssummen::Zaehlen(const Sitzungsbilanz& sitzung)
     TiefsterFall += sitzung.TiefsterFall;
     SchlimmsterFall = std::max(SchlimmsterFall, sitzung.TiefsterFall);
     Neustarts.Dazu(sitzung.Neustarts);
-    ++Endsalden[sitzung.Endsaldo];
+    if (EndsaldenZaehlen) ++Endsalden[sitzung.Endsaldo];
 }
 
 void Simulationssummen::Dazu(const Simulationssummen& andere)

@@ -35,8 +35,11 @@ struct Simulationssummen {
     std::int64_t SchlimmsterFall = 0;
     backtest::Neustartzaehler<Int128> Neustarts;
     // How many sessions ended at each final balance: exact percentiles in
-    // memory bounded by the range of final balances.
+    // memory bounded by the range of final balances. Only while
+    // EndsaldenZaehlen: a map's cells, whose percentiles no report shows,
+    // keep none, and their memory stays the same for any number of sessions.
     std::map<std::int32_t, std::uint64_t> Endsalden;
+    bool EndsaldenZaehlen = true;
 
     void Zaehlen(const Sitzungsbilanz& sitzung);
     void Dazu(const Simulationssummen& andere);

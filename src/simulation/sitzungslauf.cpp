@@ -32,6 +32,7 @@ Anteil LeererAnteil(std::span<const Simulationsplan> plaene)
     anteil.Summen.resize(plaene.size());
     anteil.Faecherdaten.resize(plaene.size());
     anteil.Paare.resize(plaene.size() - 1);
+    for (std::size_t v = 0; v < plaene.size(); ++v) anteil.Summen[v].EndsaldenZaehlen = plaene[v].Endsalden;
     for (std::size_t v = 0; v < plaene.size(); ++v)
         if (!plaene[v].Spalten.empty())
             anteil.Faecherdaten[v].emplace(plaene[v].Spalten.size(), Klassenbreite(plaene[v].Coups));

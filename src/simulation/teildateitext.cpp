@@ -11,17 +11,14 @@
 #include "rahmen/werkzeugfehler.h"
 #include "rahmen/zeigbar.h"
 #include "simulation/teilergebnis.h"
+#include "simulation/teilgrenzen.h"
 
 namespace tarvello::simulation {
 namespace {
 
 using rahmen::Werkzeugfehler;
 
-// A part's file is about 60 KB for a run of the default size. It grows with
-// the spread of the balances (the fan's classes, the final balances): a part
-// of a million sessions of ten million coups comes to some 10 MB, of a
-// trillion sessions to some 30 MB.
-constexpr long long HoechstensBytes = 64LL << 20;
+constexpr auto HoechstensBytes = static_cast<long long>(HoechstensTeilbytes);
 
 class Lesedatei {
 public:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,15 +15,20 @@ namespace tarvello::simulation {
 // What one part of a run split over machines (Simulationsauftrag::Teil of
 // Teile) leaves for the merge: the order (options, seed, which part), every
 // integer total, the per-value counts of the final balances and the fan's
-// histograms; of a map of settings (Raster) instead every cell's totals and
-// final balances and the paired totals against the reference cell, without
-// a fan. Only integers: the parts added up give the very totals of
-// one run, and the figures made from them are the same bytes.
+// histograms; of a map of settings (Raster) instead every cell's settings
+// and totals and the paired totals against the reference cell, without
+// final balances or a fan. Only integers: the parts added up give the very
+// totals of one run, and the figures made from them are the same bytes.
+//
+// The part's file: its text and reader in teilformat.h, the lines and the
+// checksum in teilzeilen.h, the rules of its totals in teilgrenzen.h, the
+// merge in teilzusammenfuehrung.h; the file read from its name in
+// teildateitext.h.
 struct Teilergebnis {
     // The first line of its file: these words, a blank, Formatversion.
     static constexpr std::string_view Kennung = "tarvello-sim teilergebnis";
     // Raised when the file's layout changes; an older or newer file is refused.
-    static constexpr int Formatversion = 3;
+    static constexpr int Formatversion = 4;
 
     Simulationsauftrag Auftrag;
     std::vector<Rasterachse> Raster;  // none: a single run
@@ -35,37 +39,20 @@ struct Teilergebnis {
     // Plays the order's part, a single run always with the fan's columns
     // (the merge may be asked for the chart), or the first look of the map
     // over `raster`. Session lines and files go where `ziele` says (a map
-    // writes neither).
+    // writes neither). A map whose part could come to HoechstensTeilbytes
+    // or more is refused before it plays (rahmen::Werkzeugfehler).
     static Teilergebnis Spielen(const Simulationsauftrag& auftrag, const Laufziele& ziele,
                                 std::span<const Rasterachse> raster = {});
 
     // The part as the text of its file, ending in a checksum over it.
     std::string Text() const;
-    // Reads a part's file back (with "\n" or "\r\n" line ends). Throws
-    // rahmen::Werkzeugfehler naming `datei` when the text is no part of
-    // tarvello-sim, of another format version, or damaged: cut short,
-    // changed without its checksum, or with a total that the order or the
-    // other totals rule out. Nothing is allocated beyond what the order's
-    // sessions can fill.
+    // Reads a part's file back (Teillesen), the start balance of each order
+    // told by the game. Throws rahmen::Werkzeugfehler naming `datei`.
     static Teilergebnis Lesen(std::string_view text, std::string_view datei);
 };
 
-// A part's file as the user named it, and what it holds.
-struct Teildatei {
-    std::string Name;
-    Teilergebnis Teil;
-};
-
-// Adds up the parts of one run into that run's result, as if it had been
-// played at once; `auftrag` becomes the whole run's order. Throws
-// rahmen::Werkzeugfehler, naming the files, when a part belongs to another
-// run (other options, seed or number of parts), is given twice, or is
-// missing.
-Simulationsergebnis Zusammenfuehren(const std::vector<Teildatei>& teile, Simulationsauftrag& auftrag);
-
-// The same for the parts of a map: the map's first look as one run would
-// have it, without its second look (see ZweitenBlickSpielen), which only
-// the whole map can pick. Throws as Zusammenfuehren.
-Rasterergebnis RasterZusammenfuehren(const std::vector<Teildatei>& teile, Simulationsauftrag& auftrag);
+// Throws rahmen::Werkzeugfehler when a part's text of `bytes` is more than
+// --zusammenfuehren reads (HoechstensTeilbytes): before its file is written.
+void TeilgroessePruefen(std::uint64_t bytes);
 
 }  // namespace tarvello::simulation

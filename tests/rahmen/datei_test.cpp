@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -159,6 +160,20 @@ TEST(Systemfehler, HaeufigeGruendeAufDeutsch)
     EXPECT_EQ(Systemfehlertext(EROFS), "schreibgeschütztes Dateisystem");
     EXPECT_EQ(Schreibfehlertext(EACCES), "keine Schreibberechtigung");
     EXPECT_EQ(Schreibfehlertext(ENOENT), "das Verzeichnis gibt es nicht");
+    EXPECT_EQ(Systemfehlertext(ENXIO), "kein Gerät oder keine Adresse");
+}
+
+// Every error number of the system has German words: none comes out in the
+// C library's English, and one the system does not know is named by its
+// number.
+TEST(Systemfehler, JedeNummerAufDeutsch)
+{
+    for (int nummer = 1; nummer < 200; ++nummer) {
+        const std::string text = Systemfehlertext(nummer);
+        EXPECT_FALSE(text.empty()) << nummer;
+        EXPECT_NE(text, std::strerror(nummer)) << nummer;
+    }
+    EXPECT_EQ(Systemfehlertext(100000), "Systemfehler Nr. 100000");
 }
 
 // Each update overwrites the last only while the line stays in one row.

@@ -115,64 +115,121 @@ TEST(SimPermanenzordner, AehnlicheNamenGehoerenDemNutzer)
     }
 }
 
-// A write that fails midway (a file size limit stands in for a full disk):
-// exit 2, one line, and the files of the run are gone, with the folders it
-// created.
-TEST(SimPermanenzordner, FehlerRaeumtDenLaufAuf)
+// The set of an earlier run that --ueberschreiben is to replace, with its
+// marker, and a file of the user's beside it.
+const std::vector<std::pair<std::string, std::string>> AlterLauf = {
+    {"sitzung-000001.txt", "alt 1\n"}, {"sitzung-000003.txt", "alt 3\n"},
+    {"sitzung-000007.txt", "alt 7\n"}, {"UNVOLLSTAENDIG.txt", "alte Markierung\n"}, {"notizen.txt", "bleibt\n"}};
+
+void AltenLaufAnlegen(const fs::path& ziel)
 {
-    const Testordner ordner;
-    const fs::path ziel = ordner.Pfad() / "neu" / "tief";
-    std::vector<std::string> argumente = {"-c", "trap '' XFSZ; ulimit -f 2; exec \"$@\"", "sh", TARVELLO_SIM};
-    argumente = Mit(argumente, {"--seed", "9", "--sitzungen", "50", "--coups", "2000", "--threads", "2",
-                                "--permanenzen", ziel.string()});
-    const Programmlauf lauf = Programmlauf::Starten("/bin/sh", argumente);
-    ErwarteEineZeile(lauf, "kann nicht geschrieben werden: Datei zu groß");
-    EXPECT_TRUE(Namen(ordner.Pfad()).empty()) << "the folders the run created are gone";
+    for (const auto& [name, text] : AlterLauf) Schreiben(ziel / name, text);
 }
 
-// Ctrl-C: the run stops, removes what it wrote, and ends by SIGINT, as the
-// shell expects (130).
-TEST(SimPermanenzordner, StrgCRaeumtAufUndEndetDurchSigint)
+// Every file of the earlier run in its place with its bytes, and nothing
+// else: neither a new file nor the hidden folder they waited in.
+void ErwarteAltenLauf(const fs::path& ziel)
+{
+    std::set<std::string> namen;
+    for (const auto& [name, text] : AlterLauf) {
+        namen.insert(name);
+        EXPECT_EQ(DateiLesen(ziel / name), text) << name;
+    }
+    EXPECT_EQ(Namen(ziel), namen);
+}
+
+// --ueberschreiben checks every entry in the way before it touches one: a
+// folder under a session file's name refuses the run, and the earlier files
+// all stay.
+TEST(SimPermanenzordner, UeberschreibenPrueftJedenEintragVorher)
 {
     const Testordner ordner;
-    const fs::path ziel = ordner.Pfad() / "p";
-    fs::create_directory(ziel);
-    Schreiben(ziel / "notizen.txt", "bleibt\n");
+    AltenLaufAnlegen(ordner.Pfad());
+    fs::create_directory(ordner.Pfad() / "sitzung-000002.txt");
+    Schreiben(ordner.Pfad() / "sitzung-000002.txt" / "darin.txt", "auch\n");
+    const Programmlauf lauf = Sim(Mit(KleinerLauf, {"--permanenzen", ordner.Pfad().string(), "--ueberschreiben"}));
+    ErwarteEineZeile(lauf, "sitzung-000002.txt' ist ein Verzeichnis, keine Sitzungsdatei; nichts wurde entfernt");
+    fs::remove_all(ordner.Pfad() / "sitzung-000002.txt");
+    ErwarteAltenLauf(ordner.Pfad());
+}
 
-    const std::vector<std::string> argumente = {TARVELLO_SIM,     "--seed",    "9", "--sitzungen", "100000000",
-                                                "--coups",        "1000",      "--threads", "2", "--permanenzen",
-                                                ziel.string()};
-    std::vector<char*> argv;
-    for (const std::string& argument : argumente) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t umlenkung;
-    posix_spawn_file_actions_init(&umlenkung);
-    posix_spawn_file_actions_addopen(&umlenkung, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    // SIGINT as a terminal delivers it, even when this test was started
-    // with it ignored.
-    posix_spawnattr_t attribute;
-    posix_spawnattr_init(&attribute);
-    sigset_t standard;
-    sigemptyset(&standard);
-    sigaddset(&standard, SIGINT);
-    posix_spawnattr_setsigdefault(&attribute, &standard);
-    posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, TARVELLO_SIM, &umlenkung, &attribute, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&umlenkung);
-    posix_spawnattr_destroy(&attribute);
+// A write that fails midway (a file size limit stands in for a full disk):
+// exit 2, one line, and the files of the run are gone, with the folders it
+// created; an earlier run's files that it was to replace are back.
+TEST(SimPermanenzordner, FehlerRaeumtDenLaufAuf)
+{
+    for (const bool alterLauf : {false, true}) {
+        const Testordner ordner;
+        const fs::path ziel = alterLauf ? ordner.Pfad() : ordner.Pfad() / "neu" / "tief";
+        if (alterLauf) AltenLaufAnlegen(ziel);
+        std::vector<std::string> argumente = {"-c", "trap '' XFSZ; ulimit -f 2; exec \"$@\"", "sh", TARVELLO_SIM};
+        argumente = Mit(argumente, {"--seed", "9", "--sitzungen", "50", "--coups", "2000", "--threads", "2",
+                                    "--permanenzen", ziel.string()});
+        if (alterLauf) argumente.push_back("--ueberschreiben");
+        const Programmlauf lauf = Programmlauf::Starten("/bin/sh", argumente);
+        ErwarteEineZeile(lauf, "kann nicht geschrieben werden: Datei zu groß");
+        if (alterLauf)
+            ErwarteAltenLauf(ziel);
+        else
+            EXPECT_TRUE(Namen(ordner.Pfad()).empty()) << "the folders the run created are gone";
+    }
+}
 
-    // Once some sessions are written, as a user would press it.
-    for (int warten = 0; warten < 600 && !fs::exists(ziel / "sitzung-000010.txt"); ++warten)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(fs::exists(ziel / "sitzung-000010.txt"));
-    EXPECT_TRUE(fs::exists(ziel / "UNVOLLSTAENDIG.txt")) << "the marker lies there while the run goes on";
-    ::kill(pid, SIGINT);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-    EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_EQ(Namen(ziel), std::set<std::string>{"notizen.txt"});
+// Ctrl-C: the run stops, removes what it wrote, puts back an earlier run's
+// files it was to replace, and ends by SIGINT, as the shell expects (130).
+TEST(SimPermanenzordner, StrgCRaeumtAufUndEndetDurchSigint)
+{
+    for (const bool alterLauf : {false, true}) {
+        const Testordner ordner;
+        const fs::path ziel = ordner.Pfad() / "p";
+        fs::create_directory(ziel);
+        if (alterLauf)
+            AltenLaufAnlegen(ziel);
+        else
+            Schreiben(ziel / "notizen.txt", "bleibt\n");
+
+        std::vector<std::string> argumente = {TARVELLO_SIM,     "--seed",    "9", "--sitzungen", "100000000",
+                                              "--coups",        "1000",      "--threads", "2", "--permanenzen",
+                                              ziel.string()};
+        if (alterLauf) argumente.push_back("--ueberschreiben");
+        std::vector<char*> argv;
+        for (const std::string& argument : argumente) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t umlenkung;
+        posix_spawn_file_actions_init(&umlenkung);
+        posix_spawn_file_actions_addopen(&umlenkung, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        // SIGINT as a terminal delivers it, even when this test was started
+        // with it ignored.
+        posix_spawnattr_t attribute;
+        posix_spawnattr_init(&attribute);
+        sigset_t standard;
+        sigemptyset(&standard);
+        sigaddset(&standard, SIGINT);
+        posix_spawnattr_setsigdefault(&attribute, &standard);
+        posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, TARVELLO_SIM, &umlenkung, &attribute, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&umlenkung);
+        posix_spawnattr_destroy(&attribute);
+
+        // Once some sessions are written, as a user would press it.
+        for (int warten = 0; warten < 600 && !fs::exists(ziel / "sitzung-000010.txt"); ++warten)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(fs::exists(ziel / "sitzung-000010.txt"));
+        EXPECT_TRUE(fs::exists(ziel / "UNVOLLSTAENDIG.txt")) << "the marker lies there while the run goes on";
+        if (alterLauf) {
+            EXPECT_NE(DateiLesen(ziel / "sitzung-000001.txt"), "alt 1\n") << "the new run's file";
+        }
+        ::kill(pid, SIGINT);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), SIGINT);
+        if (alterLauf)
+            ErwarteAltenLauf(ziel);
+        else
+            EXPECT_EQ(Namen(ziel), std::set<std::string>{"notizen.txt"});
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "simulation/teilzeilen.h"
 #include "support/programmlauf.h"
 
 namespace {
@@ -74,14 +75,7 @@ TEST(SimTeile, DreiTeileZusammengefuehrtWieEinLauf)
 std::string MitNeuerPruefsumme(std::string text)
 {
     text.resize(text.rfind('\n', text.size() - 2) + 1);
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 0x100000001b3ULL;
-    }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-    return text + "pruefsumme " + hex + "\n";
+    return text + tarvello::simulation::Pruefsummenzeile(text);
 }
 
 // Where word `wort` (from 0, the key) of the `nter` line that begins with
@@ -270,8 +264,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Ablehnung{"Klasse geändert", "/klasse' ist beschädigt (Zeile "},
                     Ablehnung{"Steuerzeichen", "/steuerzeichen' ist beschädigt (Zeile 1)"},
                     Ablehnung{"zu groß", "/riesig' ist zu groß für ein Teilergebnis (64 MiB oder mehr)"},
-                    Ablehnung{"altes Format", "/alt' hat das Format 2, dieses Programm liest das Format 3"},
+                    Ablehnung{"altes Format", "/alt' hat das Format 2, dieses Programm liest das Format 4"},
                     Ablehnung{"JSON-Zeilen", "/t.json' ist kein Teilergebnis von tarvello-sim"}),
     Fallname);
+
+// A device a careless user names, here the terminal of a process that has
+// none: the system's reason in German words.
+TEST(SimTeileGeraet, SystemfehlerAufDeutsch)
+{
+    const Programmlauf lauf =
+        Programmlauf::Starten("/usr/bin/setsid", {"-w", TARVELLO_SIM, "--zusammenfuehren", "/dev/tty"});
+    EXPECT_EQ(lauf.Status, 2);
+    EXPECT_EQ(lauf.Fehler, "tarvello-sim: '/dev/tty' kann nicht gelesen werden (kein Gerät oder keine Adresse)\n");
+}
 
 }  // namespace

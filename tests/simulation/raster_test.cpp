@@ -1,6 +1,7 @@
 // The map of settings in the library: an axis's values, the cell of the
 // options' own settings, the pairing against a reference cell that is not
-// the first, the second look's seed, and a map's part read back.
+// the first, the second look's seed, a map's part read back, and one at
+// the limits.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "rahmen/werkzeugfehler.h"
 #include "simulation/raster.h"
 #include "simulation/teilergebnis.h"
+#include "simulation/teilformat.h"
+#include "simulation/teilgrenzen.h"
+#include "simulation/teilzusammenfuehrung.h"
 #include "simulation/vergleich.h"
 
 namespace {
@@ -111,6 +115,75 @@ TEST(SimulationRaster, TeilGelesenWieGeschrieben)
     const Teilergebnis gelesen = Teilergebnis::Lesen(teil.Text(), "t");
     EXPECT_EQ(gelesen.Raster, achsen);
     EXPECT_EQ(gelesen.Text(), teil.Text());
+}
+
+// A map's cells count no sessions per final balance: what a cell keeps
+// does not grow with its sessions.
+TEST(SimulationRaster, ZellenBehaltenKeineEndsalden)
+{
+    Simulationsauftrag auftrag;
+    auftrag.Seed = 3;
+    auftrag.Sitzungen = 50;
+    auftrag.Coups = 200;
+    const std::vector<Rasterachse> achsen = {Rasterachse::Lesen("maxverlust=20..60/20")};
+    const Rastersummen summen = RasterSpielen(auftrag, achsen);
+    for (const Simulationssummen& zelle : summen.Zellen) {
+        EXPECT_EQ(zelle.Sitzungen, 50u);
+        EXPECT_TRUE(zelle.Endsalden.empty());
+    }
+}
+
+// A map's part at the limits the options allow, which no machine could
+// play: the most cells, a trillion sessions of ten million coups in one
+// part, every total as large as such sessions can make it. Made up, it is
+// written within the bound the merge reads and below the bound checked
+// before a map plays, read back as written, and merged.
+TEST(SimulationRaster, TeilAnDenGrenzenWirdGelesenUndZusammengefuehrt)
+{
+    Simulationsauftrag auftrag;
+    auftrag.Seed = UINT64_MAX;
+    auftrag.Sitzungen = HoechstensSitzungen;
+    auftrag.Coups = HoechstensCoups;
+    const std::vector<Rasterachse> achsen = {Rasterachse::Lesen("maxverlust=1..20/1"),
+                                             Rasterachse::Lesen("sitzungsgewinn=1..20/1")};
+    ASSERT_EQ(Rasterzellen(achsen), HoechstensRasterzellen);
+    // Every session stakes on all 37 numbers in every coup and plays them all.
+    const Int128 n = auftrag.Sitzungen, c = auftrag.Coups;
+    Simulationssummen s;
+    s.Sitzungen = auftrag.Sitzungen;
+    s.Coups = static_cast<std::uint64_t>(n * c);
+    s.Anfangssaldo = 1000;
+    s.Einsatz = 37 * n * c;
+    s.Gewinn = 36 * n * c;
+    s.Ergebnis = -n * c;
+    s.ErgebnisQuadrate = n * c * c;
+    s.EinsatzQuadrate = n * 37 * c * 37 * c;
+    s.EinsatzMalErgebnis = -n * 37 * c * c;
+    s.Hinten = s.Ruiniert = auftrag.Sitzungen;
+    s.SchlimmsterFall = static_cast<std::int64_t>(37 * c);
+    s.TiefsterFall = n * 37 * c;
+    s.Neustarts.Neustartgrenze = s.Neustarts.Verlustgrenze = s.Neustarts.Gewinnstop = s.Coups;
+    s.EndsaldenZaehlen = false;
+    Paarsummen p;
+    p.Sitzungen = p.Gleich = auftrag.Sitzungen;
+    p.ErgebnisMalErgebnis = n * c * c;
+    p.ErgebnisMalEinsatz = p.EinsatzMalErgebnis = -n * 37 * c * c;
+    p.EinsatzMalEinsatz = n * 37 * c * 37 * c;
+    Teilergebnis teil;
+    teil.Auftrag = auftrag;
+    teil.Raster = achsen;
+    teil.Rasterdaten.Zellen.assign(HoechstensRasterzellen, s);
+    teil.Rasterdaten.Paare.assign(HoechstensRasterzellen - 1, p);
+
+    const std::string text = teil.Text();
+    EXPECT_LE(text.size(), GroessterRasterteil(auftrag, achsen));
+    EXPECT_LT(GroessterRasterteil(auftrag, achsen), HoechstensTeilbytes);
+    const Teilergebnis gelesen = Teilergebnis::Lesen(text, "t");
+    EXPECT_EQ(gelesen.Text(), text);
+    Simulationsauftrag ganz;
+    const Rasterergebnis raster = RasterZusammenfuehren({{"t", gelesen}}, ganz);
+    ASSERT_EQ(raster.Zellen.size(), HoechstensRasterzellen);
+    EXPECT_EQ(raster.Zellen.back().Ergebnis.Zahlen.MittleresErgebnis, -static_cast<double>(HoechstensCoups));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "simulation/simulation.h"
 #include "simulation/simulationsplan.h"
 #include "simulation/teilergebnis.h"
+#include "simulation/teilzusammenfuehrung.h"
 #include "simulation/vergleich.h"
 
 namespace {
