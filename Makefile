@@ -5,6 +5,7 @@
 # `make windows-paket` and `make windows-test` build, package and test the
 # Windows programs (see README.md, "Windows"); `make cluster-test` runs a
 # simulation in parts on a private Slurm cluster of this machine.
+# `make web` builds the engine and the tools for WebAssembly (docs/web.md).
 # `make reproduzierbar` (and `make reproduzierbar-windows`) builds the
 # package twice from fresh clones and compares the bytes; `make tsan-fenster`
 # runs the evaluation window's background runs under ThreadSanitizer.
@@ -14,6 +15,11 @@ JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 600
 PREFIX ?= /usr/local
+
+# `make web` (and its test in `make test`): Debian's emscripten, and
+# Node.js to run the tools' WebAssembly entries.
+WEB_BUILD ?= build-web
+WEB_PACKAGES := emscripten nodejs
 
 # Build: compiler, CMake, Qt 6 Widgets (with Qt Test and the offscreen and
 # xcb platforms), and Qt's German words for its own dialogs in the
@@ -33,7 +39,9 @@ PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n
             googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev \
             clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth \
             librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db devscripts time pandoc \
-            g++-mingw-w64-x86-64-posix wine64
+            g++-mingw-w64-x86-64-posix wine64 \
+            $(WEB_PACKAGES)
+
 
 # The Windows programs with Qt (`make windows`): Qt for Windows is built once
 # from Debian's qt6-base source with Debian's Qt host tools (qt6-base-dev),
@@ -57,7 +65,7 @@ REPRO_PACKAGES := git diffoscope-minimal
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all build deps run test profil package install screenshot screenshot-auswertung bench fuzz soak backtest-beispiel sim-beispiel clean \
+.PHONY: all build web deps run test profil package install screenshot screenshot-auswertung bench fuzz soak backtest-beispiel sim-beispiel clean \
         windows windows-paket windows-test windows-screenshot cluster-test reproduzierbar reproduzierbar-windows tsan-fenster
 
 all: build
@@ -83,6 +91,14 @@ deps:
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTARVELLO_PROFIL_NUTZEN=
 	cmake --build $(BUILD) -j $(JOBS)
+
+# build-web/: the engine and the companion libraries for WebAssembly, with
+# Debian's emscripten; build-web/node/ holds tarvello-replay.mjs and
+# tarvello-sim.mjs for Node.js (docs/web.md). tests/web/web.sh is the one
+# recipe, also of the test in `make test`.
+web:
+	$(call installieren,$(WEB_PACKAGES) cmake libboost-math-dev)
+	bash tests/web/web.sh bauen $(CURDIR) $(abspath $(WEB_BUILD)) $(JOBS)
 
 run: deps build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -248,4 +264,4 @@ windows-screenshot: windows
 	bash packaging/windows/bildschirmfoto.sh $(WINDOWS_BUILD)/bin/tarvello.exe docs/screenshot-windows.png
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(WEB_BUILD)

@@ -13,6 +13,9 @@
 #   chart    the chart drawing (Qt) and its plain-C module
 #   program  a command-line program: a main over its library
 #   window   a window program (Qt Widgets)
+#   web      the faces of the libraries for WebAssembly (make web): the
+#            programs' own main programs for Node.js; later the session
+#            and the analyses for the page
 cmake_minimum_required(VERSION 3.25)
 
 macro(folder name kind)
@@ -40,6 +43,7 @@ folder(sim               program engine rahmen permanenzdatei backtest simulatio
 folder(beispielpermanenz program rahmen zufall)
 folder(ui                window  engine)
 folder(auswertung        window  engine rahmen permanenzdatei zufall backtest simulation bericht zeichnung)
+folder(web               web     engine rahmen permanenzdatei zufall backtest simulation bericht replay sim)
 
 # The chart's headers that need no Qt: all that a folder outside the chart
 # and the windows may include from it.
@@ -83,9 +87,9 @@ function(violation folder target where)
         set(rule "The engine must not include from ${target}/")
     elseif(kind STREQUAL "chart")
         set(rule "The chart drawing and module include nothing outside themselves, ${folder}/ includes from ${target}/")
-    elseif(kind STREQUAL "shared" AND target_kind MATCHES "^(program|window)$")
+    elseif(kind STREQUAL "shared" AND target_kind MATCHES "^(program|window|web)$")
         set(rule "A shared library must not include a program folder, ${folder}/ includes from ${target}/")
-    elseif(kind STREQUAL "program" AND target_kind MATCHES "^(program|window)$")
+    elseif(kind STREQUAL "program" AND target_kind MATCHES "^(program|window|web)$")
         set(rule "A program folder must not include another program's headers, ${folder}/ includes from ${target}/")
     else()
         set(rule "${folder}/ must not include from ${target}/ (its row in cmake/Layers.cmake)")

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rahmen/ausgabe.h"
+#include "rahmen/kommazahltext.h"
 #include "rahmen/zahlformat.h"
 
 namespace tarvello::bericht {
@@ -84,10 +85,14 @@ void JsonObjekt::KommazahlAnhaengen(std::string& ziel, double wert)
         ziel += "null";
         return;
     }
+#if !defined(__cpp_lib_to_chars)
+    ziel += rahmen::KuerzesterTextOhneToChars(wert);
+#else
     char text[32];
     const auto [ende, fehler] = std::to_chars(text, text + sizeof text, wert);
     (void)fehler;  // 32 characters hold every double
     ziel.append(text, ende);
+#endif
 }
 
 void JsonZeileSchreiben(rahmen::Ausgabe& aus, std::string_view name, const std::function<void(JsonObjekt&)>& inhalt)

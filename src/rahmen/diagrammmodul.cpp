@@ -29,10 +29,23 @@ struct Bildannahme {
     }
 };
 
+// The WebAssembly build has no module to load (the page draws its own
+// charts): a chart is refused before the run, as bad usage.
+#if defined(__EMSCRIPTEN__)
+[[noreturn]] void OhneModulAblehnen()
+{
+    throw Werkzeugfehler("--diagramm: Diagramme zeichnet die WebAssembly-Fassung nicht");
+}
+#else
+void OhneModulAblehnen() {}
+#endif
+
 }  // namespace
 
 Diagrammmodul Diagrammmodul::Laden()
 {
+    OhneModulAblehnen();
+#if !defined(__EMSCRIPTEN__)
     const std::optional<std::filesystem::path> programm = Programmdatei();
     if (!programm) throw Werkzeugfehler("Das Diagrammmodul kann nicht gesucht werden: der Ort des Programms ist unbekannt");
     const std::filesystem::path ordner = programm->parent_path();
@@ -55,6 +68,7 @@ Diagrammmodul Diagrammmodul::Laden()
     }
     throw Werkzeugfehler("Das Diagrammmodul " + modulname + " fehlt (gesucht neben dem Programm und in " +
                          Zeigbar(PfadText(installiert.lexically_normal())) + ")");
+#endif
 }
 
 std::string Diagrammmodul::Zeichnen(const TarvelloDiagramm& diagramm) const
@@ -69,6 +83,7 @@ std::string Diagrammmodul::Zeichnen(const TarvelloDiagramm& diagramm) const
 
 std::uint32_t Diagrammmodul::FormatFuer(const std::string& datei)
 {
+    OhneModulAblehnen();
     const std::string endung = datei.size() >= 4 ? datei.substr(datei.size() - 4) : std::string();
     std::string klein;
     for (const char c : endung) klein += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

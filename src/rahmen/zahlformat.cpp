@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "rahmen/kommazahltext.h"
+
 namespace tarvello::rahmen {
 namespace {
 
@@ -39,11 +41,15 @@ std::string Ziffernfolge(Int128 wert)
 
 double AufStellen(double wert, int stellen)
 {
+#if !defined(__cpp_lib_to_chars)
+    return AufStellenOhneToChars(wert, stellen);
+#else
     char text[40];
     const auto ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::scientific, stellen - 1).ptr;
     double gerundet = wert;
     std::from_chars(text, ende, gerundet);
     return gerundet;
+#endif
 }
 
 std::string Ganzzahl(Int128 wert)

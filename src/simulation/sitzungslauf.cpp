@@ -23,6 +23,14 @@ constexpr std::uint64_t Blockgroesse = 16;   // sessions handed out at once
 constexpr std::uint64_t Fenster = 256;       // blocks a thread may run ahead of the writer
 constexpr auto Meldetakt = std::chrono::milliseconds(100);
 
+// WebAssembly built without -pthread starts no thread: there every run is
+// played on the calling thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool ThreadsMoeglich = false;
+#else
+constexpr bool ThreadsMoeglich = true;
+#endif
+
 // One thread's share of the totals, and in the end the sum of all shares.
 using Anteil = Laufsummen;
 
@@ -52,6 +60,7 @@ public:
 
     Anteil Ausfuehren()
     {
+        if (anteile_.size() == 1) return AufDiesemThread();
         std::vector<std::thread> threads;
         threads.reserve(anteile_.size());
         for (Anteil& anteil : anteile_) threads.emplace_back([this, &anteil] { Arbeiter(anteil); });
@@ -67,12 +76,45 @@ public:
     }
 
 private:
+    // One thread: the calling thread plays the blocks itself, hands each on
+    // as soon as it is played and reports between sessions; the same bytes
+    // as on many threads.
+    Anteil AufDiesemThread()
+    {
+        aufDiesemThread_ = true;
+        naechsteMeldung_ = std::chrono::steady_clock::now() + Meldetakt;
+        std::vector<Sitzungsspieler> spieler = Spieler();
+        Zahlenvorrat zahlen;
+        for (std::uint64_t block = 0; block < bloecke_; ++block) {
+            BlockSpielen(block, spieler, zahlen, anteile_.front());
+            if (ziele_.Sitzungen) ziele_.Sitzungen->Block(fenster_[block % Fenster]);
+        }
+        if (ziele_.Fortschritt) ziele_.Fortschritt(fertigeSitzungen_);
+        return Zusammenzaehlen();
+    }
+
+    // On one thread, before each session: the report when it is due, and a
+    // cancel it brings.
+    void ZwischendurchMelden()
+    {
+        if (std::chrono::steady_clock::now() < naechsteMeldung_) return;
+        Melden();
+        if (fehler_) std::rethrow_exception(fehler_);
+        naechsteMeldung_ = std::chrono::steady_clock::now() + Meldetakt;
+    }
+
+    std::vector<Sitzungsspieler> Spieler() const
+    {
+        std::vector<Sitzungsspieler> spieler;
+        spieler.reserve(plaene_.size());
+        for (const Simulationsplan& plan : plaene_) spieler.emplace_back(plan, heute_, ziele_.Abbruch);
+        return spieler;
+    }
+
     void Arbeiter(Anteil& anteil)
     {
         try {
-            std::vector<Sitzungsspieler> spieler;
-            spieler.reserve(plaene_.size());
-            for (const Simulationsplan& plan : plaene_) spieler.emplace_back(plan, heute_, ziele_.Abbruch);
+            std::vector<Sitzungsspieler> spieler = Spieler();
             Zahlenvorrat zahlen;
             std::uint64_t block = 0;
             while (!abbruch_ && (block = naechsterBlock_++) < bloecke_) {
@@ -104,6 +146,7 @@ private:
         const std::uint64_t erste = erste_ + block * Blockgroesse;
         const std::uint64_t letzte = std::min(erste + Blockgroesse - 1, erste_ + anzahl_ - 1);
         for (std::uint64_t nummer = erste; nummer <= letzte && !abbruch_; ++nummer) {
+            if (aufDiesemThread_) ZwischendurchMelden();
             if (ziele_.Abbruch && ziele_.Abbruch->load(std::memory_order_relaxed)) throw rahmen::Abgebrochen();
             // A single run draws as it plays; variants share the session's spins.
             if (spieler.size() == 1) {
@@ -219,6 +262,9 @@ private:
     const std::uint64_t bloecke_;
     std::vector<Anteil> anteile_;
 
+    bool aufDiesemThread_ = false;
+    std::chrono::steady_clock::time_point naechsteMeldung_;  // on one thread
+
     std::atomic<std::uint64_t> naechsterBlock_{0};
     std::atomic<std::uint64_t> fertigeSitzungen_{0};
     std::atomic<bool> abbruch_{false};
@@ -238,7 +284,7 @@ private:
 Laufsummen Durchlaufen(std::span<const Simulationsplan> plaene, unsigned threads, const std::string& heute,
                        const Laufziele& ziele, std::size_t referenz)
 {
-    Lauf lauf(plaene, std::max(threads, 1u), heute, ziele, referenz);
+    Lauf lauf(plaene, ThreadsMoeglich ? std::max(threads, 1u) : 1u, heute, ziele, referenz);
     return lauf.Ausfuehren();
 }
 

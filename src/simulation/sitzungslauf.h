@@ -32,6 +32,9 @@ struct Laufsummen {
 // blocks ahead of the writer, which is the calling thread. Throws the first
 // failure of any thread (rahmen::Werkzeugfehler when a file or the output
 // cannot be written, or rahmen::Abgebrochen) after all threads have stopped.
+// One thread is the calling thread itself, which hands each block on as it
+// plays it; so is every run where no thread can be started (WebAssembly
+// without threads): the same bytes.
 // The paired totals are taken against plan `referenz`.
 Laufsummen Durchlaufen(std::span<const Simulationsplan> plaene, unsigned threads, const std::string& heute,
                        const Laufziele& ziele, std::size_t referenz = 0);

@@ -9,24 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "aufnahmen.h"
 #include "support/programmlauf.h"
 
 namespace {
 
-struct Aufnahme {
-    std::vector<std::string> Optionen;
-    const char* Name;  // of the recorded files: NAME.bericht and NAME.jsonl
-};
-
-// The case as CTest's list shows it: the options.
-void PrintTo(const Aufnahme& aufnahme, std::ostream* aus)
-{
-    for (const std::string& option : aufnahme.Optionen) *aus << (&option == &aufnahme.Optionen.front() ? "" : " ") << option;
-}
+using namespace simulator;
 
 class SimAufnahme : public testing::TestWithParam<Aufnahme> {};
 
@@ -44,32 +35,7 @@ TEST_P(SimAufnahme, BerichtUndJsonZeilenByteFuerByte)
     }
 }
 
-std::string Name(const testing::TestParamInfo<Aufnahme>& info)
-{
-    return info.param.Name;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Aufnahmen, SimAufnahme,
-    testing::Values(Aufnahme{{"--seed", "1", "--sitzungen", "1000", "--coups", "500"}, "sim_standard"},
-                    Aufnahme{{"--seed", "7", "--sitzungen", "800", "--coups", "400", "--spiele", "2/3,favoriten",
-                              "--anfangssaldo", "500", "--ruin", "250"},
-                             "sim_beide"},
-                    Aufnahme{{"--seed", "2026", "--sitzungen", "200", "--coups", "5000", "--spiele", "favoriten",
-                              "--anfangssaldo=-1000000000", "--ruin=-2147483648"},
-                             "sim_favoriten"},
-                    Aufnahme{{"--seed", "3", "--sitzungen", "50", "--coups", "100", "--spiele", "keine"}, "sim_keine"},
-                    Aufnahme{{"--seed", "11", "--sitzungen", "300", "--coups", "400", "--sitzungsgewinn", "80",
-                              "--sitzungsverlust", "120", "--anfangssaldo", "300"},
-                             "sim_stopps"},
-                    Aufnahme{{"--seed", "12", "--sitzungen", "200", "--coups", "300", "--variante", "spiele=2/3",
-                              "--variante", "spiele=2/3,favoriten anfangssaldo=500", "--variante", "spiele=keine",
-                              "--variante", "sitzungsverlust=100"},
-                             "sim_vergleich"},
-                    Aufnahme{{"--seed", "13", "--sitzungen", "150", "--coups", "300", "--maxverlust", "60",
-                              "--sitzungsverlust", "80", "--raster",
-                              "maxverlust=30..90/30", "--raster", "sitzungsverlust=40..120/40"},
-                             "sim_raster"}),
-    Name);
+INSTANTIATE_TEST_SUITE_P(Aufnahmen, SimAufnahme, testing::ValuesIn(Aufnahmen),
+                         [](const testing::TestParamInfo<Aufnahme>& fall) { return std::string(fall.param.Name); });
 
 }  // namespace

@@ -255,14 +255,18 @@ TEST(SimulationHolm, ZWert)
 
 // A window follows the run and may stop it: the progress comes on the
 // calling thread, the last report with every session, and a cancel ends
-// the run without a result, between sessions and within a long one.
-TEST(SimulationLauf, FortschrittUndAbbruch)
+// the run without a result, between sessions and within a long one. On
+// threads, and on the calling thread alone (one thread, or no threads in
+// the WebAssembly build), which reports between sessions.
+class SimulationLauf : public testing::TestWithParam<unsigned> {};
+
+TEST_P(SimulationLauf, FortschrittUndAbbruch)
 {
     Simulationsauftrag auftrag;
     auftrag.Seed = 5;
     auftrag.Sitzungen = 64;
     auftrag.Coups = 2000;
-    auftrag.Threads = 2;
+    auftrag.Threads = GetParam();
     std::uint64_t zuletzt = 0;
     Laufziele ziele;
     ziele.Fortschritt = [&](std::uint64_t fertig) { zuletzt = std::max(zuletzt, fertig); };
@@ -287,6 +291,8 @@ TEST(SimulationLauf, FortschrittUndAbbruch)
     auftrag.Coups = 10'000'000;
     EXPECT_THROW(Simulieren(auftrag, mitten), tarvello::rahmen::Abgebrochen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, SimulationLauf, testing::Values(1u, 2u));
 
 }  // namespace
 
