@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "auswertung/formularfeld.h"
 #include "auswertung/formularwerte.h"
@@ -37,11 +39,37 @@ QComboBox* Einstellungsfeld(int nummer)
     return feld;
 }
 
-Formularfeld* Zahlfeld(int nummer, const QString& name, const char* vorgabe)
+Formularfeld* Zahlfeld(int nummer, const QString& name, const char* vorgabe, Formularfeld::Pruefung pruefung)
 {
     return new Formularfeld(QStringLiteral("Achse %1 %2").arg(nummer).arg(name),
                             QStringLiteral("achse%1%2").arg(nummer).arg(name.toLower()), QString::fromLatin1(vorgabe),
-                            Ganzzahl<std::int64_t>(INT64_MIN, INT64_MAX));
+                            std::move(pruefung));
+}
+
+// An end of the axis: a value of the setting chosen beside it, with that
+// setting's own message, as tarvello-sim checks a --variante; anything
+// while the axis is none.
+Formularfeld::Pruefung Endwert(const QComboBox* einstellung)
+{
+    return [einstellung](std::string_view name, std::string_view text) {
+        const QString gewaehlt = einstellung->currentData().toString();
+        if (gewaehlt != KeineAchse) simulation::Rasterwert(name, gewaehlt.toStdString(), text);
+    };
+}
+
+// A step: any whole number, which the tool's reader then checks with its
+// own message ("Schritt 0 … er muss mindestens 1 sein"); any other text
+// is told the steps that make sense, the settings being 32-bit values that
+// lie no further apart than this.
+Formularfeld::Pruefung Schrittwert()
+{
+    return [](std::string_view name, std::string_view text) {
+        try {
+            rahmen::GanzzahlLesen<std::int64_t>(name, text, INT64_MIN, INT64_MAX);
+        } catch (const rahmen::Werkzeugfehler&) {
+            rahmen::GanzzahlLesen<std::int64_t>(name, text, 1, std::numeric_limits<std::int32_t>::max());
+        }
+    };
 }
 
 }  // namespace
@@ -49,8 +77,10 @@ Formularfeld* Zahlfeld(int nummer, const QString& name, const char* vorgabe)
 Achsenformular::Achse Achsenformular::Anlegen(int nummer, const char* einstellung, const char* von, const char* bis,
                                               const char* schritt)
 {
-    Achse achse{Einstellungsfeld(nummer), Zahlfeld(nummer, QStringLiteral("von"), von),
-                Zahlfeld(nummer, QStringLiteral("bis"), bis), Zahlfeld(nummer, QStringLiteral("Schritt"), schritt)};
+    QComboBox* einstellungsfeld = Einstellungsfeld(nummer);
+    Achse achse{einstellungsfeld, Zahlfeld(nummer, QStringLiteral("von"), von, Endwert(einstellungsfeld)),
+                Zahlfeld(nummer, QStringLiteral("bis"), bis, Endwert(einstellungsfeld)),
+                Zahlfeld(nummer, QStringLiteral("Schritt"), schritt, Schrittwert())};
     achse.Einstellung->setCurrentIndex(achse.Einstellung->findData(QString::fromLatin1(einstellung)));
     return achse;
 }
@@ -94,10 +124,15 @@ std::vector<simulation::Rasterachse> Achsenformular::Achsen() const
         const Achse& achse = achsen_[i];
         const QString name = achse.Einstellung->currentData().toString();
         if (name == KeineAchse) continue;
-        // Each field a whole number first, named as the field; then the
-        // axis as the tool spells it, through the tool's reader.
-        const std::string text = name.toStdString() + "=" + std::to_string(achse.Von->Zahlwert<std::int64_t>()) + ".." +
-                                 std::to_string(achse.Bis->Zahlwert<std::int64_t>()) + "/" +
+        // Each field first, named as the field, its ends with the
+        // setting's own message; then the axis as the tool spells it,
+        // through the tool's reader.
+        const std::string einstellung = name.toStdString();
+        const auto wert = [&einstellung](const Formularfeld* feld) {
+            return std::to_string(
+                simulation::Rasterwert(feld->accessibleName().toStdString(), einstellung, feld->Text()));
+        };
+        const std::string text = einstellung + "=" + wert(achse.Von) + ".." + wert(achse.Bis) + "/" +
                                  std::to_string(achse.Schritt->Zahlwert<std::int64_t>());
         try {
             achsen.push_back(simulation::Rasterachse::Lesen(text));

@@ -21,19 +21,24 @@ constexpr std::array<std::string_view, 4> Namen{"maxverlust", "anfangssaldo", "s
 // The balance a game starts from without the start-balance dialog.
 constexpr std::int64_t VorgegebenerAnfangssaldo = 1000;
 
-// Whole numbers only, with an optional minus: the ends of an axis are
-// values, not the dialogs' texts.
-std::optional<std::int64_t> Zahl(std::string_view text)
-{
-    std::int64_t wert = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || fehler != std::errc{} || ende != text.data() + text.size()) return std::nullopt;
-    return wert;
-}
-
 [[noreturn]] void Syntaxfehler(std::string_view text)
 {
     throw Werkzeugfehler("--raster: '" + rahmen::Zeigbar(text) + "' ist kein Raster name=von..bis/schritt");
+}
+
+// Whole numbers only, with an optional minus: the ends of an axis are
+// values, not the dialogs' texts. Nothing for a text of another shape; a
+// number beyond 64 bits is named as too large (or too small) for `raster`.
+std::optional<std::int64_t> Zahl(std::string_view text, std::string_view raster)
+{
+    std::int64_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (text.empty() || ende != text.data() + text.size()) return std::nullopt;
+    if (fehler == std::errc::result_out_of_range)
+        throw Werkzeugfehler("--raster: die Zahl " + rahmen::Zeigbar(text) + " in '" + rahmen::Zeigbar(raster) +
+                             "' ist zu " + (text.front() == '-' ? "klein" : "groß"));
+    if (fehler != std::errc{}) return std::nullopt;
+    return wert;
 }
 
 }  // namespace
@@ -48,9 +53,9 @@ Rasterachse Rasterachse::Lesen(std::string_view text)
         Syntaxfehler(text);
     Rasterachse achse;
     achse.Name = std::string(text.substr(0, gleich));
-    const auto von = Zahl(text.substr(gleich + 1, punkte - gleich - 1));
-    const auto bis = Zahl(text.substr(punkte + 2, strich - punkte - 2));
-    const auto schritt = Zahl(text.substr(strich + 1));
+    const auto von = Zahl(text.substr(gleich + 1, punkte - gleich - 1), text);
+    const auto bis = Zahl(text.substr(punkte + 2, strich - punkte - 2), text);
+    const auto schritt = Zahl(text.substr(strich + 1), text);
     if (!von || !bis || !schritt) Syntaxfehler(text);
     bool bekannt = false;
     for (const std::string_view name : Namen) bekannt = bekannt || name == achse.Name;
@@ -74,6 +79,16 @@ Rasterachse Rasterachse::Lesen(std::string_view text)
     for (const std::int64_t wert : {achse.Von, achse.Wert(achse.Anzahl() - 1)})
         Variante::Lesen("--raster", achse.Name + "=" + std::to_string(wert));
     return achse;
+}
+
+std::int64_t Rasterwert(std::string_view feld, std::string_view name, std::string_view text)
+{
+    const Variante einstellung = Variante::Einstellung(feld, name, text);
+    const std::optional<std::int64_t> wert =
+        Rasterachse{std::string(name)}.WertIn(einstellung.Auftrag(Simulationsauftrag{}));
+    // Only the axes' four settings have a number.
+    if (!wert) throw Werkzeugfehler(std::string(feld) + ": '" + rahmen::Zeigbar(name) + "' hat keine Zahl");
+    return *wert;
 }
 
 std::size_t Rasterachse::Anzahl() const

@@ -46,6 +46,12 @@ struct Rasterachse {
     bool operator==(const Rasterachse&) const = default;
 };
 
+// A value of the axis's setting `name` as a form field gives it, `feld`
+// naming the field: the setting's own check and message, as --variante
+// has them ("FELD: maxverlust: Der maximale Verlust muss zwischen 1 und
+// 1000000000 liegen"). Throws rahmen::Werkzeugfehler.
+std::int64_t Rasterwert(std::string_view feld, std::string_view name, std::string_view text);
+
 // The cells of a map over `achsen`: the product of their values.
 std::size_t Rasterzellen(std::span<const Rasterachse> achsen);
 

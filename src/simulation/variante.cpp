@@ -41,6 +41,13 @@ void Setzen(Variante& variante, std::string_view name, std::string_view einstell
 
 }  // namespace
 
+Variante Variante::Einstellung(std::string_view name, std::string_view einstellung, std::string_view wert)
+{
+    Variante variante;
+    Setzen(variante, name, einstellung, wert);
+    return variante;
+}
+
 Variante Variante::Lesen(std::string_view name, std::string_view text)
 {
     Variante variante;

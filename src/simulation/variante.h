@@ -29,6 +29,10 @@ struct Variante {
     // Throws rahmen::Werkzeugfehler beginning with `name` (which names the
     // variant, "--variante 2") for an unknown or repeated name or a bad value.
     static Variante Lesen(std::string_view name, std::string_view text);
+    // One setting `einstellung` of those names with its value as it
+    // stands, blanks included: "NAME: EINSTELLUNG: …" with the setting's
+    // own message for a value it refuses.
+    static Variante Einstellung(std::string_view name, std::string_view einstellung, std::string_view wert);
 
     // The settings in that spelling, in the order above; "Vorgaben" when
     // none is set. A report and a chart's legend name the variant by it.
