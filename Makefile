@@ -16,7 +16,8 @@ FUZZ_SECONDS ?= 600
 PREFIX ?= /usr/local
 
 # Build: compiler, CMake, Qt 6 Widgets (with Qt Test and the offscreen and
-# xcb platforms). The replay tool: Boost.Math for its statistics, Qt Svg for
+# xcb platforms), and Qt's German words for its own dialogs in the
+# evaluation window. The replay tool: Boost.Math for its statistics, Qt Svg for
 # its chart module. Tests: GoogleTest, nlohmann-json. Benchmarks: Google
 # Benchmark. Fuzzing and the sanitizer runtime: clang 14. Fonts: Arial's
 # metrics and a legible fallback for "MS Sans Serif". Xvfb for a window on a
@@ -26,7 +27,7 @@ PREFIX ?= /usr/local
 # (devscripts) looks at every program and module in it. The benchmarks read
 # peak memory with /usr/bin/time. The engine's tests for Windows: MinGW-w64
 # (the POSIX-thread variant), GoogleTest's source (googletest) and Wine.
-PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev libboost-math-dev \
+PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n libboost-math-dev \
             googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev \
             clang-14 libclang-rt-14-dev fonts-liberation2 fonts-dejavu-core xvfb xauth \
             librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db devscripts time \
@@ -36,10 +37,11 @@ PACKAGES := build-essential cmake qt6-base-dev qt6-svg-dev libboost-math-dev \
 # from Debian's qt6-base source with Debian's Qt host tools (qt6-base-dev),
 # with Ninja; xz unpacks the source. Boost.Math's headers (header-only, the
 # same for Windows) for the tools' statistics. rsvg-convert and icoutils
-# make the programs' icons, NSIS the setup program. Not in PACKAGES: only
+# make the programs' icons, NSIS the setup program; Qt's German words ship
+# with the evaluation window. Not in PACKAGES: only
 # these targets need them.
 WINDOWS_BUILD ?= build-windows
-WINDOWS_PACKAGES := cmake qt6-base-dev g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build \
+WINDOWS_PACKAGES := cmake qt6-base-dev qt6-translations-l10n g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build \
                     xz-utils libboost-math-dev librsvg2-bin icoutils nsis
 # `make windows-test` and `make windows-screenshot`: Wine on a virtual
 # display, real keystrokes, Liberation Sans for Arial and MS Sans Serif, and

@@ -87,7 +87,7 @@ QByteArray Backtestbefund::AlsCsv() const
     return csv.Text();
 }
 
-std::shared_ptr<const Backtestbefund> Backtestarbeit(Backtestvorhaben vorhaben, Laufsteuerung& steuerung)
+std::shared_ptr<const Backtestbefund> Backtestbefund::Arbeit(Backtestvorhaben vorhaben, Laufsteuerung& steuerung)
 {
     backtest::Backtestauftrag auftrag;
     auftrag.Vorspann = vorhaben.Vorspann();
@@ -101,6 +101,16 @@ std::shared_ptr<const Backtestbefund> Backtestarbeit(Backtestvorhaben vorhaben, 
     auto befund = std::make_shared<Backtestbefund>(std::move(vorhaben), std::move(ergebnis));
     befund->BildMalen();
     return befund;
+}
+
+Laufumfang Backtestbefund::Umfang(const Backtestvorhaben& vorhaben)
+{
+    const std::uint64_t groesse = vorhaben.Quelle.Text->size();
+    return {groesse, [groesse](std::uint64_t gelesen, double) {
+                return QStringLiteral("%1 % der Permanenz gelesen")
+                    .arg(static_cast<int>(100.0 * static_cast<double>(gelesen) /
+                                          static_cast<double>(std::max<std::uint64_t>(1, groesse))));
+            }};
 }
 
 QString Backtestbefund::Dateistamm() const { return QFileInfo(vorhaben_.Quelle.Name).completeBaseName(); }

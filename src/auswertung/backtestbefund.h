@@ -49,12 +49,6 @@ struct Backtestvorhaben {
 // The format's name as the page and the report show it.
 QString Formatname(permanenzdatei::Permanenzformat format);
 
-class Backtestbefund;
-
-// A backtest run's work, on its thread: plays the plan with the statistics
-// and the chart's series, and draws the chart. Throws as backtest::Backtest.
-std::shared_ptr<const Backtestbefund> Backtestarbeit(Backtestvorhaben vorhaben, Laufsteuerung& steuerung);
-
 // A finished backtest as the page shows it: its plan and what the analyses'
 // library made of it, statistics and balance series included.
 class Backtestbefund {
@@ -63,6 +57,13 @@ public:
     // The chart's series point into the result held here.
     Backtestbefund(const Backtestbefund&) = delete;
     Backtestbefund& operator=(const Backtestbefund&) = delete;
+
+    // A backtest run's work, on its thread: plays the plan with the
+    // statistics and the chart's series, and draws the chart. Throws as
+    // backtest::Backtest.
+    static std::shared_ptr<const Backtestbefund> Arbeit(Backtestvorhaben vorhaben, Laufsteuerung& steuerung);
+    // The run counts the permanence's bytes read.
+    static Laufumfang Umfang(const Backtestvorhaben& vorhaben);
 
     const Backtestvorhaben& Vorhaben() const { return vorhaben_; }
     const backtest::Backtestergebnis& Ergebnis() const { return ergebnis_; }

@@ -66,7 +66,10 @@ std::optional<Fehlerort> OrtVon(const std::exception_ptr& ursache)
 
 Backtestseite::Backtestseite(QWidget* eltern)
     : Ergebnisseite({QStringLiteral("backtest"), QStringLiteral("&Backtest"),
-                     QStringLiteral("Nicht genug Arbeitsspeicher für diese Permanenz."), QStringLiteral("&Auswerten")},
+                     QStringLiteral("Nicht genug Arbeitsspeicher für diese Permanenz."), QStringLiteral("&Auswerten"),
+                     QStringLiteral("Saldoverlauf"),
+                     QStringLiteral("Noch keine Auswertung.\nDatei → „Öffnen…“ wählt eine Permanenz, "
+                                    "„Auswerten“ spielt sie durch.")},
                     eltern),
       system_(new Postenmodell(this)),
       permanenz_(new Postenmodell(this)),
@@ -78,9 +81,9 @@ Backtestseite::Backtestseite(QWidget* eltern)
 
     Aufbauen(Formular(), Berichtsteil(), 3, 2);
 
-    connect(leiste_, &Laufleiste::Starten, this, &Backtestseite::Auswerten);
-    connect(diagramm_, &Saldodiagrammfeld::BereichGewaehlt, this, &Backtestseite::Ausschnitt);
-    connect(diagramm_, &Saldodiagrammfeld::GanzerVerlaufGewuenscht, this, &Backtestseite::GanzerVerlauf);
+    connect(&Diagramm(), &Saldodiagrammfeld::BereichGewaehlt, this, &Backtestseite::Ausschnitt);
+    connect(&Diagramm(), &Saldodiagrammfeld::GanzerVerlaufGewuenscht, this, &Backtestseite::GanzerVerlauf);
+    connect(this, &Seite::Gestartet, this, [this] { ganz_->setEnabled(false); });
     einstellungen_.Merken(Werte());
     EinstellungenLesen();
 }
@@ -102,7 +105,7 @@ QWidget* Backtestseite::Formular()
     ganz_ = new QPushButton(QStringLiteral("Ganzer &Verlauf"));
     ganz_->setEnabled(false);
     ganz_->setToolTip(QStringLiteral("Zeigt wieder alle Coups im Diagramm (auch: Doppelklick ins Diagramm)"));
-    leiste_->Dazu(ganz_);
+    Leiste().Dazu(ganz_);
     connect(ganz_, &QPushButton::clicked, this, &Backtestseite::GanzerVerlauf);
 
     auto* formatzeile = new QHBoxLayout;
@@ -116,7 +119,7 @@ QWidget* Backtestseite::Formular()
     felder->addRow(QStringLiteral("&Format:"), formatzeile);
     einstellungen_.Zeilen(felder);
     felder->addRow(vorgaben_);
-    felder->addRow(leiste_);
+    felder->addRow(&Leiste());
     BeschriftungenVerbinden(felder);
     return formular;
 }
@@ -185,61 +188,56 @@ void Backtestseite::Uebernehmen(Permanenzquelle quelle)
 bool Backtestseite::Auswerten()
 {
     if (!quelle_) return false;
+    std::optional<Backtestvorhaben> vorhaben = Gelesen();
+    return vorhaben && Spielen(std::move(*vorhaben));
+}
+
+Backtestvorhaben Backtestseite::Lesen() const
+{
     Backtestvorhaben vorhaben;
-    try {
-        vorhaben.Vorgaben = quelle_->Vorgaben ? *quelle_->Vorgaben
-                                              : Spielvorgaben{einstellungen_.Anfangssaldo(), einstellungen_.Spiele(),
-                                                              einstellungen_.MaxVerlust()};
-    } catch (const rahmen::Werkzeugfehler& fehler) {
-        Fehler(QString::fromStdString(fehler.what()));
-        return false;
-    }
+    vorhaben.Vorgaben = quelle_->Vorgaben ? *quelle_->Vorgaben
+                                          : Spielvorgaben{einstellungen_.Anfangssaldo(), einstellungen_.Spiele(),
+                                                          einstellungen_.MaxVerlust()};
     vorhaben.Quelle = *quelle_;
     vorhaben.Format = static_cast<Permanenzformat>(format_->currentData().toInt());
     vorhaben.Spalten = Verlaufsspalten;
-    return Spielen(std::move(vorhaben));
+    return vorhaben;
 }
 
 bool Backtestseite::Spielen(Backtestvorhaben vorhaben)
 {
-    vorhaben.Bildgroesse = diagramm_->size() * diagramm_->devicePixelRatio();
-    vorhaben.Pixelverhaeltnis = diagramm_->devicePixelRatio();
-    if (lauf_->Laeuft()) {
+    vorhaben.Bildgroesse = Diagramm().size() * Diagramm().devicePixelRatio();
+    vorhaben.Pixelverhaeltnis = Diagramm().devicePixelRatio();
+    if (Laeuft()) {
         // The newer plan replaces the run going; it starts once that has
         // stopped.
         wartend_ = std::move(vorhaben);
-        lauf_->Abbrechen();
+        Laufwerk().Abbrechen();
         return true;
     }
-    const std::uint64_t groesse = vorhaben.Quelle.Text->size();
     laufend_ = vorhaben;
-    lauf_->Starten([v = std::move(vorhaben)](Laufsteuerung& steuerung) { return Backtestarbeit(v, steuerung); });
-    leiste_->Gestartet(*lauf_, groesse, [groesse](std::uint64_t gelesen, double) {
-        return QStringLiteral("%1 % der Permanenz gelesen")
-            .arg(static_cast<int>(100.0 * static_cast<double>(gelesen) / static_cast<double>(std::max<std::uint64_t>(1, groesse))));
-    });
-    ganz_->setEnabled(false);
+    Losschicken(std::move(vorhaben));
     return true;
 }
 
 void Backtestseite::Abbrechen()
 {
     wartend_.reset();
-    lauf_->Abbrechen();
+    Laufwerk().Abbrechen();
 }
 
 bool Backtestseite::Ausschnitt(std::int64_t von, std::int64_t bis)
 {
-    if (!befund_ || lauf_->Laeuft() || von < 1 || bis < von) return false;
-    Backtestvorhaben vorhaben = befund_->Vorhaben();
+    if (!Befund() || Laeuft() || von < 1 || bis < von) return false;
+    Backtestvorhaben vorhaben = Befund()->Vorhaben();
     vorhaben.Bereich = {von, bis};
     return Spielen(std::move(vorhaben));
 }
 
 void Backtestseite::GanzerVerlauf()
 {
-    if (!befund_ || lauf_->Laeuft()) return;
-    diagramm_->Zeigen(befund_);
+    if (!Befund() || Laeuft()) return;
+    Diagramm().Zeigen(Befund());
     ganz_->setEnabled(false);
 }
 
@@ -252,30 +250,29 @@ void Backtestseite::LaufBeendet()
         Spielen(*std::exchange(wartend_, std::nullopt));
         return;
     }
-    if (lauf_->Ende() == Laufende::Ergebnis) {
-        std::shared_ptr<const Backtestbefund> befund = lauf_->Ergebnis();
+    const Laufende ende = Laufwerk().Ende();
+    if (ende == Laufende::Ergebnis) {
+        std::shared_ptr<const Backtestbefund> befund = Laufwerk().Ergebnis();
         if (gespielt.IstAusschnitt())
-            diagramm_->Zeigen(std::move(befund));
+            Diagramm().Zeigen(std::move(befund));
         else
             Zeigen(std::move(befund));
     }
-    leiste_->Beendet(lauf_->Ende(), befund_ ? befund_->Kennung() : QString());
-    ganz_->setEnabled(befund_ && diagramm_->Befund() != befund_);
-    if (lauf_->Ende() == Laufende::Fehler) Datenfehler(gespielt);
+    Leiste().Beendet(ende, Befund() ? Befund()->Kennung() : QString());
+    ganz_->setEnabled(Befund() && Diagramm().Befund() != Befund());
+    if (ende == Laufende::Fehler) Datenfehler(gespielt);
     emit Beendet();
 }
 
-void Backtestseite::Zeigen(std::shared_ptr<const Backtestbefund> befund)
+void Backtestseite::Darstellen(const Backtestbefund& befund)
 {
-    befund_ = std::move(befund);
-    const backtest::Statistik& statistik = befund_->Statistik();
+    const backtest::Statistik& statistik = befund.Statistik();
     system_->Setzen(bericht::SystemPosten(statistik));
     permanenz_->Setzen(bericht::PermanenzPosten(statistik));
     zahlen_->Setzen(bericht::Zahlentafel(statistik));
     const auto warnung = bericht::Erfassungswarnung(statistik);
     warnung_->setText(warnung ? QString::fromStdString(*warnung) : QString());
     warnung_->setVisible(warnung.has_value());
-    diagramm_->Zeigen(befund_);
 }
 
 // The message names the file that was played, and "Zeile zeigen" shows the
@@ -284,8 +281,8 @@ void Backtestseite::Datenfehler(const Backtestvorhaben& gespielt)
 {
     const QString name = gespielt.Quelle.Name;
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(Fenstertitel),
-                    QStringLiteral("%1: %2").arg(name, lauf_->Meldung()), QMessageBox::Ok, this);
-    const std::optional<Fehlerort> ort = OrtVon(lauf_->Ursache());
+                    QStringLiteral("%1: %2").arg(name, Laufwerk().Meldung()), QMessageBox::Ok, this);
+    const std::optional<Fehlerort> ort = OrtVon(Laufwerk().Ursache());
     QPushButton* zeigen = ort ? box.addButton(QStringLiteral("&Zeile zeigen"), QMessageBox::ActionRole) : nullptr;
     box.exec();
     if (!zeigen || box.clickedButton() != zeigen) return;

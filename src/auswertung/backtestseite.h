@@ -44,6 +44,7 @@ public:
     // own); false when there is none or a form value is refused (message
     // box). A run still going is cancelled and this one follows it.
     bool Auswerten();
+    bool Starten() override { return Auswerten(); }
     // Also drops a plan waiting for the run going.
     void Abbrechen() override;
     // The balance chart of coups `von` to `bis` only, collected anew at full
@@ -60,7 +61,8 @@ signals:
     void Geoeffnet(const QString& pfad);
 
 protected:
-    void Zeigen(std::shared_ptr<const Backtestbefund> befund) override;
+    Backtestvorhaben Lesen() const override;
+    void Darstellen(const Backtestbefund& befund) override;
     void LaufBeendet() override;
 
 private:

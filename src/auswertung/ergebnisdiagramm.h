@@ -11,10 +11,13 @@ namespace tarvello::auswertung {
 
 // The chart of a page's result (a Backtestbefund, a Simulationsbefund, …),
 // which knows its title and its chart of the drawing library: shown,
-// painted and exported alike for every kind of result.
+// painted and exported alike for every kind of result. A chart without a
+// readout of its own (the comparison's, the map's) is this alone.
 template <typename Ergebnis>
 class Ergebnisdiagramm : public Diagrammfeld {
 public:
+    using Diagrammfeld::Diagrammfeld;
+
     void Zeigen(std::shared_ptr<const Ergebnis> befund)
     {
         befund_ = std::move(befund);
@@ -29,8 +32,6 @@ public:
     }
 
 protected:
-    using Diagrammfeld::Diagrammfeld;
-
     // A chart without a readout (the map's) names no plot for it.
     QRectF Flaeche() const override
     {

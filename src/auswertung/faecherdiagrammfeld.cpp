@@ -4,20 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace tarvello::auswertung {
 namespace {
 
 QString Wert(double wert, int stellen) { return QLocale(QLocale::German).toString(wert, 'f', stellen); }
 
 }  // namespace
-
-Faecherdiagrammfeld::Faecherdiagrammfeld(QWidget* eltern)
-    : Ergebnisdiagramm(QStringLiteral("Fächerdiagramm"),
-                       QStringLiteral("Noch keine Simulation.\n„Starten“ spielt die Sitzungen mit Zufallszahlen."),
-                       eltern)
-{
-}
 
 // The column of the fan nearest the coup under the mouse: what the chart
 // drew there.

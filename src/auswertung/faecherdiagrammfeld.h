@@ -12,7 +12,7 @@ namespace tarvello::auswertung {
 class Faecherdiagrammfeld : public Ergebnisdiagramm<Simulationsbefund> {
     Q_OBJECT
 public:
-    explicit Faecherdiagrammfeld(QWidget* eltern = nullptr);
+    using Ergebnisdiagramm::Ergebnisdiagramm;
 
     QString Ablesung(int x) const override;
 };

@@ -7,9 +7,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
-
-#include "rahmen/fortschritt.h"
 
 namespace tarvello::auswertung {
 namespace {
@@ -48,26 +45,17 @@ Laufleiste::Laufleiste(const QString& starten, QWidget* eltern)
 
 void Laufleiste::Dazu(QWidget* knopf) { zeile_->addWidget(knopf); }
 
-void Laufleiste::Gestartet(const Hintergrundlauf& lauf, std::uint64_t umfang, Standtext stand)
+void Laufleiste::Gestartet(const Hintergrundlauf& lauf, Laufumfang umfang)
 {
     lauf_ = &lauf;
-    umfang_ = std::max<std::uint64_t>(1, umfang);
-    standtext_ = std::move(stand);
+    umfang_ = std::max<std::uint64_t>(1, umfang.Schritte);
+    standtext_ = std::move(umfang.Stand);
     uhr_.start();
     starten_->setEnabled(false);
     abbrechen_->setEnabled(true);
     balken_->setValue(0);
     stand_->setText(QStringLiteral("gestartet"));
     takt_->start();
-}
-
-void Laufleiste::SitzungenGestartet(const Hintergrundlauf& lauf, std::uint64_t sitzungen, double coupsJeSitzung)
-{
-    Gestartet(lauf, sitzungen, [sitzungen, coupsJeSitzung](std::uint64_t fertig, double sekunden) {
-        // A window's line has room for the longest form.
-        return QString::fromStdString(rahmen::Fortschrittsstand(fertig, sitzungen, coupsJeSitzung, sekunden,
-                                                                std::numeric_limits<std::size_t>::max()));
-    });
 }
 
 void Laufleiste::Beendet(Laufende ende, const QString& gezeigt)

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 
 #include "auswertung/hintergrundlauf.h"
+#include "auswertung/laufsteuerung.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -22,10 +22,6 @@ namespace tarvello::auswertung {
 class Laufleiste : public QWidget {
     Q_OBJECT
 public:
-    // How far a run is, in words: from the progress and the seconds since
-    // the start.
-    using Standtext = std::function<QString(std::uint64_t fertig, double sekunden)>;
-
     // `starten`: the start button's text with its & key.
     explicit Laufleiste(const QString& starten, QWidget* eltern = nullptr);
 
@@ -34,11 +30,7 @@ public:
 
     // `lauf` has started and counts up to `umfang`; its progress is looked
     // at about ten times a second.
-    void Gestartet(const Hintergrundlauf& lauf, std::uint64_t umfang, Standtext stand);
-    // A run of `sitzungen` sessions of `coupsJeSitzung` coups each: the
-    // sessions done, coups per second and the time left, in the words of
-    // tarvello-sim's progress line.
-    void SitzungenGestartet(const Hintergrundlauf& lauf, std::uint64_t sitzungen, double coupsJeSitzung);
+    void Gestartet(const Hintergrundlauf& lauf, Laufumfang umfang);
     // The run has ended as `ende`; `gezeigt` names the result the page
     // shows now ("Seed 7", "tisch3.txt"; empty: none), which after a
     // failure or a cancel is the one from before. The line below tells

@@ -6,6 +6,7 @@
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/einstellungen.h"
 #include "auswertung/kommandozeile.h"
+#include "auswertung/qtdeutsch.h"
 
 using namespace tarvello::auswertung;
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromUtf8(Anwendung));
     QApplication::setWindowIcon(Programmsymbol());
     QGuiApplication::setDesktopFileName(QStringLiteral(TARVELLO_AUSWERTUNG_ID));
+    QtDeutschLaden(app);
     QString unbekannt;
     const QStringList dateien = Dateien(QApplication::arguments(), unbekannt);
     if (!unbekannt.isEmpty()) {

@@ -7,10 +7,10 @@
 namespace tarvello::auswertung {
 
 Rasterbefund::Rasterbefund(Rastervorhaben vorhaben, simulation::Rasterergebnis raster)
-    : vorhaben_(std::move(vorhaben)),
+    : Seedbefund(std::move(vorhaben), QStringLiteral("Raster")),
       raster_(std::move(raster)),
       ueberschrift_(bericht::Rasterueberschrift(raster_)),
-      kopf_(bericht::Rasterkopf(raster_, vorhaben_.Lauf.SeedGezogen)),
+      kopf_(bericht::Rasterkopf(raster_, vorhaben_.SeedGezogen)),
       zellen_(bericht::Zellentabelle(raster_)),
       blick_(bericht::Blicktabelle(raster_)),
       blickueberschrift_(bericht::Blickueberschrift(raster_)),
@@ -35,23 +35,17 @@ QByteArray Rasterbefund::AlsCsv() const
     return csv.Text();
 }
 
-std::shared_ptr<const Rasterbefund> Rasterarbeit(Rastervorhaben vorhaben, Laufsteuerung& steuerung)
+simulation::Rasterergebnis Rasterbefund::Rechnen(const Rastervorhaben& vorhaben, const simulation::Laufziele& ziele)
 {
-    simulation::Rasterergebnis raster =
-        simulation::Rastern(vorhaben.Lauf.Auftrag, vorhaben.Achsen, Gesteuert(steuerung));
-    return std::make_shared<const Rasterbefund>(std::move(vorhaben), std::move(raster));
+    return simulation::Rastern(vorhaben.Auftrag, vorhaben.Achsen, ziele);
 }
-
-QString Rasterbefund::Kennung() const { return QStringLiteral("Seed %1").arg(vorhaben_.Lauf.Auftrag.Seed); }
-
-QString Rasterbefund::Dateistamm() const { return QStringLiteral("raster-seed-%1").arg(vorhaben_.Lauf.Auftrag.Seed); }
 
 Protokollauftrag Rasterbefund::Protokoll() const
 {
     // The figures are all here: the line needs no second run, so the
     // result is kept alive by a copy of the map for the log's thread.
     auto raster = std::make_shared<const simulation::Rasterergebnis>(raster_);
-    return {QStringLiteral("Raster mit Seed %1").arg(vorhaben_.Lauf.Auftrag.Seed), 1,
+    return {Protokollname(), 1,
             [raster](rahmen::Ausgabe& ausgabe, Laufsteuerung& steuerung) {
                 bericht::RasterAlsJson(ausgabe, *raster);
                 steuerung.Stand = 1;

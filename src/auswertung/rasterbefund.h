@@ -9,6 +9,7 @@
 
 #include "auswertung/laufsteuerung.h"
 #include "auswertung/protokollauftrag.h"
+#include "auswertung/seedbefund.h"
 #include "auswertung/simulationsvorhaben.h"
 #include "bericht/rasterbericht.h"
 #include "simulation/raster.h"
@@ -21,29 +22,26 @@ namespace tarvello::auswertung {
 
 // What a map was asked to play: the order (seed included, the system's
 // settings those of the reference) and its one or two axes.
-struct Rastervorhaben {
-    Simulationsvorhaben Lauf;
+struct Rastervorhaben : Simulationsvorhaben {
     std::vector<simulation::Rasterachse> Achsen;
+
+    // Every session is played once per cell; the second look's two runs
+    // after the first look count no progress of their own.
+    std::uint64_t Durchgaenge() const { return simulation::Rasterzellen(Achsen); }
 };
-
-class Rasterbefund;
-
-// A map's work, on its thread: the first look counted in sessions, then
-// the second look. Throws as simulation::Rastern.
-std::shared_ptr<const Rasterbefund> Rasterarbeit(Rastervorhaben vorhaben, Laufsteuerung& steuerung);
 
 // A finished map as the Raster page shows it: its plan, what the
 // simulation library made of it, the head, the cells' table and the second
 // look of the text report with their paragraphs, and the chart's data and
 // title.
-class Rasterbefund {
+class Rasterbefund : public Seedbefund<Rasterbefund, Rastervorhaben> {
 public:
     Rasterbefund(Rastervorhaben vorhaben, simulation::Rasterergebnis raster);
-    // The chart's data point into the map held here.
-    Rasterbefund(const Rasterbefund&) = delete;
-    Rasterbefund& operator=(const Rasterbefund&) = delete;
 
-    const Rastervorhaben& Vorhaben() const { return vorhaben_; }
+    // The first look counted in sessions, then the second look. Throws as
+    // simulation::Rastern.
+    static simulation::Rasterergebnis Rechnen(const Rastervorhaben& vorhaben, const simulation::Laufziele& ziele);
+
     const simulation::Rasterergebnis& Raster() const { return raster_; }
     // The report's first line and what was played, a label and a text each.
     const std::string& Ueberschrift() const { return ueberschrift_; }
@@ -65,12 +63,8 @@ public:
     // its one line {"raster": …} holds every figure, made from the result
     // shown.
     Protokollauftrag Protokoll() const;
-    // The run's seed, for the run's controls and the names of the exports.
-    QString Kennung() const;
-    QString Dateistamm() const;
 
 private:
-    Rastervorhaben vorhaben_;
     simulation::Rasterergebnis raster_;
     std::string ueberschrift_;
     std::vector<std::pair<std::string, std::string>> kopf_;

@@ -13,13 +13,14 @@
 
 #include "auswertung/formularfelder.h"
 #include "auswertung/rastermodell.h"
-#include "rahmen/werkzeugfehler.h"
 
 namespace tarvello::auswertung {
 
 Rasterseite::Rasterseite(QWidget* eltern)
     : Ergebnisseite({QStringLiteral("raster"), QStringLiteral("R&aster"),
-                     QStringLiteral("Nicht genug Arbeitsspeicher für dieses Raster."), QStringLiteral("S&tarten")},
+                     QStringLiteral("Nicht genug Arbeitsspeicher für dieses Raster."), QStringLiteral("S&tarten"),
+                     QStringLiteral("Rasterdiagramm"),
+                     QStringLiteral("Noch kein Raster.\n„Starten“ spielt jede Zelle auf denselben Zufallszahlen.")},
                     eltern),
       kopf_(new QLabel),
       blickueberschrift_(new QLabel),
@@ -31,7 +32,6 @@ Rasterseite::Rasterseite(QWidget* eltern)
     laufformular_.Zeilen(links);
     Aufbauen(Zweispaltig(links, Achsenwahl(), 1), Berichtsteil(), 2, 3);
 
-    connect(leiste_, &Laufleiste::Starten, this, &Rasterseite::Starten);
     laufformular_.Merken(Werte());
     einstellungen_.Merken(Werte());
     achsen_.Merken(Werte());
@@ -96,45 +96,29 @@ QString Rasterseite::Blickueberschrift() const { return blickueberschrift_->text
 
 QString Rasterseite::Blickhinweise() const { return texte_->toPlainText().section(QStringLiteral("\n\n"), 1); }
 
-bool Rasterseite::Starten()
+Rastervorhaben Rasterseite::Lesen() const
 {
-    if (lauf_->Laeuft()) return false;
-    Rastervorhaben vorhaben;
-    try {
-        vorhaben.Lauf = laufformular_.Vorhaben();
-        einstellungen_.Anwenden(vorhaben.Lauf.Auftrag);
-        vorhaben.Achsen = achsen_.Achsen();
-    } catch (const rahmen::Werkzeugfehler& fehler) {
-        Fehler(QString::fromStdString(fehler.what()));
-        return false;
-    }
-    // Every session is played once per cell; the second look's two runs
-    // after the first look count no progress of their own.
-    const std::uint64_t sitzungen = vorhaben.Lauf.Auftrag.Sitzungen;
-    const double coups = static_cast<double>(vorhaben.Lauf.Auftrag.Coups) *
-                         static_cast<double>(simulation::Rasterzellen(vorhaben.Achsen));
-    lauf_->Starten([v = std::move(vorhaben)](Laufsteuerung& steuerung) { return Rasterarbeit(v, steuerung); });
-    leiste_->SitzungenGestartet(*lauf_, sitzungen, coups);
-    return true;
+    Rastervorhaben vorhaben{laufformular_.Vorhaben(), {}};
+    einstellungen_.Anwenden(vorhaben.Auftrag);
+    vorhaben.Achsen = achsen_.Achsen();
+    return vorhaben;
 }
 
-void Rasterseite::Zeigen(std::shared_ptr<const Rasterbefund> befund)
+void Rasterseite::Darstellen(const Rasterbefund& befund)
 {
-    befund_ = std::move(befund);
     QStringList kopf;
-    for (const auto& [name, wert] : befund_->Kopf())
+    for (const auto& [name, wert] : befund.Kopf())
         kopf << QStringLiteral("%1: %2").arg(QString::fromStdString(name), QString::fromStdString(wert));
     const QString referenz = kopf.takeLast();
     kopf_->setText(kopf.join(QStringLiteral(" · ")) + QLatin1Char('\n') + referenz);
-    zellen_->Setzen(befund_->Zellen());
-    blickueberschrift_->setText(QString::fromStdString(befund_->Blickueberschrift()));
-    blick_->Setzen(befund_->Blick());
+    zellen_->Setzen(befund.Zellen());
+    blickueberschrift_->setText(QString::fromStdString(befund.Blickueberschrift()));
+    blick_->Setzen(befund.Blick());
     QStringList texte;
-    for (const std::string& absatz : befund_->Hinweise()) texte << QString::fromStdString(absatz);
+    for (const std::string& absatz : befund.Hinweise()) texte << QString::fromStdString(absatz);
     texte << QString();
-    for (const std::string& absatz : befund_->Blickhinweise()) texte << QString::fromStdString(absatz);
+    for (const std::string& absatz : befund.Blickhinweise()) texte << QString::fromStdString(absatz);
     texte_->setPlainText(texte.join(QLatin1Char('\n')));
-    diagramm_->Zeigen(befund_);
 }
 
 }  // namespace tarvello::auswertung

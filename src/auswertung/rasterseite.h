@@ -7,7 +7,6 @@
 #include "auswertung/ergebnisseite.h"
 #include "auswertung/laufformular.h"
 #include "auswertung/rasterbefund.h"
-#include "auswertung/rasterdiagrammfeld.h"
 #include "auswertung/systemformular.h"
 
 class QLabel;
@@ -25,14 +24,10 @@ class Rastermodell;
 // differences to the reference, the second look beside the first with
 // both seeds named, the paragraphs of the text report, and the chart: a
 // line with its band for one axis, a heat map for two.
-class Rasterseite : public Ergebnisseite<Rasterbefund, Rasterdiagrammfeld> {
+class Rasterseite : public Ergebnisseite<Rasterbefund> {
     Q_OBJECT
 public:
     explicit Rasterseite(QWidget* eltern = nullptr);
-
-    // Starts with the form's values; false when one is refused (message
-    // box) or a run is going. An empty seed is drawn.
-    bool Starten();
 
     const Rastermodell& Zellentabelle() const { return *zellen_; }
     const Rastermodell& Blicktabelle() const { return *blick_; }
@@ -46,7 +41,8 @@ public:
     QString Blickhinweise() const;
 
 protected:
-    void Zeigen(std::shared_ptr<const Rasterbefund> befund) override;
+    Rastervorhaben Lesen() const override;
+    void Darstellen(const Rasterbefund& befund) override;
 
 private:
     QWidget* Achsenwahl();

@@ -16,11 +16,8 @@ QString Zahl(std::int64_t wert) { return QLocale(QLocale::German).toString(stati
 
 }  // namespace
 
-Saldodiagrammfeld::Saldodiagrammfeld(QWidget* eltern)
-    : Ergebnisdiagramm(QStringLiteral("Saldoverlauf"),
-                       QStringLiteral("Noch keine Auswertung.\nDatei → „Öffnen…“ wählt eine Permanenz, "
-                                      "„Auswerten“ spielt sie durch."),
-                       eltern)
+Saldodiagrammfeld::Saldodiagrammfeld(const QString& name, const QString& platzhalter, QWidget* eltern)
+    : Ergebnisdiagramm(name, platzhalter, eltern)
 {
     setToolTip(QStringLiteral("Ziehen wählt einen Bereich von Coups, Doppelklick zeigt wieder alle."));
 }

@@ -18,7 +18,7 @@ namespace tarvello::auswertung {
 class Saldodiagrammfeld : public Ergebnisdiagramm<Backtestbefund> {
     Q_OBJECT
 public:
-    explicit Saldodiagrammfeld(QWidget* eltern = nullptr);
+    Saldodiagrammfeld(const QString& name, const QString& platzhalter, QWidget* eltern = nullptr);
 
     // The result's chart with the picture drawn with it.
     void Zeigen(std::shared_ptr<const Backtestbefund> befund);

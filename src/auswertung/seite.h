@@ -39,11 +39,21 @@ public:
     // The log of the result shown, to be made again from its plan.
     virtual Protokollauftrag Protokoll() const = 0;
 
+    // Starts a run with the form's values; false when it does not start
+    // (message box for a value refused).
+    virtual bool Starten() = 0;
+    // Asks the run going to stop; the result shown stays.
+    virtual void Abbrechen() = 0;
+    // The line under the progress bar: how far the run is, or how it ended.
+    virtual QString Stand() const = 0;
+
     // The form's values, kept between runs of the program under Name().
     void EinstellungenLesen();
     void EinstellungenSchreiben() const;
 
 signals:
+    // A run started: what needs the result shown waits for its end.
+    void Gestartet();
     // A run ended, whatever its outcome; the page shows what it has.
     void Beendet();
 

@@ -9,7 +9,7 @@
 namespace tarvello::auswertung {
 
 Simulationsbefund::Simulationsbefund(Simulationsvorhaben vorhaben, simulation::Simulationsergebnis ergebnis)
-    : vorhaben_(std::move(vorhaben)),
+    : Seedbefund(std::move(vorhaben), QStringLiteral("Simulation")),
       lauf_(bericht::Laufbeschreibung::Aus(vorhaben_.Auftrag, vorhaben_.SeedGezogen)),
       ergebnis_(std::move(ergebnis))
 {
@@ -36,24 +36,19 @@ QByteArray Simulationsbefund::AlsCsv() const
     return csv.Text();
 }
 
-std::shared_ptr<const Simulationsbefund> Simulationsarbeit(Simulationsvorhaben vorhaben, Laufsteuerung& steuerung)
+simulation::Simulationsergebnis Simulationsbefund::Rechnen(const Simulationsvorhaben& vorhaben,
+                                                           const simulation::Laufziele& ziele)
 {
-    simulation::Simulationsergebnis ergebnis = simulation::Simulieren(vorhaben.Auftrag, Gesteuert(steuerung));
-    return std::make_shared<const Simulationsbefund>(std::move(vorhaben), std::move(ergebnis));
+    return simulation::Simulieren(vorhaben.Auftrag, ziele);
 }
-
-QString Simulationsbefund::Kennung() const { return QStringLiteral("Seed %1").arg(Auftrag().Seed); }
-
-QString Simulationsbefund::Dateistamm() const { return QStringLiteral("simulation-seed-%1").arg(Auftrag().Seed); }
 
 Protokollauftrag Simulationsbefund::Protokoll() const
 {
     const Simulationsvorhaben& vorhaben = vorhaben_;
-    return {QStringLiteral("Simulation mit Seed %1").arg(vorhaben.Auftrag.Seed), vorhaben.Auftrag.Sitzungen,
+    return {Protokollname(), vorhaben.Auftrag.Sitzungen,
             [vorhaben](rahmen::Ausgabe& ausgabe, Laufsteuerung& steuerung) {
                 bericht::Sitzungszeilen sitzungen(ausgabe);
-                const simulation::Simulationsergebnis ergebnis =
-                    simulation::Simulieren(vorhaben.Auftrag, Gesteuert(steuerung, &sitzungen));
+                const simulation::Simulationsergebnis ergebnis = Rechnen(vorhaben, Gesteuert(steuerung, &sitzungen));
                 bericht::ZusammenfassungAlsJson(
                     ausgabe, bericht::Laufbeschreibung::Aus(vorhaben.Auftrag, vorhaben.SeedGezogen), ergebnis);
             }};

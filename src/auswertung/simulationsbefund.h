@@ -7,6 +7,7 @@
 
 #include "auswertung/laufsteuerung.h"
 #include "auswertung/protokollauftrag.h"
+#include "auswertung/seedbefund.h"
 #include "auswertung/simulationsvorhaben.h"
 #include "bericht/posten.h"
 #include "bericht/simulationsbericht.h"
@@ -16,25 +17,18 @@
 
 namespace tarvello::auswertung {
 
-class Simulationsbefund;
-
-// A simulation run's work, on its thread, with the fan chart's columns.
-// Throws as simulation::Simulieren.
-std::shared_ptr<const Simulationsbefund> Simulationsarbeit(Simulationsvorhaben vorhaben, Laufsteuerung& steuerung);
-
 // A finished simulation as the page shows it: its plan (seed included, so
 // that a session or the log can be made again), the run's description and
 // what the simulation library made of it, with the fan chart's series and
 // title.
-class Simulationsbefund {
+class Simulationsbefund : public Seedbefund<Simulationsbefund, Simulationsvorhaben> {
 public:
     Simulationsbefund(Simulationsvorhaben vorhaben, simulation::Simulationsergebnis ergebnis);
-    // The chart's series point into the result held here.
-    Simulationsbefund(const Simulationsbefund&) = delete;
-    Simulationsbefund& operator=(const Simulationsbefund&) = delete;
 
-    const Simulationsvorhaben& Vorhaben() const { return vorhaben_; }
-    const simulation::Simulationsauftrag& Auftrag() const { return vorhaben_.Auftrag; }
+    // The simulation with the fan chart's columns. Throws as
+    // simulation::Simulieren.
+    static simulation::Simulationsergebnis Rechnen(const Simulationsvorhaben& vorhaben, const simulation::Laufziele& ziele);
+
     const bericht::Laufbeschreibung& Lauf() const { return lauf_; }
     const simulation::Simulationsergebnis& Ergebnis() const { return ergebnis_; }
     const TarvelloFaecher& Faecher() const { return daten_; }
@@ -52,12 +46,8 @@ public:
     // The run as tarvello-sim --json writes it (a line per session, then
     // the summary), played again from the plan when it is saved.
     Protokollauftrag Protokoll() const;
-    // The run's seed, for the run's controls and the names of the exports.
-    QString Kennung() const;
-    QString Dateistamm() const;
 
 private:
-    Simulationsvorhaben vorhaben_;
     bericht::Laufbeschreibung lauf_;
     simulation::Simulationsergebnis ergebnis_;
     TarvelloFaecher daten_{};

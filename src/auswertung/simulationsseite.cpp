@@ -11,14 +11,15 @@
 #include "auswertung/absatzfeld.h"
 #include "auswertung/formularfelder.h"
 #include "auswertung/postenmodell.h"
-#include "rahmen/werkzeugfehler.h"
 #include "simulation/sitzungsabschrift.h"
 
 namespace tarvello::auswertung {
 
 Simulationsseite::Simulationsseite(QWidget* eltern)
     : Ergebnisseite({QStringLiteral("simulation"), QStringLiteral("&Simulation"),
-                     QStringLiteral("Nicht genug Arbeitsspeicher für diese Simulation."), QStringLiteral("S&tarten")},
+                     QStringLiteral("Nicht genug Arbeitsspeicher für diese Simulation."), QStringLiteral("S&tarten"),
+                     QStringLiteral("Fächerdiagramm"),
+                     QStringLiteral("Noch keine Simulation.\n„Starten“ spielt die Sitzungen mit Zufallszahlen.")},
                     eltern),
       nachspielen_(new QPushButton(QStringLiteral("Sitzung &nachspielen…"))),
       bericht_(new Postenmodell(this)),
@@ -30,7 +31,7 @@ Simulationsseite::Simulationsseite(QWidget* eltern)
     auto* rechteFelder = new QFormLayout(rechts);
     rechteFelder->setContentsMargins(0, 0, 0, 0);
     einstellungen_.Zeilen(rechteFelder);
-    leiste_->Dazu(nachspielen_);
+    Leiste().Dazu(nachspielen_);
 
     auto* berichtsgruppe = new QGroupBox(QStringLiteral("Bericht"));
     auto* berichtsspalte = new QVBoxLayout(berichtsgruppe);
@@ -38,49 +39,35 @@ Simulationsseite::Simulationsseite(QWidget* eltern)
     berichtsspalte->addWidget(hinweise_);
     Aufbauen(Zweispaltig(links, rechts, 0), berichtsgruppe, 3, 2);
 
-    connect(leiste_, &Laufleiste::Starten, this, &Simulationsseite::Starten);
     connect(nachspielen_, &QPushButton::clicked, this, &Simulationsseite::NachspielenFragen);
-    connect(this, &Seite::Beendet, this, [this] { nachspielen_->setEnabled(befund_ != nullptr); });
+    connect(this, &Seite::Gestartet, this, [this] { nachspielen_->setEnabled(false); });
+    connect(this, &Seite::Beendet, this, [this] { nachspielen_->setEnabled(HatErgebnis()); });
     nachspielen_->setEnabled(false);
     laufformular_.Merken(Werte());
     einstellungen_.Merken(Werte());
     EinstellungenLesen();
 }
 
-bool Simulationsseite::Starten()
+Simulationsvorhaben Simulationsseite::Lesen() const
 {
-    if (lauf_->Laeuft()) return false;
-    Simulationsvorhaben vorhaben;
-    try {
-        vorhaben = laufformular_.Vorhaben();
-        einstellungen_.Anwenden(vorhaben.Auftrag);
-    } catch (const rahmen::Werkzeugfehler& fehler) {
-        Fehler(QString::fromStdString(fehler.what()));
-        return false;
-    }
-    const std::uint64_t sitzungen = vorhaben.Auftrag.Sitzungen;
-    const double coups = vorhaben.Auftrag.Coups;
-    lauf_->Starten([v = std::move(vorhaben)](Laufsteuerung& steuerung) { return Simulationsarbeit(v, steuerung); });
-    leiste_->SitzungenGestartet(*lauf_, sitzungen, coups);
-    nachspielen_->setEnabled(false);
-    return true;
+    Simulationsvorhaben vorhaben = laufformular_.Vorhaben();
+    einstellungen_.Anwenden(vorhaben.Auftrag);
+    return vorhaben;
 }
 
-void Simulationsseite::Zeigen(std::shared_ptr<const Simulationsbefund> befund)
+void Simulationsseite::Darstellen(const Simulationsbefund& befund)
 {
-    befund_ = std::move(befund);
-    bericht_->Setzen(befund_->Posten());
-    hinweise_->Zeigen(befund_->Hinweise());
-    diagramm_->Zeigen(befund_);
+    bericht_->Setzen(befund.Posten());
+    hinweise_->Zeigen(befund.Hinweise());
 }
 
 QString Simulationsseite::Hinweise() const { return hinweise_->text(); }
 
 void Simulationsseite::NachspielenFragen()
 {
-    if (!befund_) return;
+    if (!Befund()) return;
     bool ok = false;
-    const int hoechstens = static_cast<int>(std::min<std::uint64_t>(befund_->Auftrag().Sitzungen, INT32_MAX));
+    const int hoechstens = static_cast<int>(std::min<std::uint64_t>(Befund()->Auftrag().Sitzungen, INT32_MAX));
     const int nummer = QInputDialog::getInt(this, QStringLiteral("Sitzung nachspielen"),
                                             QStringLiteral("Nummer der Sitzung (1 bis %1):").arg(hoechstens), 1, 1,
                                             hoechstens, 1, &ok);
@@ -89,8 +76,8 @@ void Simulationsseite::NachspielenFragen()
 
 void Simulationsseite::Nachspielen(std::uint64_t nummer)
 {
-    if (!befund_ || nummer < 1 || nummer > befund_->Auftrag().Sitzungen) return;
-    const simulation::Simulationsauftrag& auftrag = befund_->Auftrag();
+    if (!Befund() || nummer < 1 || nummer > Befund()->Auftrag().Sitzungen) return;
+    const simulation::Simulationsauftrag& auftrag = Befund()->Auftrag();
     simulation::Sitzungsabschrift abschrift = simulation::Sitzungsabschrift::Aus(auftrag, nummer);
     Permanenzquelle quelle = Permanenzquelle::AusText(QStringLiteral("Sitzung %1 (Seed %2)").arg(nummer).arg(auftrag.Seed),
                                                       std::move(abschrift.Zahlen));

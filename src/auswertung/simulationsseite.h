@@ -28,9 +28,6 @@ class Simulationsseite : public Ergebnisseite<Simulationsbefund, Faecherdiagramm
 public:
     explicit Simulationsseite(QWidget* eltern = nullptr);
 
-    // Starts with the form's values; false when one is refused (message
-    // box) or a run is going. An empty seed is drawn, and shown after.
-    bool Starten();
     // Session `nummer` (from 1) of the simulation shown, as a permanence
     // that brings the simulation's start balance and games.
     void Nachspielen(std::uint64_t nummer);
@@ -43,7 +40,8 @@ signals:
     void SitzungNachspielen(const tarvello::auswertung::Permanenzquelle& quelle);
 
 protected:
-    void Zeigen(std::shared_ptr<const Simulationsbefund> befund) override;
+    Simulationsvorhaben Lesen() const override;
+    void Darstellen(const Simulationsbefund& befund) override;
 
 private:
     void NachspielenFragen();

@@ -8,9 +8,9 @@
 namespace tarvello::auswertung {
 
 Vergleichsbefund::Vergleichsbefund(Vergleichsvorhaben vorhaben, simulation::Vergleichsergebnis vergleich)
-    : vorhaben_(std::move(vorhaben)),
+    : Seedbefund(std::move(vorhaben), QStringLiteral("Vergleich")),
       vergleich_(std::move(vergleich)),
-      kopf_(bericht::Vergleichskopf(vergleich_, vorhaben_.Lauf.SeedGezogen)),
+      kopf_(bericht::Vergleichskopf(vergleich_, vorhaben_.SeedGezogen)),
       varianten_(bericht::Variantentabelle(vergleich_)),
       differenzen_(bericht::Differenzentabelle(vergleich_)),
       hinweise_(bericht::Vergleichshinweise(vergleich_)),
@@ -35,25 +35,19 @@ QByteArray Vergleichsbefund::AlsCsv() const
     return csv.Text();
 }
 
-std::shared_ptr<const Vergleichsbefund> Vergleichsarbeit(Vergleichsvorhaben vorhaben, Laufsteuerung& steuerung)
+simulation::Vergleichsergebnis Vergleichsbefund::Rechnen(const Vergleichsvorhaben& vorhaben,
+                                                        const simulation::Laufziele& ziele)
 {
-    simulation::Vergleichsergebnis vergleich =
-        simulation::Vergleichen(vorhaben.Lauf.Auftrag, vorhaben.Varianten, Gesteuert(steuerung));
-    return std::make_shared<const Vergleichsbefund>(std::move(vorhaben), std::move(vergleich));
+    return simulation::Vergleichen(vorhaben.Auftrag, vorhaben.Varianten, ziele);
 }
-
-QString Vergleichsbefund::Kennung() const { return QStringLiteral("Seed %1").arg(Auftrag().Seed); }
-
-QString Vergleichsbefund::Dateistamm() const { return QStringLiteral("vergleich-seed-%1").arg(Auftrag().Seed); }
 
 Protokollauftrag Vergleichsbefund::Protokoll() const
 {
     const Vergleichsvorhaben& vorhaben = vorhaben_;
-    return {QStringLiteral("Vergleich mit Seed %1").arg(vorhaben.Lauf.Auftrag.Seed), vorhaben.Lauf.Auftrag.Sitzungen,
+    return {Protokollname(), vorhaben.Auftrag.Sitzungen,
             [vorhaben](rahmen::Ausgabe& ausgabe, Laufsteuerung& steuerung) {
                 bericht::Sitzungszeilen sitzungen(ausgabe);
-                bericht::VergleichAlsJson(ausgabe, simulation::Vergleichen(vorhaben.Lauf.Auftrag, vorhaben.Varianten,
-                                                                           Gesteuert(steuerung, &sitzungen)));
+                bericht::VergleichAlsJson(ausgabe, Rechnen(vorhaben, Gesteuert(steuerung, &sitzungen)));
             }};
 }
 

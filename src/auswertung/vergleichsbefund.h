@@ -7,6 +7,7 @@
 
 #include "auswertung/laufsteuerung.h"
 #include "auswertung/protokollauftrag.h"
+#include "auswertung/seedbefund.h"
 #include "auswertung/simulationsvorhaben.h"
 #include "bericht/vergleichsbericht.h"
 #include "simulation/variante.h"
@@ -19,28 +20,24 @@ namespace tarvello::auswertung {
 
 // What a comparison was asked to play: the order common to all variants
 // (seed included) and the variants, the first the reference.
-struct Vergleichsvorhaben {
-    Simulationsvorhaben Lauf;
+struct Vergleichsvorhaben : Simulationsvorhaben {
     std::vector<simulation::Variante> Varianten;
+
+    // Every session is played once per variant.
+    std::uint64_t Durchgaenge() const { return Varianten.size(); }
 };
-
-class Vergleichsbefund;
-
-// A comparison run's work, on its thread. Throws as simulation::Vergleichen.
-std::shared_ptr<const Vergleichsbefund> Vergleichsarbeit(Vergleichsvorhaben vorhaben, Laufsteuerung& steuerung);
 
 // A finished comparison as the Vergleich page shows it: its plan, what the
 // simulation library made of the variants, the head and the two tables of
 // the report, and the chart's series and title.
-class Vergleichsbefund {
+class Vergleichsbefund : public Seedbefund<Vergleichsbefund, Vergleichsvorhaben> {
 public:
     Vergleichsbefund(Vergleichsvorhaben vorhaben, simulation::Vergleichsergebnis vergleich);
-    // The chart's series point into the comparison held here.
-    Vergleichsbefund(const Vergleichsbefund&) = delete;
-    Vergleichsbefund& operator=(const Vergleichsbefund&) = delete;
 
-    const Vergleichsvorhaben& Vorhaben() const { return vorhaben_; }
-    const simulation::Simulationsauftrag& Auftrag() const { return vorhaben_.Lauf.Auftrag; }
+    // The variants played on the same spins. Throws as
+    // simulation::Vergleichen.
+    static simulation::Vergleichsergebnis Rechnen(const Vergleichsvorhaben& vorhaben, const simulation::Laufziele& ziele);
+
     const simulation::Vergleichsergebnis& Vergleich() const { return vergleich_; }
     // What was played, as the text report opens: sessions, seed, ruin line,
     // reference.
@@ -65,12 +62,8 @@ public:
     // line per session and variant, then the comparison), played again
     // from the plan when it is saved.
     Protokollauftrag Protokoll() const;
-    // The run's seed, for the run's controls and the names of the exports.
-    QString Kennung() const;
-    QString Dateistamm() const;
 
 private:
-    Vergleichsvorhaben vorhaben_;
     simulation::Vergleichsergebnis vergleich_;
     std::vector<bericht::Vergleichszeile> kopf_;
     bericht::Vergleichstabelle varianten_;

@@ -58,7 +58,9 @@ bool ListeGilt(const QVariant& wert)
 
 Vergleichsseite::Vergleichsseite(QWidget* eltern)
     : Ergebnisseite({QStringLiteral("vergleich"), QStringLiteral("&Vergleich"),
-                     QStringLiteral("Nicht genug Arbeitsspeicher für diesen Vergleich."), QStringLiteral("S&tarten")},
+                     QStringLiteral("Nicht genug Arbeitsspeicher für diesen Vergleich."), QStringLiteral("S&tarten"),
+                     QStringLiteral("Vergleichsdiagramm"),
+                     QStringLiteral("Noch kein Vergleich.\n„Starten“ spielt die Varianten auf denselben Zufallszahlen.")},
                     eltern),
       liste_(new QListWidget),
       kopf_(new QLabel),
@@ -70,7 +72,6 @@ Vergleichsseite::Vergleichsseite(QWidget* eltern)
     laufformular_.Zeilen(gemeinsam);
     Aufbauen(Zweispaltig(gemeinsam, Variantenwahl(), 1), Berichtsteil(), 1, 1);
 
-    connect(leiste_, &Laufleiste::Starten, this, &Vergleichsseite::Starten);
     laufformular_.Merken(Werte());
     Werte().Merken({QStringLiteral("varianten"), Anfangsvarianten, ListeGilt}, [this] { return QVariant(Varianten()); },
                    [this](const QVariant& wert) { VariantenSetzen(wert.toStringList()); });
@@ -168,46 +169,28 @@ void Vergleichsseite::VariantenSetzen(const QStringList& varianten)
     liste_->addItems(varianten);
 }
 
-bool Vergleichsseite::Starten()
+Vergleichsvorhaben Vergleichsseite::Lesen() const
 {
-    if (lauf_->Laeuft()) return false;
-    if (liste_->count() < static_cast<int>(simulation::WenigstensVarianten)) {
-        Fehler(QStringLiteral("Mindestens zwei Varianten: eine allein vergleicht nichts."));
-        return false;
-    }
-    Vergleichsvorhaben vorhaben;
-    try {
-        vorhaben.Lauf = laufformular_.Vorhaben();
-        vorhaben.Varianten = VariantenLesen(Varianten());
-    } catch (const rahmen::Werkzeugfehler& fehler) {
-        Fehler(QString::fromStdString(fehler.what()));
-        return false;
-    }
-    // Every session is played once per variant.
-    const std::uint64_t sitzungen = vorhaben.Lauf.Auftrag.Sitzungen;
-    const double coups = static_cast<double>(vorhaben.Lauf.Auftrag.Coups) * static_cast<double>(vorhaben.Varianten.size());
-    lauf_->Starten([v = std::move(vorhaben)](Laufsteuerung& steuerung) { return Vergleichsarbeit(v, steuerung); });
-    leiste_->SitzungenGestartet(*lauf_, sitzungen, coups);
-    return true;
+    if (liste_->count() < static_cast<int>(simulation::WenigstensVarianten))
+        throw rahmen::Werkzeugfehler("Mindestens zwei Varianten: eine allein vergleicht nichts.");
+    return {laufformular_.Vorhaben(), VariantenLesen(Varianten())};
 }
 
-void Vergleichsseite::Zeigen(std::shared_ptr<const Vergleichsbefund> befund)
+void Vergleichsseite::Darstellen(const Vergleichsbefund& befund)
 {
-    befund_ = std::move(befund);
     QStringList kopf;
-    for (const bericht::Vergleichszeile& zeile : befund_->Kopf())
+    for (const bericht::Vergleichszeile& zeile : befund.Kopf())
         kopf << QStringLiteral("%1: %2").arg(QString::fromStdString(zeile.Name), QString::fromStdString(zeile.Werte.front()));
     kopf_->setText(kopf.join(QStringLiteral(" · ")));
-    varianten_->Setzen(befund_->Varianten());
-    differenzen_->Setzen(befund_->Differenzen());
+    varianten_->Setzen(befund.Varianten());
+    differenzen_->Setzen(befund.Differenzen());
     // The verdicts first, the answer in words, then what the marks and the
     // two results mean.
     QStringList texte{QString::fromStdString(std::string(bericht::Urteilskopf))};
-    for (const std::string& urteil : befund_->Urteile()) texte << QString::fromStdString(urteil);
+    for (const std::string& urteil : befund.Urteile()) texte << QString::fromStdString(urteil);
     texte << QString();
-    for (const std::string& hinweis : befund_->Hinweise()) texte << QString::fromStdString(hinweis);
+    for (const std::string& hinweis : befund.Hinweise()) texte << QString::fromStdString(hinweis);
     texte_->setPlainText(texte.join(QLatin1Char('\n')));
-    diagramm_->Zeigen(befund_);
 }
 
 }  // namespace tarvello::auswertung

@@ -7,7 +7,6 @@
 #include "auswertung/laufformular.h"
 #include "auswertung/systemformular.h"
 #include "auswertung/vergleichsbefund.h"
-#include "auswertung/vergleichsdiagrammfeld.h"
 
 class QLabel;
 class QListWidget;
@@ -25,7 +24,7 @@ class Vergleichsmodell;
 // by side, their paired differences to the first with the text report's
 // paragraphs and verdicts under them, and the chart of their medians and
 // bands.
-class Vergleichsseite : public Ergebnisseite<Vergleichsbefund, Vergleichsdiagrammfeld> {
+class Vergleichsseite : public Ergebnisseite<Vergleichsbefund> {
     Q_OBJECT
 public:
     explicit Vergleichsseite(QWidget* eltern = nullptr);
@@ -40,10 +39,6 @@ public:
     QStringList Varianten() const;
     void VariantenSetzen(const QStringList& varianten);
 
-    // Starts with the form's values and the list; false when one is
-    // refused (message box) or a run is going. An empty seed is drawn.
-    bool Starten();
-
     const Vergleichsmodell& Variantentabelle() const { return *varianten_; }
     const Vergleichsmodell& Differenzentabelle() const { return *differenzen_; }
     // What the comparison shown played, as its report's head.
@@ -54,7 +49,9 @@ public:
     QString Hinweise() const;
 
 protected:
-    void Zeigen(std::shared_ptr<const Vergleichsbefund> befund) override;
+    // The form's values and the list, of at least two variants.
+    Vergleichsvorhaben Lesen() const override;
+    void Darstellen(const Vergleichsbefund& befund) override;
 
 private:
     QWidget* Variantenwahl();

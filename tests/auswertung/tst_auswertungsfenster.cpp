@@ -3,23 +3,30 @@
 // its title and size in pixels; the report's head); a log being saved can
 // be cancelled and leaves the old file; a hand-edited settings file opens
 // with the defaults where it holds nonsense; the command line.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
-#include <type_traits>
 
 #include "auswertung/auswertungsfenster.h"
 #include "auswertung/backtestbefund.h"
 #include "auswertung/backtestseite.h"
 #include "auswertung/diagrammfeld.h"
+#include "auswertung/laufleiste.h"
 #include "auswertung/protokolllauf.h"
+#include "auswertung/qtdeutsch.h"
 #include "auswertung/rasterbefund.h"
 #include "auswertung/rasterseite.h"
 #include "auswertung/simulationsbefund.h"
@@ -31,12 +38,26 @@
 
 using namespace tarvello::auswertung;
 
-// A result's chart series point into the result itself: a copy would point
-// into the original.
-static_assert(!std::is_copy_constructible_v<Backtestbefund> && !std::is_copy_assignable_v<Backtestbefund>);
-static_assert(!std::is_copy_constructible_v<Simulationsbefund> && !std::is_copy_assignable_v<Simulationsbefund>);
-static_assert(!std::is_copy_constructible_v<Vergleichsbefund> && !std::is_copy_assignable_v<Vergleichsbefund>);
-static_assert(!std::is_copy_constructible_v<Rasterbefund> && !std::is_copy_assignable_v<Rasterbefund>);
+// What a page shows of its result in words, the run's controls left out:
+// the cells and headers of its tables, its texts and labels, the chart's
+// title.
+static QStringList Anzeige(Seite& seite)
+{
+    QStringList texte;
+    for (const QAbstractItemView* tabelle : seite.findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel& modell = *tabelle->model();
+        for (int spalte = 0; spalte < modell.columnCount(); ++spalte)
+            texte << modell.headerData(spalte, Qt::Horizontal).toString();
+        for (int zeile = 0; zeile < modell.rowCount(); ++zeile)
+            for (int spalte = 0; spalte < modell.columnCount(); ++spalte)
+                texte << modell.index(zeile, spalte).data().toString();
+    }
+    for (const QPlainTextEdit* text : seite.findChildren<QPlainTextEdit*>()) texte << text->toPlainText();
+    for (const QLabel* beschriftung : seite.findChildren<QLabel*>())
+        if (!qobject_cast<Laufleiste*>(beschriftung->parentWidget())) texte << beschriftung->text();
+    texte << seite.Diagramm().Titel();
+    return texte;
+}
 
 class TestAuswertungsfenster : public QObject {
     Q_OBJECT
@@ -67,6 +88,64 @@ class TestAuswertungsfenster : public QObject {
 
 private slots:
     void initTestCase() { Testumgebung(ordner_.path()); }
+
+    // Qt's own words in German, as the program loads them: the standard
+    // buttons of its dialogs.
+    void qtSprichtDeutsch()
+    {
+        QVERIFY(QtDeutschLaden(*QCoreApplication::instance()));
+        QDialogButtonBox knoepfe(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        const QString speichern = knoepfe.button(QDialogButtonBox::Save)->text();
+        const QString abbrechen = knoepfe.button(QDialogButtonBox::Cancel)->text();
+        QCoreApplication::removeTranslator(QCoreApplication::instance()->findChild<QTranslator*>());
+        QCOMPARE(speichern, "Speichern");
+        QCOMPARE(abbrechen, "Abbrechen");
+    }
+
+    void abbrechenBehaeltErgebnis_data()
+    {
+        QTest::addColumn<int>("reiter");
+        QTest::addColumn<QString>("gezeigt");   // the result shown, as the line under the bar names it
+        QTest::addColumn<QString>("naechster");  // the next run's, the same
+        QTest::newRow("Backtest") << 0 << "vorher.txt, Liste" << "lang.txt, Liste";
+        QTest::newRow("Simulation") << 1 << "Seed 7" << "Seed 8";
+        QTest::newRow("Vergleich") << 2 << "Seed 7" << "Seed 8";
+        QTest::newRow("Raster") << 3 << "Seed 7" << "Seed 8";
+    }
+
+    // Every page alike: a run cancelled at once leaves the previous result
+    // on the page, all that the page shows of it unchanged, and the line
+    // under the bar says which; the next run runs.
+    void abbrechenBehaeltErgebnis()
+    {
+        QFETCH(int, reiter);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, naechster);
+        Auswertungsfenster fenster;
+        Ergebnisse(fenster);
+        Seite& seite = *qobject_cast<Seite*>(fenster.Seiten().widget(reiter));
+        // Long enough to be cancelled: a long permanence, many sessions.
+        if (&seite == &fenster.Backtest())
+            QVERIFY(fenster.Backtest().Oeffnen(DateiAnlegen(ordner_.path(), "lang.txt", Zahlenliste(200000))));
+        else
+            Ausfuellen(seite, {{"Sitzungen", "1000000"}, {"Coups", "10000"}, {"Seed", "8"}});
+        const QStringList vorher = Anzeige(seite);
+        const QImage diagramm = seite.Diagramm().grab().toImage();
+        const QByteArray bericht = seite.BerichtAlsCsv();
+        QVERIFY(StartenUndWarten(seite, [&] {
+            const bool gestartet = seite.Starten();
+            seite.Abbrechen();
+            return gestartet;
+        }));
+        QVERIFY2(seite.Stand().startsWith("abgebrochen; gezeigt wird weiter " + gezeigt), qPrintable(seite.Stand()));
+        QCOMPARE(seite.BerichtAlsCsv(), bericht);
+        QCOMPARE(Anzeige(seite), vorher);
+        QCOMPARE(seite.Diagramm().grab().toImage(), diagramm);
+
+        if (&seite != &fenster.Backtest()) Ausfuellen(seite, {{"Sitzungen", "50"}, {"Coups", "100"}});
+        QVERIFY(StartenUndWarten(seite, [&] { return seite.Starten(); }));
+        QVERIFY2(seite.Stand().startsWith("fertig: " + naechster), qPrintable(seite.Stand()));
+    }
 
     void init() { QSettings().clear(); }
 

@@ -328,29 +328,6 @@ private slots:
         QCOMPARE(seite.Befund()->Ergebnis().Summen.Coups, vorher->Ergebnis().Summen.Coups);
     }
 
-    // A run cancelled at once leaves the previous result, shown under its
-    // own file's name while the form names the file cancelled; the next
-    // run runs.
-    void abbrechenBehaeltErgebnis()
-    {
-        Backtestseite seite;
-        const auto vorher = Vorher(seite);
-        QVERIFY(vorher);
-        QVERIFY(seite.Oeffnen(Datei("lang.txt", Zahlenliste(200000))));
-        QVERIFY(StartenUndWarten(seite, [&] {
-            const bool gestartet = seite.Auswerten();
-            seite.Abbrechen();
-            return gestartet;
-        }));
-        QCOMPARE(seite.Befund(), vorher);
-        QVERIFY2(seite.Stand().startsWith("abgebrochen; gezeigt wird weiter vorher.txt, "), qPrintable(seite.Stand()));
-        QCOMPARE(FeldNamens<QLabel>(seite, "Datei")->text(), "lang.txt");
-        QVERIFY(AuswertenUndWarten(seite));
-        QCOMPARE(seite.Befund()->Ergebnis().Summen.Coups, 200000);
-        QCOMPARE(seite.Stand(),
-                 "fertig: lang.txt, Liste (viele Zahlen je Zeile), Anfangssaldo wie beim Programmstart, Spiele: 2/3 Gesetz");
-    }
-
     void dateiWaehrendLauf_data()
     {
         QTest::addColumn<QByteArray>("zweite");

@@ -167,6 +167,8 @@ private slots:
 
         const QStringList kopf = seite.Kopf().split(QRegularExpression(" · |\n"));
         QCOMPARE(kopf.size(), 5);
+        // The run's figures on the first line, the reference alone on the second.
+        QVERIFY2(seite.Kopf().section('\n', 1).startsWith("Referenz: "), qPrintable(seite.Kopf()));
         for (const QString& zeile : kopf) QVERIFY2(bericht.contains(zeile.simplified()), qPrintable(zeile));
         QVERIFY(seite.Kopf().contains("die Einstellungen der Optionen"));
         QCOMPARE(seite.Zellentabelle().rowCount(), zellen);
@@ -186,35 +188,10 @@ private slots:
         QCOMPARE(Inhalt(pfad), jsonzeile);
     }
 
-    // A run cancelled at once leaves the previous map on the page, its
-    // head, table and second look, and the line under the bar says which.
-    void abbrechenBehaeltErgebnis()
-    {
-        Rasterseite seite;
-        Ausfuellen(seite, Laufwerte + Achse(1, "maxverlust", "30", "60", "30") + Achse(2, "keine"));
-        QVERIFY(StartenUndWarten(seite));
-        const auto vorher = seite.Befund();
-        QVERIFY(vorher);
-        const QString kopf = seite.Kopf();
-        const QString ersteZeile = Zeile(seite.Zellentabelle(), 0);
-        const QString blick = seite.Blickueberschrift();
-        Ausfuellen(seite, {{"Sitzungen", "1000000"}, {"Coups", "10000"}, {"Seed", "5"}});
-        QVERIFY(StartenUndWarten(seite, [&] {
-            const bool gestartet = seite.Starten();
-            seite.Abbrechen();
-            return gestartet;
-        }));
-        QCOMPARE(seite.Befund(), vorher);
-        QCOMPARE(seite.Kopf(), kopf);
-        QCOMPARE(Zeile(seite.Zellentabelle(), 0), ersteZeile);
-        QCOMPARE(seite.Blickueberschrift(), blick);
-        QCOMPARE(seite.Stand(), "abgebrochen; gezeigt wird weiter Seed 2026");
-    }
-
     void achseAbgelehnt_data()
     {
         QTest::addColumn<Felder>("achsen");
-        QTest::addColumn<QStringList>("raster");
+        QTest::addColumn<QStringList>("raster");  // tarvello-sim's options that say the same
         QTest::addColumn<QString>("feld");
         QTest::newRow("Schritt 0") << Achse(1, "maxverlust", "30", "90", "0") + Achse(2, "keine")
                                    << QStringList{"--raster", "maxverlust=30..90/0"} << "Achse 1";
@@ -223,7 +200,7 @@ private slots:
                                                        "sitzungsgewinn=300..100/50"}
                                         << "Achse 2";
         QTest::newRow("Wert der Einstellung") << Achse(1, "sitzungsverlust", "0", "100", "50") + Achse(2, "keine")
-                                              << QStringList{"--raster", "sitzungsverlust=0..100/50"} << "Achse 1";
+                                              << QStringList{"--raster", "sitzungsverlust=0..100/50"} << "Achse 1 von";
         QTest::newRow("zu viele Werte") << Achse(1, "anfangssaldo", "1", "1000", "1") + Achse(2, "keine")
                                         << QStringList{"--raster", "anfangssaldo=1..1000/1"} << "Achse 1";
         QTest::newRow("zweimal dieselbe") << Achse(1, "maxverlust") + Achse(2, "maxverlust")
@@ -237,16 +214,24 @@ private slots:
                                          << "Raster";
         QTest::newRow("eine Zelle") << Achse(1, "maxverlust", "50", "50", "10") + Achse(2, "keine")
                                     << QStringList{"--raster", "maxverlust=50..50/10"} << "Raster";
+        // An end that is no number of its setting: the setting's own
+        // message, as a --variante gets it.
+        for (const auto& [einstellung, text] : {std::pair{"maxverlust", "５"}, std::pair{"anfangssaldo", "99999999999999999999"},
+                                                std::pair{"sitzungsgewinn", "99999999999999999999"}})
+            QTest::addRow("%s=%s", einstellung, text)
+                << Achse(1, einstellung, text, "100", "50") + Achse(2, "keine")
+                << QStringList{"--variante", QString(einstellung) + "=" + text, "--variante", "spiele=2/3"} << "Achse 1 von";
     }
 
     // An axis is checked by the tool's own reader, with its message, the
-    // option named as the field; nothing starts and nothing is shown.
+    // option named as the field (an end by its setting's own check); nothing
+    // starts and nothing is shown.
     void achseAbgelehnt()
     {
         QFETCH(Felder, achsen);
         QFETCH(QStringList, raster);
         QFETCH(QString, feld);
-        const QString simmeldung = SimMeldung(raster, "--raster", feld);
+        const QString simmeldung = SimMeldung(raster, raster.front() == "--variante" ? "--variante 1" : "--raster", feld);
         QVERIFY2(simmeldung.startsWith(feld + ": "), qPrintable(simmeldung));
 
         Rasterseite seite;

@@ -203,27 +203,6 @@ private slots:
         QCOMPARE(FeldNamens<QLineEdit>(fenster.Backtest(), "Maximaler Verlust")->text(), "7");
         QCOMPARE(FeldNamens<QComboBox>(fenster.Backtest(), "Spiele")->currentData().toString(), "keine");
     }
-
-    // A run cancelled at once leaves the previous result on the page, and
-    // the line under the bar says which.
-    void abbrechenBehaeltErgebnis()
-    {
-        Simulationsseite seite;
-        Ausfuellen(seite, Formular);
-        QVERIFY(StartenUndWarten(seite));
-        const auto vorher = seite.Befund();
-        QVERIFY(vorher);
-        Ausfuellen(seite, {{"Sitzungen", "1000000"}, {"Coups", "10000"}, {"Seed", "5"}});
-        QVERIFY(StartenUndWarten(seite, [&] {
-            const bool gestartet = seite.Starten();
-            seite.Abbrechen();
-            return gestartet;
-        }));
-        QCOMPARE(seite.Befund(), vorher);
-        QCOMPARE(seite.Berichtstabelle().index(0, 0).data(Postenmodell::Kennwertrolle).toMap().value("sitzungen"),
-                 150.0);
-        QCOMPARE(seite.Stand(), "abgebrochen; gezeigt wird weiter Seed 4711");
-    }
 };
 
 QTEST_MAIN(TestSimulationsseite)

@@ -133,32 +133,6 @@ private slots:
         QCOMPARE(Inhalt(pfad), json);
     }
 
-    // A run cancelled at once leaves the previous comparison on the page,
-    // its tables and head, and the line under the bar says which.
-    void abbrechenBehaeltErgebnis()
-    {
-        Vergleichsseite seite;
-        Ausfuellen(seite, Formular);
-        QVERIFY(StartenUndWarten(seite));
-        const auto vorher = seite.Befund();
-        QVERIFY(vorher);
-        const QString kopf = seite.Kopf();
-        const QString ersteZeile = Zeile(seite.Variantentabelle(), 0);
-        const QString urteile = seite.Urteile();
-        QVERIFY(urteile.contains("Variante 3: "));
-        Ausfuellen(seite, {{"Sitzungen", "1000000"}, {"Coups", "10000"}, {"Seed", "5"}});
-        QVERIFY(StartenUndWarten(seite, [&] {
-            const bool gestartet = seite.Starten();
-            seite.Abbrechen();
-            return gestartet;
-        }));
-        QCOMPARE(seite.Befund(), vorher);
-        QCOMPARE(seite.Kopf(), kopf);
-        QCOMPARE(Zeile(seite.Variantentabelle(), 0), ersteZeile);
-        QCOMPARE(seite.Urteile(), urteile);
-        QCOMPARE(seite.Stand(), "abgebrochen; gezeigt wird weiter Seed 2024");
-    }
-
     void varianteAbgelehnt_data()
     {
         QTest::addColumn<QString>("feld");
