@@ -29,11 +29,13 @@ using simulation::Rasterergebnis;
 using simulation::Rasterzelle;
 
 constexpr std::string_view Marke = "*";
+constexpr std::string_view Gleichmarke = "=";
 constexpr std::size_t Beschriftungsbreite = 37;
 constexpr std::size_t Spaltenabstand = 2;
 
 std::string MitMarke(std::string text, const Differenztest& test)
 {
+    if (test.JedeSitzungGleich) return text + " " + std::string(Gleichmarke);
     return test.Markiert ? text + " " + std::string(Marke) : text + "  ";
 }
 
@@ -118,10 +120,11 @@ std::vector<std::string> Zellenzeile(const Rasterergebnis& raster, std::size_t z
 }
 
 // A lead with its standard error, "+3,10 ± 0,95 *".
-std::string Vorsprung(double mittel, std::optional<double> fehler, const Differenztest& test)
+std::string Vorsprung(double mittel, std::optional<double> fehler, const Differenztest& test = {})
 {
     std::string text = MitVorzeichen(mittel, 2);
     if (fehler) text += " ± " + Dezimal(*fehler, 2);
+    if (test.JedeSitzungGleich) return text + " " + std::string(Gleichmarke);
     return test.Markiert ? text + " " + std::string(Marke) : text;
 }
 
@@ -209,6 +212,7 @@ void BlickAlsJson(JsonObjekt& objekt, const Rasterergebnis& raster)
     DifferenzAlsJson(blick, b.Differenz);
     blick.Kommazahl("glueck", b.Glueck);
     blick.Kommazahl("glueck_standardfehler", b.GlueckFehler);
+    blick.Wahrheit("glueck_deutlich", b.GlueckDeutlich);
     blick.Ende();
 }
 
@@ -245,6 +249,9 @@ Rastertabelle Blicktabelle(const Rasterergebnis& raster)
         tabelle.Zeilen.push_back({"Vorsprung erwartet aus dem Einsatz",
                                   Vorsprung(erste.ErwartetMittel, erste.ErwartetFehler, erste.Erwartungstest),
                                   Vorsprung(zweite.ErwartetMittel, zweite.ErwartetFehler, zweite.Erwartungstest)});
+        tabelle.Zeilen.push_back({"Glück der Treffer (gemessen − erwartet)",
+                                  Vorsprung(erste.Trefferglueck, erste.TrefferglueckFehler),
+                                  Vorsprung(zweite.Trefferglueck, zweite.TrefferglueckFehler)});
     }
     return tabelle;
 }
@@ -252,22 +259,37 @@ Rastertabelle Blicktabelle(const Rasterergebnis& raster)
 std::vector<std::string> Rasterhinweise(const Rasterergebnis& raster)
 {
     const std::size_t vergleiche = raster.Zellen.size() - 1;
-    const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche);
+    const std::uint64_t sitzungen = raster.Zellen.front().Ergebnis.Summen.Sitzungen;
+    const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche, sitzungen);
     std::vector<std::string> absaetze;
     absaetze.push_back(
         "Erwartet: Erwartetes Ergebnis aus dem Einsatz je Sitzung (mittlerer Einsatz mal -1/37, so viel nimmt ein "
         "fairer Kessel im Mittel von jedem gesetzten Stück); Ergebnis: das gemessene Ergebnis je Sitzung. Beide "
         "schätzen dasselbe, das gemessene trägt aber das Glück der Treffer und hat darum den viel größeren "
-        "Standardfehler (SE). Δ ist die gepaarte Differenz zur Referenz, Sitzung für Sitzung auf denselben Zahlen.");
+        "Standardfehler (SE). Δ ist die gepaarte Differenz zur Referenz, Sitzung für Sitzung auf denselben Zahlen; "
+        "Δ Ergebnis ist die Prüfung von Δ erwartet und trägt keine Marke.");
+    const Kennzahlen& beste = raster.Zellen[raster.Beste].Ergebnis.Zahlen;
+    absaetze.push_back(
+        "beste: " + Zellenname(raster.Beste) + ", die Zelle mit dem besten erwarteten Ergebnis aus dem Einsatz (" +
+        Dezimal(beste.ErwartetesErgebnis, 2) + " je Sitzung), also mit dem kleinsten Einsatz; bei gleichem Einsatz "
+        "die Referenz. Bei einem fairen Kessel ändert eine Einstellung, wie viel gesetzt wird; wählen lässt sich "
+        "zwischen dem Einsatz, der Aussicht, eine Sitzung im Plus zu beenden, und dem Risiko des Ruins: am "
+        "häufigsten im Plus ist " + Zellenname(raster.MeistImPlus) + " (" +
+        Prozent(raster.Zellen[raster.MeistImPlus].Ergebnis.Zahlen.AnteilVorne, 1) + "), am seltensten ruiniert " +
+        Zellenname(raster.SeltenstRuiniert) + " (" +
+        Prozent(raster.Zellen[raster.SeltenstRuiniert].Ergebnis.Zahlen.AnteilRuiniert, 2) + ").");
+    if (schwellen.empty()) {
+        absaetze.push_back(std::string(WenigerAlsDreissig));
+        return absaetze;
+    }
     absaetze.push_back(
         std::string(Marke) + " deutlich: nach Holm für die " + std::to_string(vergleiche) +
         (vergleiche == 1 ? " Vergleich" : " Vergleiche") +
-        " mit der Referenz je Spalte (zweiseitig, zusammen 5 %) liegt der Betrag von Differenz durch Standardfehler "
-        "über der Schwelle seines Schritts, von " + Dezimal(schwellen.front(), 2) + " für den größten bis " +
-        Dezimal(schwellen.back(), 2) + " für den kleinsten; ohne " + std::string(Marke) +
-        " ist die Differenz nicht vom Zufall zu unterscheiden.");
-    if (raster.Zellen.front().Ergebnis.Summen.Sitzungen < Kennzahlen::WenigstensSitzungenFuerIntervalle)
-        absaetze.push_back("Weniger als 30 Sitzungen: Standardfehler, Intervalle und Markierungen sind hier nur grob.");
+        " mit der Referenz (zweiseitig, zusammen 5 %) liegt der Betrag von Δ erwartet durch seinen Standardfehler "
+        "über der Schwelle seines Schritts (Student-t mit " + Ganzzahl(sitzungen - 1) + " Freiheitsgraden), von " +
+        Dezimal(schwellen.front(), 2) + " für den größten bis " + Dezimal(schwellen.back(), 2) +
+        " für den kleinsten; ohne " + std::string(Marke) + " ist die Differenz nicht vom Zufall zu unterscheiden; " +
+        std::string(Gleichmarke) + " in jeder Sitzung gleich (Standardfehler 0).");
     return absaetze;
 }
 
@@ -278,23 +300,29 @@ std::vector<std::string> Blickhinweise(const Rasterergebnis& raster)
                              " ist aus dem ersten abgeleitet (SplitMix64-Mischung des Seeds mit den Bits von "
                              "\"2. Blick\"), dieselben Optionen mit demselben Seed zeigen also denselben zweiten Blick.";
     if (raster.Beste == raster.Referenz)
-        return {"Die beste Zelle ist die Referenz selbst: ihr Vorsprung ist 0, der zweite Blick zeigt nur ihr "
-                "Ergebnis auf frischen Zahlen.", seed};
+        return {"Die beste Zelle ist die Referenz selbst, keine Zelle setzt weniger: ihr Vorsprung ist 0, der "
+                "zweite Blick zeigt nur ihr Ergebnis auf frischen Zahlen.", seed};
     std::string glueck;
-    if (b.Glueck && *b.Glueck <= 0)
-        glueck = "Der gemessene Vorsprung der besten Zelle kam im zweiten Blick ganz wieder (erster minus zweiter "
-                 "Blick " + MitVorzeichen(b.Glueck, 2) + " Stücke je Sitzung, Standardfehler " +
-                 Dezimal(*b.GlueckFehler, 2) + "): kein Zeichen, dass er Glück des ersten Zugs war.";
-    else if (b.Glueck)
-        glueck = "Vom gemessenen Vorsprung der besten Zelle im ersten Blick waren " + MitVorzeichen(b.Glueck, 2) +
+    const std::string zahlen = MitVorzeichen(b.Glueck, 2) + " Stücke je Sitzung, Standardfehler " +
+                               DezimalOder(b.GlueckFehler, 2);
+    if (b.Glueck && b.GlueckDeutlich && *b.Glueck > 0)
+        glueck = "Vom erwarteten Vorsprung der besten Zelle im ersten Blick waren " + MitVorzeichen(b.Glueck, 2) +
                  " Stücke je Sitzung (Standardfehler " + Dezimal(*b.GlueckFehler, 2) +
                  ") im zweiten Blick nicht wieder da: so viel davon war das Glück des ersten Zugs, der sie unter " +
                  std::to_string(raster.Zellen.size()) + " Zellen zur besten machte.";
+    else if (b.Glueck && b.GlueckDeutlich)
+        glueck = "Der erwartete Vorsprung der besten Zelle war im zweiten Blick größer (erster minus zweiter Blick " +
+                 zahlen + "): kein Zeichen, dass er Glück des ersten Zugs war.";
+    else if (b.Glueck)
+        glueck = "Der erwartete Vorsprung der besten Zelle im zweiten Blick unterscheidet sich von dem im ersten "
+                 "nur im Rahmen des Zufalls (erster minus zweiter Blick " + zahlen + ").";
     else
         glueck = "Ohne Standardfehler (weniger als zwei Sitzungen) lässt sich das Glück des ersten Zugs nicht schätzen.";
-    return {"Die beste Zelle ist die mit dem höchsten gemessenen Ergebnis je Sitzung; auf denselben Zahlen gewählt, "
-            "auf denen sie gemessen wurde, ist ihr Vorsprung zum Teil Glück. Der zweite Blick spielt sie und die "
-            "Referenz noch einmal auf frischen Zahlen.",
+    return {"Die beste Zelle ist die mit dem besten erwarteten Ergebnis aus dem Einsatz; auf denselben Zahlen "
+            "gewählt, auf denen sie gemessen wurde, ist ihr Vorsprung zum Teil Glück. Der zweite Blick spielt sie und "
+            "die Referenz noch einmal auf frischen Zahlen. Der gemessene Vorsprung steht als Prüfung daneben; das "
+            "Glück der Treffer ist gemessener minus erwarteter Vorsprung auf denselben Zahlen, bei einem fairen "
+            "Kessel im Mittel 0: eine Prüfung der Simulation, kein Befund.",
             glueck, seed};
 }
 
@@ -367,8 +395,10 @@ void RasterAlsJson(Ausgabe& aus, const Rasterergebnis& raster)
     referenz.Wahrheit("aus_optionen", raster.ReferenzAusOptionen);
     referenz.Ende();
     innen.Ganzzahl("beste_zelle", rahmen::Int128(raster.Beste + 1));
+    innen.Ganzzahl("meist_im_plus_zelle", rahmen::Int128(raster.MeistImPlus + 1));
+    innen.Ganzzahl("seltenst_ruiniert_zelle", rahmen::Int128(raster.SeltenstRuiniert + 1));
     ZellenAlsJson(innen, raster);
-    HolmAlsJson(innen, raster.Zellen.size() - 1);
+    HolmAlsJson(innen, raster.Zellen.size() - 1, raster.Zellen.front().Ergebnis.Summen.Sitzungen);
     BlickAlsJson(innen, raster);
     innen.Ende();
     aussen.Ende();

@@ -80,11 +80,14 @@ void EinstellungenAlsJson(JsonObjekt& objekt, const simulation::Variante& v)
     e.Ende();
 }
 
-// Marks a difference that passes Holm's threshold in the tables.
+// Marks a difference that passes Holm's threshold in the tables, and one
+// that is the same in every session.
 constexpr std::string_view Marke = "*";
+constexpr std::string_view Gleichmarke = "=";
 
 std::string MitMarke(std::string text, const Differenztest& test)
 {
+    if (test.JedeSitzungGleich) return text + " " + std::string(Gleichmarke);
     return test.Markiert ? text + " " + std::string(Marke) : text;
 }
 
@@ -119,20 +122,26 @@ std::string Einsatzzelle(const Paardifferenz& d)
     return d.EinsatzAnteil ? Einsatzzahl(d) + " (" + Einsatzanteil(d) + ")" : Einsatzzahl(d);
 }
 
-// What the mark says, and for how many comparisons its thresholds are.
-std::string Markenhinweis(std::size_t vergleiche)
+// What the mark says, and for how many comparisons its thresholds are;
+// below 30 sessions, that nothing is marked.
+std::string Markenhinweis(std::size_t vergleiche, std::uint64_t sitzungen)
 {
-    const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche);
-    const std::string ohne = "; ohne " + std::string(Marke) + " ist die Differenz nicht vom Zufall zu unterscheiden.";
+    const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche, sitzungen);
+    if (schwellen.empty()) return std::string(WenigerAlsDreissig);
+    const std::string t = " (Student-t mit " + Ganzzahl(sitzungen - 1) + " Freiheitsgraden)";
+    const std::string ohne = "; ohne " + std::string(Marke) + " ist die Differenz nicht vom Zufall zu unterscheiden; " +
+                             std::string(Gleichmarke) + " in jeder Sitzung gleich (Standardfehler 0).";
     if (vergleiche == 1)
-        return std::string(Marke) + " deutlich: der Betrag von Differenz durch Standardfehler liegt über " +
-               Dezimal(schwellen[0], 2) + " (zweiseitig, 5 %; ein Vergleich je Zeile)" + ohne;
+        return std::string(Marke) + " deutlich, nur beim erwarteten Ergebnis: der Betrag von Differenz durch " +
+               "Standardfehler liegt über " + Dezimal(schwellen[0], 2) + t + " (zweiseitig, 5 %; ein Vergleich je Zeile)" +
+               ohne;
     std::string liste;
     for (std::size_t i = 0; i < schwellen.size(); ++i)
         liste += (i == 0 ? "" : i + 1 == schwellen.size() ? " und " : ", ") + Dezimal(schwellen[i], 2);
-    return std::string(Marke) + " deutlich: nach Holm für die " + std::to_string(vergleiche) +
-           " Vergleiche einer Zeile (zweiseitig, zusammen 5 %) liegt der Betrag von Differenz durch " +
-           "Standardfehler über " + liste + ", vom größten Wert der Zeile abwärts, bis einer darunter bleibt" + ohne;
+    return std::string(Marke) + " deutlich, nur beim erwarteten Ergebnis: nach Holm für die " +
+           std::to_string(vergleiche) + " Vergleiche der Zeile (zweiseitig, zusammen 5 %) liegt der Betrag von " +
+           "Differenz durch Standardfehler über " + liste + t +
+           ", vom größten Wert der Zeile abwärts, bis einer darunter bleibt" + ohne;
 }
 
 // The stake and what it makes of the expected result, in words.
@@ -146,33 +155,46 @@ std::string Einsatzurteil(const Paardifferenz& d, Int128 einsatz, Int128 referen
                        : d.EinsatzAnteil
                            ? "setzt " + Betrag(Einsatzanteil(d)) + (mehr ? " mehr" : " weniger")
                            : "setzt " + Betrag(Einsatzzahl(d)) + " Stücke je Sitzung mehr";
-    if (d.Erwartungstest.Markiert)
+    if (d.Erwartungstest.Markiert || d.Erwartungstest.JedeSitzungGleich)
         return text + " und verliert deshalb im Mittel " + Betrag(Erwartungszahl(d)) + " Stücke" +
-               (mehr ? " mehr" : " weniger") + " je Sitzung";
+               (mehr ? " mehr" : " weniger") + " je Sitzung" +
+               (d.Erwartungstest.JedeSitzungGleich ? ", in jeder Sitzung gleich" : "");
     return text + ", doch der Unterschied im erwarteten Ergebnis (" + Erwartungszahl(d) + ") ist nicht gesichert";
 }
 
+// The measured difference tests the same as the expected one with the luck
+// of the hits in it: a check, unmarked; where it points the other way, the
+// verdict says so and how much luck of the hits that was.
 std::string Messurteil(const Paardifferenz& d)
 {
     std::string text = "gemessen " + Ergebniszahl(d);
     if (d.ErgebnisFehler) text += " (Standardfehler " + DezimalOder(d.ErgebnisFehler, 2) + ")";
-    if (!d.Ergebnistest.Markiert) return text + ", allein nicht vom Zufall zu unterscheiden";
-    return text + (d.Erwartungstest.Markiert ? ", ebenfalls deutlich" : ", deutlich");
+    text += " zur Prüfung";
+    if (d.ErgebnisMittel == 0 || d.ErwartetMittel == 0) return text;
+    if ((d.ErgebnisMittel > 0) == (d.ErwartetMittel > 0)) return text + ", in dieselbe Richtung";
+    text += ", in die andere Richtung: Glück der Treffer " + MitVorzeichen(d.Trefferglueck, 2);
+    if (d.TrefferglueckFehler) text += " (Standardfehler " + Dezimal(*d.TrefferglueckFehler, 2) + ")";
+    return text;
 }
 
-// The return per piece is -1/37 for every variant on a fair wheel: a mark
-// here can only be chance, and the verdict says so.
+// The return per piece is -1/37 for every variant on a fair wheel: its
+// difference is a check of the simulation, and the verdict says so.
 std::string Ertragsurteil(const Paardifferenz& d)
 {
     if (!d.Ertrag) return "";
-    if (d.Ertragstest.Markiert)
-        return "; je gesetztem Stück " + Ertragszahl(d) + ", auffällig, bei einem fairen Kessel aber nur Zufall";
-    return "; je gesetztem Stück kein gesicherter Unterschied";
+    return "; je gesetztem Stück " + Ertragszahl(d) + ", bei einem fairen Kessel für jede Variante -1/37, nur eine Prüfung";
 }
 
+// Why a test has no finite z, for a reader of the JSON: null where it has one.
 void TestAlsJson(JsonObjekt& objekt, const std::string& name, const Differenztest& test)
 {
-    objekt.Kommazahl(name + "_z", test.Z);
+    objekt.Kommazahl(name + "_z", test.Lage == simulation::Zlage::Endlich ? test.Z : std::nullopt);
+    switch (test.Lage) {
+    case simulation::Zlage::Endlich: objekt.Null(name + "_z_grund"); break;
+    case simulation::Zlage::Unendlich: objekt.Text(name + "_z_grund", "unendlich"); break;
+    case simulation::Zlage::KeineDifferenz: objekt.Text(name + "_z_grund", "keine_differenz"); break;
+    case simulation::Zlage::KeinFehler: objekt.Text(name + "_z_grund", "kein_standardfehler"); break;
+    }
     objekt.Wahrheit(name + "_holm", test.Markiert);
 }
 
@@ -180,17 +202,22 @@ void TestAlsJson(JsonObjekt& objekt, const std::string& name, const Differenztes
 
 // The family the marks account for: its size, its level and the thresholds
 // of its steps.
-void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche)
+void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche, std::uint64_t sitzungen)
 {
     JsonObjekt holm(objekt.Schluessel("holm"));
     holm.Ganzzahl("vergleiche", rahmen::Int128(vergleiche));
     holm.Kommazahl("niveau", simulation::HolmNiveau);
-    std::string& schwellen = holm.Schluessel("schwellen") += '[';
-    for (const double schwelle : simulation::HolmSchwellen(vergleiche)) {
-        if (schwellen.back() != '[') schwellen += ',';
-        JsonObjekt::KommazahlAnhaengen(schwellen, schwelle);
+    holm.Ganzzahl("freiheitsgrade", rahmen::Int128(sitzungen > 0 ? sitzungen - 1 : 0));
+    if (sitzungen < simulation::WenigstensSitzungenFuerMarken) {
+        holm.Null("schwellen");
+    } else {
+        std::string& schwellen = holm.Schluessel("schwellen") += '[';
+        for (const double schwelle : simulation::HolmSchwellen(vergleiche, sitzungen)) {
+            if (schwellen.back() != '[') schwellen += ',';
+            JsonObjekt::KommazahlAnhaengen(schwellen, schwelle);
+        }
+        schwellen += ']';
     }
-    schwellen += ']';
     holm.Ende();
 }
 
@@ -207,6 +234,8 @@ void DifferenzSchluessel(JsonObjekt& objekt, const simulation::Paardifferenz& d)
     objekt.Kommazahl("einsatz_anteil", d.EinsatzAnteil);
     objekt.Kommazahl("erwartetes_ergebnis", d.ErwartetMittel);
     objekt.Kommazahl("erwartetes_ergebnis_standardfehler", d.ErwartetFehler);
+    objekt.Kommazahl("trefferglueck", d.Trefferglueck);
+    objekt.Kommazahl("trefferglueck_standardfehler", d.TrefferglueckFehler);
     TestAlsJson(objekt, "erwartetes_ergebnis", d.Erwartungstest);
     TestAlsJson(objekt, "ergebnis", d.Ergebnistest);
     TestAlsJson(objekt, "ertrag", d.Ertragstest);
@@ -309,15 +338,14 @@ Vergleichstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergl
 
 std::vector<std::string> Vergleichshinweise(const simulation::Vergleichsergebnis& vergleich)
 {
-    std::vector<std::string> absaetze = {
-        Markenhinweis(vergleich.Differenzen.size()),
+    return {
+        Markenhinweis(vergleich.Differenzen.size(), vergleich.Varianten.front().Ergebnis.Summen.Sitzungen),
         "Die Differenz des Ergebnisses je Sitzung ist gemessen und trägt das Glück der Treffer; die des erwarteten "
         "Ergebnisses aus dem Einsatz ist die Differenz des mittleren Einsatzes mal -1/37 (so viel nimmt ein fairer "
         "Kessel im Mittel von jedem gesetzten Stück) und schätzt denselben Unterschied ohne dieses Glück, darum mit "
-        "viel kleinerem Standardfehler."};
-    if (vergleich.Varianten.front().Ergebnis.Summen.Sitzungen < Kennzahlen::WenigstensSitzungenFuerIntervalle)
-        absaetze.push_back("Weniger als 30 Sitzungen: Standardfehler, Intervalle und Markierungen sind hier nur grob.");
-    return absaetze;
+        "viel kleinerem Standardfehler. Die gemessene Differenz ist darum nur die Prüfung der erwarteten und trägt "
+        "keine Marke, ebenso die des Ertrags je gesetztem Stück, der bei einem fairen Kessel für jede Variante "
+        "-1/37 ist."};
 }
 
 std::vector<std::string> Urteile(const simulation::Vergleichsergebnis& vergleich)
@@ -403,7 +431,7 @@ void VergleichAlsJson(Ausgabe& aus, const simulation::Vergleichsergebnis& vergle
         objekt.Ende();
     }
     differenzen += ']';
-    HolmAlsJson(innen, vergleich.Differenzen.size());
+    HolmAlsJson(innen, vergleich.Differenzen.size(), vergleich.Varianten.front().Ergebnis.Summen.Sitzungen);
     innen.Ende();
     aussen.Ende();
     aus.Text(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,9 @@ Vergleichstabelle Variantentabelle(const simulation::Vergleichsergebnis& verglei
 // with "*".
 Vergleichstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergleich);
 // The paragraphs under the difference table, unbroken: what the mark means
-// and for how many comparisons, what the measured and the expected result
-// are and why they differ, and below 30 sessions that the figures are rough.
+// and for how many comparisons (below 30 sessions, that nothing is marked
+// and the figures are rough), what the measured and the expected result
+// are, why they differ and why only the expected one is marked.
 std::vector<std::string> Vergleichshinweise(const simulation::Vergleichsergebnis& vergleich);
 // One plain sentence per variant after the reference: how much more or
 // less it stakes and loses, whether the measured difference shows it, and
@@ -61,8 +63,14 @@ void VergleichSchreiben(rahmen::Ausgabe& aus, const simulation::Vergleichsergebn
 // holds them: the means, standard errors, shares, z and Holm marks.
 void DifferenzSchluessel(JsonObjekt& objekt, const simulation::Paardifferenz& d);
 // The object "holm": how many comparisons the marks account for, the
-// level and the thresholds of their steps.
-void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche);
+// level, the degrees of freedom and the thresholds of their steps (null
+// below 30 sessions, where nothing is marked).
+void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche, std::uint64_t sitzungen);
+
+// The notice that replaces the marks' below 30 sessions.
+inline constexpr std::string_view WenigerAlsDreissig =
+    "Weniger als 30 Sitzungen: der Standardfehler ist hier selbst zu unsicher, um Differenzen zu prüfen; keine "
+    "ist markiert, Standardfehler und Intervalle sind nur grob.";
 
 // The last JSON line: {"vergleich": {"varianten": [...], "differenzen": [...]}}.
 void VergleichAlsJson(rahmen::Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich);
