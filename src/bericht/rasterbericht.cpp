@@ -268,28 +268,32 @@ std::vector<std::string> Rasterhinweise(const Rasterergebnis& raster)
         "schätzen dasselbe, das gemessene trägt aber das Glück der Treffer und hat darum den viel größeren "
         "Standardfehler (SE). Δ ist die gepaarte Differenz zur Referenz, Sitzung für Sitzung auf denselben Zahlen; "
         "Δ Ergebnis ist die Prüfung von Δ erwartet und trägt keine Marke.");
+    if (schwellen.empty()) {
+        absaetze.push_back(std::string(WenigerAlsDreissig));
+    } else {
+        const std::string t = "Student-t mit " + Ganzzahl(sitzungen - 1) + " Freiheitsgraden";
+        const std::string ohne = "; ohne " + std::string(Marke) + " ist die Differenz nicht vom Zufall zu "
+                                 "unterscheiden; " + std::string(Gleichmarke) + " in jeder Sitzung gleich (Standardfehler 0).";
+        if (vergleiche == 1)
+            absaetze.push_back(std::string(Marke) + " deutlich: der Betrag von Δ erwartet durch seinen Standardfehler "
+                               "liegt über " + Dezimal(schwellen.front(), 2) + " (" + t + ", zweiseitig, 5 %)" + ohne);
+        else
+            absaetze.push_back(
+                std::string(Marke) + " deutlich: nach Holm für die " + std::to_string(vergleiche) +
+                " Vergleiche mit der Referenz (" + t + ", zweiseitig, zusammen 5 %) liegt der Betrag von Δ erwartet "
+                "durch seinen Standardfehler über der Schwelle seines Schritts, von " + Dezimal(schwellen.front(), 2) +
+                " für den größten bis " + Dezimal(schwellen.back(), 2) + " für den kleinsten" + ohne);
+    }
     const Kennzahlen& beste = raster.Zellen[raster.Beste].Ergebnis.Zahlen;
     absaetze.push_back(
-        "beste: " + Zellenname(raster.Beste) + ", die Zelle mit dem besten erwarteten Ergebnis aus dem Einsatz (" +
+        "Die beste Zelle ist " + Zellenname(raster.Beste) + ", die mit dem besten erwarteten Ergebnis aus dem Einsatz (" +
         Dezimal(beste.ErwartetesErgebnis, 2) + " je Sitzung), also mit dem kleinsten Einsatz; bei gleichem Einsatz "
-        "die Referenz. Bei einem fairen Kessel ändert eine Einstellung, wie viel gesetzt wird; wählen lässt sich "
-        "zwischen dem Einsatz, der Aussicht, eine Sitzung im Plus zu beenden, und dem Risiko des Ruins: am "
+        "ist es die Referenz. Bei einem fairen Kessel ändert eine Einstellung, wie viel gesetzt wird; wählen lässt "
+        "sich zwischen dem Einsatz, der Aussicht, eine Sitzung im Plus zu beenden, und dem Risiko des Ruins: am "
         "häufigsten im Plus ist " + Zellenname(raster.MeistImPlus) + " (" +
         Prozent(raster.Zellen[raster.MeistImPlus].Ergebnis.Zahlen.AnteilVorne, 1) + "), am seltensten ruiniert " +
         Zellenname(raster.SeltenstRuiniert) + " (" +
         Prozent(raster.Zellen[raster.SeltenstRuiniert].Ergebnis.Zahlen.AnteilRuiniert, 2) + ").");
-    if (schwellen.empty()) {
-        absaetze.push_back(std::string(WenigerAlsDreissig));
-        return absaetze;
-    }
-    absaetze.push_back(
-        std::string(Marke) + " deutlich: nach Holm für die " + std::to_string(vergleiche) +
-        (vergleiche == 1 ? " Vergleich" : " Vergleiche") +
-        " mit der Referenz (zweiseitig, zusammen 5 %) liegt der Betrag von Δ erwartet durch seinen Standardfehler "
-        "über der Schwelle seines Schritts (Student-t mit " + Ganzzahl(sitzungen - 1) + " Freiheitsgraden), von " +
-        Dezimal(schwellen.front(), 2) + " für den größten bis " + Dezimal(schwellen.back(), 2) +
-        " für den kleinsten; ohne " + std::string(Marke) + " ist die Differenz nicht vom Zufall zu unterscheiden; " +
-        std::string(Gleichmarke) + " in jeder Sitzung gleich (Standardfehler 0).");
     return absaetze;
 }
 
@@ -318,8 +322,8 @@ std::vector<std::string> Blickhinweise(const Rasterergebnis& raster)
                  "nur im Rahmen des Zufalls (erster minus zweiter Blick " + zahlen + ").";
     else
         glueck = "Ohne Standardfehler (weniger als zwei Sitzungen) lässt sich das Glück des ersten Zugs nicht schätzen.";
-    return {"Die beste Zelle ist die mit dem besten erwarteten Ergebnis aus dem Einsatz; auf denselben Zahlen "
-            "gewählt, auf denen sie gemessen wurde, ist ihr Vorsprung zum Teil Glück. Der zweite Blick spielt sie und "
+    return {"Auf denselben Zahlen gewählt, auf denen sie gemessen wurde, ist der Vorsprung der besten Zelle zum "
+            "Teil Glück. Der zweite Blick spielt sie und "
             "die Referenz noch einmal auf frischen Zahlen. Der gemessene Vorsprung steht als Prüfung daneben; das "
             "Glück der Treffer ist gemessener minus erwarteter Vorsprung auf denselben Zahlen, bei einem fairen "
             "Kessel im Mittel 0: eine Prüfung der Simulation, kein Befund.",

@@ -128,19 +128,19 @@ std::string Markenhinweis(std::size_t vergleiche, std::uint64_t sitzungen)
 {
     const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche, sitzungen);
     if (schwellen.empty()) return std::string(WenigerAlsDreissig);
-    const std::string t = " (Student-t mit " + Ganzzahl(sitzungen - 1) + " Freiheitsgraden)";
+    const std::string t = "Student-t mit " + Ganzzahl(sitzungen - 1) + " Freiheitsgraden";
     const std::string ohne = "; ohne " + std::string(Marke) + " ist die Differenz nicht vom Zufall zu unterscheiden; " +
                              std::string(Gleichmarke) + " in jeder Sitzung gleich (Standardfehler 0).";
     if (vergleiche == 1)
         return std::string(Marke) + " deutlich, nur beim erwarteten Ergebnis: der Betrag von Differenz durch " +
-               "Standardfehler liegt über " + Dezimal(schwellen[0], 2) + t + " (zweiseitig, 5 %; ein Vergleich je Zeile)" +
-               ohne;
+               "Standardfehler liegt über " + Dezimal(schwellen[0], 2) + " (" + t + ", zweiseitig, 5 %; ein Vergleich je " +
+               "Zeile)" + ohne;
     std::string liste;
     for (std::size_t i = 0; i < schwellen.size(); ++i)
         liste += (i == 0 ? "" : i + 1 == schwellen.size() ? " und " : ", ") + Dezimal(schwellen[i], 2);
     return std::string(Marke) + " deutlich, nur beim erwarteten Ergebnis: nach Holm für die " +
-           std::to_string(vergleiche) + " Vergleiche der Zeile (zweiseitig, zusammen 5 %) liegt der Betrag von " +
-           "Differenz durch Standardfehler über " + liste + t +
+           std::to_string(vergleiche) + " Vergleiche der Zeile (" + t + ", zweiseitig, zusammen 5 %) liegt der " +
+           "Betrag von Differenz durch Standardfehler über " + liste +
            ", vom größten Wert der Zeile abwärts, bis einer darunter bleibt" + ohne;
 }
 
@@ -164,17 +164,15 @@ std::string Einsatzurteil(const Paardifferenz& d, Int128 einsatz, Int128 referen
 
 // The measured difference tests the same as the expected one with the luck
 // of the hits in it: a check, unmarked; where it points the other way, the
-// verdict says so and how much luck of the hits that was.
+// verdict says so.
 std::string Messurteil(const Paardifferenz& d)
 {
     std::string text = "gemessen " + Ergebniszahl(d);
     if (d.ErgebnisFehler) text += " (Standardfehler " + DezimalOder(d.ErgebnisFehler, 2) + ")";
-    text += " zur Prüfung";
+    text += ", zur Prüfung";
     if (d.ErgebnisMittel == 0 || d.ErwartetMittel == 0) return text;
-    if ((d.ErgebnisMittel > 0) == (d.ErwartetMittel > 0)) return text + ", in dieselbe Richtung";
-    text += ", in die andere Richtung: Glück der Treffer " + MitVorzeichen(d.Trefferglueck, 2);
-    if (d.TrefferglueckFehler) text += " (Standardfehler " + Dezimal(*d.TrefferglueckFehler, 2) + ")";
-    return text;
+    if ((d.ErgebnisMittel > 0) == (d.ErwartetMittel > 0)) return text + ": zeigt in dieselbe Richtung";
+    return text + ": zeigt in die andere Richtung, das Glück der Treffer überwiegt hier den Unterschied im Einsatz";
 }
 
 // The return per piece is -1/37 for every variant on a fair wheel: its
@@ -182,7 +180,8 @@ std::string Messurteil(const Paardifferenz& d)
 std::string Ertragsurteil(const Paardifferenz& d)
 {
     if (!d.Ertrag) return "";
-    return "; je gesetztem Stück " + Ertragszahl(d) + ", bei einem fairen Kessel für jede Variante -1/37, nur eine Prüfung";
+    return "; je gesetztem Stück " + Ertragszahl(d) + ", nur eine Prüfung der Simulation (bei einem fairen Kessel "
+           "verliert jede Variante je Stück gleich viel)";
 }
 
 // Why a test has no finite z, for a reader of the JSON: null where it has one.

@@ -157,6 +157,15 @@ TEST_F(SimVergleich, GepaarteDifferenzenWieAusDenSitzungszeilen)
         EXPECT_NEAR(d.at("einsatz_anteil").get<double>(), einsatzmittel / m0, 1e-12);
         EXPECT_NEAR(d.at("erwartetes_ergebnis").get<double>(), -einsatzmittel / 37, 1e-9);
         EXPECT_NEAR(d.at("erwartetes_ergebnis_standardfehler").get<double>(), erwartetFehler, 1e-9);
+        // The luck of the hits: measured minus expected, session for session.
+        double glueckmittel = 0, glueckquadrate = 0;
+        const auto glueck = [&](std::size_t i) {
+            return diff[i] + (sitzungen[v][i].at("einsatz").get<double>() - sitzungen[0][i].at("einsatz").get<double>()) / 37;
+        };
+        for (std::size_t i = 0; i < n; ++i) glueckmittel += glueck(i) / n;
+        for (std::size_t i = 0; i < n; ++i) glueckquadrate += (glueck(i) - glueckmittel) * (glueck(i) - glueckmittel);
+        EXPECT_NEAR(d.at("trefferglueck").get<double>(), glueckmittel, 1e-9);
+        EXPECT_NEAR(d.at("trefferglueck_standardfehler").get<double>(), std::sqrt(glueckquadrate / (n - 1) / n), 1e-9);
         const std::pair<const char*, double> z[] = {
             {"ergebnis", mittel / std::sqrt(quadrate / (n - 1) / n)},
             {"erwartetes_ergebnis", -einsatzmittel / 37 / erwartetFehler},
@@ -172,24 +181,29 @@ TEST_F(SimVergleich, GepaarteDifferenzenWieAusDenSitzungszeilen)
         EXPECT_LT(d.at("ergebnis_standardfehler").get<double>(), getrennt);
     }
 
-    // Holm over the two variants, figure by figure: the larger |z| against
-    // the quantile at 1 - 0.05/4, then the other against 1 - 0.05/2.
+    // Holm over the two variants' expected differences: the larger |z|
+    // against Student's t with 149 degrees of freedom at 1 - 0.05/4, then
+    // the other at 1 - 0.05/2 (the quantiles from the closed series of t
+    // for integer degrees, not from the program's library). The measured
+    // difference and the return are checks and never marked.
     const json vergleich = json::parse(zeilen.back()).at("vergleich");
+    const double schwellen[2] = {2.26427907134, 1.97601317769};
     EXPECT_EQ(vergleich.at("holm").at("vergleiche"), 2);
-    EXPECT_EQ(vergleich.at("holm").at("schwellen"), json::parse("[2.2414027276, 1.95996398454]"));
+    EXPECT_EQ(vergleich.at("holm").at("freiheitsgrade"), 149);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_NEAR(vergleich.at("holm").at("schwellen").at(i).get<double>(), schwellen[i], 1e-10);
     std::size_t markiert = 0;
     for (const auto& [name, z] : zwerte) {
         const std::size_t groesser = std::abs(z[0]) >= std::abs(z[1]) ? 0 : 1;
-        const bool erster = std::abs(z[groesser]) > 2.2414027276;
-        const bool zweiter = erster && std::abs(z[1 - groesser]) > 1.95996398454;
+        const bool erster = name == "erwartetes_ergebnis" && std::abs(z[groesser]) > schwellen[0];
+        const bool zweiter = erster && std::abs(z[1 - groesser]) > schwellen[1];
         const bool marken[2] = {groesser == 0 ? erster : zweiter, groesser == 1 ? erster : zweiter};
         for (std::size_t v = 0; v < 2; ++v) {
             EXPECT_EQ(vergleich.at("differenzen").at(v).at(name + "_holm").get<bool>(), marken[v]) << name << v + 2;
             markiert += marken[v];
         }
     }
-    // The variants stake clearly differently, so some marks are set, and
-    // the return per piece does not differ.
+    // The variants stake clearly differently, so some marks are set.
     EXPECT_GT(markiert, 0u);
 }
 
