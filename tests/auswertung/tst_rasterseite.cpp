@@ -149,6 +149,8 @@ private slots:
         QCOMPARE(erwartet.at("referenz").at("zelle").get<std::size_t>(), ergebnis.Referenz + 1);
         QCOMPARE(erwartet.at("referenz").at("aus_optionen").get<bool>(), ergebnis.ReferenzAusOptionen);
         QCOMPARE(erwartet.at("beste_zelle").get<std::size_t>(), ergebnis.Beste + 1);
+        QCOMPARE(erwartet.at("meist_im_plus_zelle").get<std::size_t>(), ergebnis.MeistImPlus + 1);
+        QCOMPARE(erwartet.at("seltenst_ruiniert_zelle").get<std::size_t>(), ergebnis.SeltenstRuiniert + 1);
         for (std::size_t z = 0; z < ergebnis.Zellen.size(); ++z) {
             const json& zelle = erwartet.at("zellen").at(z);
             for (std::size_t a = 0; a < ergebnis.Achsen.size(); ++a)
@@ -164,6 +166,7 @@ private slots:
         KennzahlenGleich(blick.at("referenz"), ergebnis.Blick->Referenz);
         DifferenzGleich(blick.at("differenz"), ergebnis.Blick->Differenz);
         Gleich(blick.at("glueck"), ergebnis.Blick->Glueck, "glueck");
+        Gleich(blick.at("glueck_standardfehler"), ergebnis.Blick->GlueckFehler, "glueck_standardfehler");
 
         const QStringList kopf = seite.Kopf().split(QRegularExpression(" · |\n"));
         QCOMPARE(kopf.size(), 5);
