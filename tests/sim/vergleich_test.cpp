@@ -262,3 +262,49 @@ TEST(SimVergleichBericht, NenntDieReferenzUndStehtNebeneinander)
 }
 
 }  // namespace
+
+namespace {
+
+// A stake difference without spread (2 sessions, the same in both): an
+// infinite z, written as null with its reason, and no mark at all below 30
+// sessions, where the thresholds are null too.
+TEST(SimVergleichJson, UnendlichesZMitGrundUndOhneMarke)
+{
+    const Programmlauf lauf = Programmlauf::Starten(
+        TARVELLO_SIM, {"--seed", "36", "--sitzungen", "2", "--coups", "60", "--variante", "", "--variante",
+                       "spiele=2/3,favoriten", "--variante", "maxverlust=20", "--json"});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+    const json vergleich = json::parse(Zeilen(lauf.Ausgabe).back()).at("vergleich");
+    const json& d = vergleich.at("differenzen").at(0);
+    EXPECT_EQ(d.at("erwartetes_ergebnis_standardfehler"), 0);
+    EXPECT_NE(d.at("erwartetes_ergebnis"), 0);
+    EXPECT_TRUE(d.at("erwartetes_ergebnis_z").is_null());
+    EXPECT_EQ(d.at("erwartetes_ergebnis_z_grund"), "unendlich");
+    EXPECT_TRUE(d.at("ergebnis_z_grund").is_null());  // a finite z has no reason
+    for (const json& differenz : vergleich.at("differenzen"))
+        for (const char* name : {"erwartetes_ergebnis_holm", "ergebnis_holm", "ertrag_holm"})
+            EXPECT_EQ(differenz.at(name), false) << name;
+    EXPECT_TRUE(vergleich.at("holm").at("schwellen").is_null());
+    EXPECT_EQ(vergleich.at("holm").at("freiheitsgrade"), 1);
+}
+
+// The measured difference points against the expected one: the verdict
+// says so, and never joins the two with "ebenfalls".
+TEST(SimVergleichBericht, UrteilSagtWennDieMessungDagegenZeigt)
+{
+    const Programmlauf lauf = Programmlauf::Starten(
+        TARVELLO_SIM, {"--seed", "56", "--sitzungen", "30", "--coups", "30", "--variante", "", "--variante",
+                       "sitzungsgewinn=20"});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+    const std::vector<std::string> zeilen = Zeilen(lauf.Ausgabe);
+    const auto urteil = std::find_if(zeilen.begin(), zeilen.end(),
+                                     [](const std::string& z) { return z.starts_with("Variante 2: setzt "); });
+    ASSERT_NE(urteil, zeilen.end()) << lauf.Ausgabe;
+    EXPECT_NE(urteil->find("weniger und verliert deshalb im Mittel 0,46 Stücke weniger"), std::string::npos) << *urteil;
+    EXPECT_NE(urteil->find("gemessen -8,30 (Standardfehler 3,08), zur Prüfung: zeigt in die andere Richtung"),
+              std::string::npos)
+        << *urteil;
+    EXPECT_EQ(lauf.Ausgabe.find("ebenfalls"), std::string::npos);
+}
+
+}  // namespace
