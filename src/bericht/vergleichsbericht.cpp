@@ -139,7 +139,7 @@ std::string Markenhinweis(std::size_t vergleiche, std::uint64_t sitzungen)
     for (std::size_t i = 0; i < schwellen.size(); ++i)
         liste += (i == 0 ? "" : i + 1 == schwellen.size() ? " und " : ", ") + Dezimal(schwellen[i], 2);
     return std::string(Marke) + " deutlich, nur beim erwarteten Ergebnis: nach Holm für die " +
-           std::to_string(vergleiche) + " Vergleiche der Zeile (" + t + ", zweiseitig, zusammen 5 %) liegt der " +
+           std::to_string(vergleiche) + " Vergleiche einer Zeile (" + t + ", zweiseitig, zusammen 5 %) liegt der " +
            "Betrag von Differenz durch Standardfehler über " + liste +
            ", vom größten Wert der Zeile abwärts, bis einer darunter bleibt" + ohne;
 }

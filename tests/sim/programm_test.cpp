@@ -210,6 +210,26 @@ TEST(SimBericht, UnterDreissigSitzungenSindDieZahlenGrob)
     }
 }
 
+// Seven pieces staked over 40 sessions, every one lost: the return per
+// piece has a standard error of 0, from which no interval can be
+// estimated: "–" and null, not an interval of width 0.
+TEST(SimBericht, IntervallOhneStreuungIstNichtZuSchaetzen)
+{
+    const std::vector<std::string> argumente = {"--seed", "1", "--sitzungen", "40", "--coups", "5", "--spiele",
+                                                "2/3,favoriten"};
+    const Programmlauf bericht = Sim(argumente);
+    ASSERT_EQ(bericht.Status, 0) << bericht.Fehler;
+    EXPECT_NE(bericht.Ausgabe.find("-1,00000 (95-%-Intervall –;"), std::string::npos) << bericht.Ausgabe;
+    std::vector<std::string> mitJson = argumente;
+    mitJson.push_back("--json");
+    const Programmlauf lauf = Sim(mitJson);
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+    const json z = json::parse(Zeilen(lauf.Ausgabe).back()).at("zusammenfassung");
+    EXPECT_EQ(z.at("ertrag_je_stueck"), -1);
+    EXPECT_EQ(z.at("ertrag_standardfehler"), 0);
+    EXPECT_TRUE(z.at("ertrag_intervall").is_null());
+}
+
 // Each session file, played by the replay program, ends where the simulator
 // said the session ended.
 struct Wiedergabefall {
