@@ -129,19 +129,18 @@ std::string Markenhinweis(std::size_t vergleiche, std::uint64_t sitzungen)
     const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche, sitzungen);
     if (schwellen.empty()) return std::string(WenigerAlsDreissig);
     const std::string t = "Student-t mit " + Ganzzahl(sitzungen - 1) + " Freiheitsgraden";
-    const std::string ohne = "; ohne " + std::string(Marke) + " ist die Differenz nicht vom Zufall zu unterscheiden; " +
-                             std::string(Gleichmarke) + " in jeder Sitzung gleich (Standardfehler 0).";
+    const std::string ohne = "; markiert wird nur das erwartete Ergebnis, ohne " + std::string(Marke) +
+                             " ist die Differenz nicht vom Zufall zu unterscheiden; " + std::string(Gleichmarke) +
+                             " in jeder Sitzung gleich (Standardfehler 0).";
     if (vergleiche == 1)
-        return std::string(Marke) + " deutlich, nur beim erwarteten Ergebnis: der Betrag von Differenz durch " +
-               "Standardfehler liegt über " + Dezimal(schwellen[0], 2) + " (" + t + ", zweiseitig, 5 %; ein Vergleich je " +
-               "Zeile)" + ohne;
+        return std::string(Marke) + " deutlich: der Betrag von Differenz durch Standardfehler liegt über " +
+               Dezimal(schwellen[0], 2) + " (" + t + ", zweiseitig, 5 %; ein Vergleich je Zeile)" + ohne;
     std::string liste;
     for (std::size_t i = 0; i < schwellen.size(); ++i)
         liste += (i == 0 ? "" : i + 1 == schwellen.size() ? " und " : ", ") + Dezimal(schwellen[i], 2);
-    return std::string(Marke) + " deutlich, nur beim erwarteten Ergebnis: nach Holm für die " +
-           std::to_string(vergleiche) + " Vergleiche einer Zeile (" + t + ", zweiseitig, zusammen 5 %) liegt der " +
-           "Betrag von Differenz durch Standardfehler über " + liste +
-           ", vom größten Wert der Zeile abwärts, bis einer darunter bleibt" + ohne;
+    return std::string(Marke) + " deutlich: nach Holm für die " + std::to_string(vergleiche) +
+           " Vergleiche einer Zeile (" + t + ", zweiseitig, zusammen 5 %) liegt der Betrag von Differenz durch " +
+           "Standardfehler über " + liste + ", vom größten Wert der Zeile abwärts, bis einer darunter bleibt" + ohne;
 }
 
 // The stake and what it makes of the expected result, in words.
