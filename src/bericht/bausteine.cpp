@@ -45,24 +45,26 @@ std::string Erwartungsabsatz(bool differenzen)
            (differenzen ? "Unterschied" : "Verlust") + " ohne dieses Glück, darum mit viel kleinerem Standardfehler.";
 }
 
-std::optional<std::string> Grobhinweis(std::uint64_t sitzungen, bool markierungen)
+std::optional<std::string> Grobhinweis(std::uint64_t sitzungen)
 {
     const std::uint64_t wenigstens = simulation::Kennzahlen::WenigstensSitzungenFuerIntervalle;
     if (sitzungen >= wenigstens) return std::nullopt;
-    return "Weniger als " + std::to_string(wenigstens) + " Sitzungen: " +
-           (markierungen ? "Standardfehler, Intervalle und Markierungen" : "Standardfehler und Intervalle") +
-           " sind hier nur grob.";
+    return "Weniger als " + std::to_string(wenigstens) + " Sitzungen: Standardfehler und Intervalle sind hier nur grob.";
 }
 
-std::string Holmabsatz(std::size_t vergleiche, const Holmfamilie& familie)
+std::string Holmabsatz(std::size_t vergleiche, std::uint64_t sitzungen, const Holmfamilie& familie)
 {
-    const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche);
+    const std::vector<double> schwellen = simulation::HolmSchwellen(vergleiche, sitzungen);
+    if (schwellen.empty()) return std::string(WenigerAlsDreissig);
     const std::string marke(Marke);
-    const std::string ohne = "; ohne " + marke + " ist die Differenz nicht vom Zufall zu unterscheiden.";
-    const std::string quotient = "der Betrag von Differenz durch Standardfehler";
+    const std::string t = "Student-t mit " + rahmen::Ganzzahl(sitzungen - 1) + " Freiheitsgraden";
+    const std::string ohne = "; " + std::string(familie.Nurmarkiert) + "ohne " + marke +
+                             " ist die Differenz nicht vom Zufall zu unterscheiden; " + std::string(Gleichmarke) +
+                             " in jeder Sitzung gleich (Standardfehler 0).";
+    const std::string quotient = "der Betrag von " + std::string(familie.Quotient);
     if (vergleiche == 1)
-        return marke + " deutlich: " + quotient + " liegt über " + Dezimal(schwellen[0], 2) +
-               " (zweiseitig, 5 %; ein Vergleich " + std::string(familie.Einer) + ")" + ohne;
+        return marke + " deutlich: " + quotient + " liegt über " + Dezimal(schwellen[0], 2) + " (" + t +
+               ", zweiseitig, 5 %; ein Vergleich " + std::string(familie.Einer) + ")" + ohne;
     std::string stufen;
     if (familie.Schwellenliste) {
         for (std::size_t i = 0; i < schwellen.size(); ++i)
@@ -73,7 +75,8 @@ std::string Holmabsatz(std::size_t vergleiche, const Holmfamilie& familie)
                  Dezimal(schwellen.back(), 2) + " für den kleinsten";
     }
     return marke + " deutlich: nach Holm für die " + std::to_string(vergleiche) + " Vergleiche " +
-           std::string(familie.Mehrere) + " (zweiseitig, zusammen 5 %) liegt " + quotient + " über " + stufen + ohne;
+           std::string(familie.Mehrere) + " (" + t + ", zweiseitig, zusammen 5 %) liegt " + quotient + " über " +
+           stufen + ohne;
 }
 
 }  // namespace tarvello::bericht

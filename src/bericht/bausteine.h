@@ -39,26 +39,42 @@ inline constexpr std::string_view Kesselanteil = "so viel nimmt ein fairer Kesse
 // ("Die Differenz des Ergebnisses je Sitzung …").
 std::string Erwartungsabsatz(bool differenzen);
 
-// Below 30 sessions: that the standard errors and intervals (and the marks,
-// where the report has them) are rough; nothing from 30 on.
-std::optional<std::string> Grobhinweis(std::uint64_t sitzungen, bool markierungen);
+// Below 30 sessions: that the standard errors and intervals are rough;
+// nothing from 30 on. (A report with marks says it in WenigerAlsDreissig.)
+std::optional<std::string> Grobhinweis(std::uint64_t sitzungen);
+
+// What replaces the paragraph on the marks below 30 sessions, where nothing
+// is marked.
+inline constexpr std::string_view WenigerAlsDreissig =
+    "Weniger als 30 Sitzungen: der Standardfehler ist hier selbst zu unsicher, um Differenzen zu prüfen; keine "
+    "ist markiert, Standardfehler und Intervalle sind nur grob.";
 
 // Where a report's tests of one family stand, in the words of the
 // paragraph on the marks.
 struct Holmfamilie {
-    std::string_view Einer;    // after "ein Vergleich": "je Zeile"
-    std::string_view Mehrere;  // after "die 3 Vergleiche": "einer Zeile"
+    std::string_view Quotient;  // after "der Betrag von": "Differenz durch Standardfehler"
+    std::string_view Einer;     // after "ein Vergleich": "je Zeile"
+    std::string_view Mehrere;   // after "die 3 Vergleiche": "einer Zeile"
     // Every threshold listed, or the first and the last.
     bool Schwellenliste = true;
+    // Said before "ohne *" where the table shows tested figures that carry
+    // no mark: "markiert wird nur das erwartete Ergebnis, ".
+    std::string_view Nurmarkiert;
 };
-// The family of a comparison's table (a row's differences) and of a map's
-// (a column's differences to the reference).
-inline constexpr Holmfamilie Zeilenfamilie{"je Zeile", "einer Zeile", true};
-inline constexpr Holmfamilie Spaltenfamilie{"mit der Referenz je Spalte", "mit der Referenz je Spalte", false};
+// The family of a comparison's table (a row's expected differences, the
+// measured ones and the returns beside them unmarked) and of a map's (the
+// column Δ erwartet, the reference against each other cell).
+inline constexpr Holmfamilie Zeilenfamilie{"Differenz durch Standardfehler", "je Zeile", "einer Zeile", true,
+                                           "markiert wird nur das erwartete Ergebnis, "};
+inline constexpr Holmfamilie Spaltenfamilie{"Δ erwartet durch seinen Standardfehler", "mit der Referenz",
+                                            "mit der Referenz", false, ""};
 
-// What the mark says and for how many comparisons its thresholds are: for
-// one "* deutlich: der Betrag … liegt über 1,96 (zweiseitig, 5 %; ein
-// Vergleich je Zeile); ohne * …", for more Holm's steps.
-std::string Holmabsatz(std::size_t vergleiche, const Holmfamilie& familie);
+// What the marks say and for how many comparisons on how many sessions
+// their thresholds (Student's t with n - 1 degrees of freedom) are: for
+// one "* deutlich: der Betrag … liegt über 1,98 (Student-t mit 149
+// Freiheitsgraden, zweiseitig, 5 %; ein Vergleich je Zeile); ohne * …; =
+// in jeder Sitzung gleich (Standardfehler 0).", for more Holm's steps;
+// below 30 sessions WenigerAlsDreissig.
+std::string Holmabsatz(std::size_t vergleiche, std::uint64_t sitzungen, const Holmfamilie& familie);
 
 }  // namespace tarvello::bericht

@@ -63,7 +63,10 @@ void Csvtext::Tabelle(const std::string& titel, const Berichtstabelle& tabelle)
             const Tabellenzelle leer;
             const Tabellenzelle& zelle = i < zeile.size() ? zeile[i] : leer;
             felder.push_back(zelle.Text);
-            if (marken[i]) felder.push_back(zelle.Markiert ? std::string(Marke) : std::string());
+            if (marken[i])
+                felder.push_back(zelle.Gleich     ? std::string(Gleichmarke)
+                                 : zelle.Markiert ? std::string(Marke)
+                                                  : std::string());
         }
         Zeile(felder);
     }

@@ -34,7 +34,9 @@ private:
     std::string text_;
 };
 
-// The heading of the column that holds the marks of the column before it.
+// The heading of the column that holds the marks of the column before it:
+// "*" for a difference that passes Holm's threshold, "=" for one that is
+// the same in every session, empty otherwise.
 inline constexpr const char* Markenspalte = "deutlich";
 
 }  // namespace tarvello::bericht

@@ -45,12 +45,6 @@ std::string Achsentext(const Rasterergebnis& raster, std::string_view zwischen)
     return text;
 }
 
-// A tested difference: its figure, marked where Holm's threshold passes.
-Tabellenzelle Differenzzelle(std::string text, const Differenztest& test)
-{
-    return {std::move(text), test.Markiert};
-}
-
 std::vector<Tabellenzelle> Zellenzeile(const Rasterergebnis& raster, std::size_t z)
 {
     const Rasterzelle& zelle = raster.Zellen[z];
@@ -65,9 +59,9 @@ std::vector<Tabellenzelle> Zellenzeile(const Rasterergebnis& raster, std::size_t
                                Prozent(k.AnteilRuiniert, 2), Prozent(k.AnteilVorne, 1), Dezimal(k.MittlereCoups, 1)});
     if (zelle.Differenz) {
         const Paardifferenz& d = *zelle.Differenz;
-        zeile.insert(zeile.end(), {Differenzzelle(MitVorzeichen(d.ErwartetMittel, 2), d.Erwartungstest),
+        zeile.insert(zeile.end(), {Testzelle(MitVorzeichen(d.ErwartetMittel, 2), d.Erwartungstest),
                                    DezimalOder(d.ErwartetFehler, 2),
-                                   Differenzzelle(MitVorzeichen(d.ErgebnisMittel, 2), d.Ergebnistest),
+                                   Testzelle(MitVorzeichen(d.ErgebnisMittel, 2), d.Ergebnistest),
                                    DezimalOder(d.ErgebnisFehler, 2)});
     } else {
         zeile.insert(zeile.end(), 4, Tabellenzelle(std::string(Fehlt)));
@@ -75,12 +69,18 @@ std::vector<Tabellenzelle> Zellenzeile(const Rasterergebnis& raster, std::size_t
     return zeile;
 }
 
-// A lead with its standard error, "+3,10 ± 0,95", and its mark.
-Tabellenzelle Vorsprung(double mittel, std::optional<double> fehler, const Differenztest& test)
+// A lead with its standard error, "+3,10 ± 0,95".
+std::string Vorsprungtext(double mittel, std::optional<double> fehler)
 {
     std::string text = MitVorzeichen(mittel, 2);
     if (fehler) text += " ± " + Dezimal(*fehler, 2);
-    return Differenzzelle(std::move(text), test);
+    return text;
+}
+
+// A tested lead, with its mark.
+Tabellenzelle Vorsprung(double mittel, std::optional<double> fehler, const Differenztest& test)
+{
+    return Testzelle(Vorsprungtext(mittel, fehler), test);
 }
 
 std::string Mittel(const Kennzahlen& k)
@@ -167,6 +167,7 @@ void BlickAlsJson(JsonObjekt& objekt, const Rasterergebnis& raster)
     DifferenzAlsJson(blick, b.Differenz);
     blick.Kommazahl("glueck", b.Glueck);
     blick.Kommazahl("glueck_standardfehler", b.GlueckFehler);
+    blick.Wahrheit("glueck_deutlich", b.GlueckDeutlich);
     blick.Ende();
 }
 
@@ -209,22 +210,33 @@ Berichtstabelle Blicktabelle(const Rasterergebnis& raster)
         tabelle.Zeilen.push_back({"Vorsprung erwartet aus dem Einsatz",
                                   Vorsprung(erste.ErwartetMittel, erste.ErwartetFehler, erste.Erwartungstest),
                                   Vorsprung(zweite.ErwartetMittel, zweite.ErwartetFehler, zweite.Erwartungstest)});
+        tabelle.Zeilen.push_back({"Glück der Treffer (gemessen − erwartet)",
+                                  Vorsprungtext(erste.Trefferglueck, erste.TrefferglueckFehler),
+                                  Vorsprungtext(zweite.Trefferglueck, zweite.TrefferglueckFehler)});
     }
     return tabelle;
 }
 
 std::vector<std::string> Rasterhinweise(const Rasterergebnis& raster)
 {
-    std::vector<std::string> absaetze = {
+    const Kennzahlen& beste = raster.Zellen[raster.Beste].Ergebnis.Zahlen;
+    return {
         "Erwartet: Erwartetes Ergebnis aus dem Einsatz je Sitzung (mittlerer Einsatz mal " + std::string(Hausanteil) +
             ", " + std::string(Kesselanteil) +
             "); Ergebnis: das gemessene Ergebnis je Sitzung. Beide schätzen dasselbe, das gemessene trägt aber das "
             "Glück der Treffer und hat darum den viel größeren Standardfehler (SE). Δ ist die gepaarte Differenz zur "
-            "Referenz, Sitzung für Sitzung auf denselben Zahlen.",
-        Holmabsatz(raster.Zellen.size() - 1, Spaltenfamilie)};
-    if (auto grob = Grobhinweis(raster.Zellen.front().Ergebnis.Summen.Sitzungen, true))
-        absaetze.push_back(std::move(*grob));
-    return absaetze;
+            "Referenz, Sitzung für Sitzung auf denselben Zahlen; Δ Ergebnis ist die Prüfung von Δ erwartet und trägt "
+            "keine Marke.",
+        Holmabsatz(raster.Zellen.size() - 1, raster.Zellen.front().Ergebnis.Summen.Sitzungen, Spaltenfamilie),
+        "Die beste Zelle ist " + Zellenname(raster.Beste) +
+            ", die mit dem besten erwarteten Ergebnis aus dem Einsatz (" + Dezimal(beste.ErwartetesErgebnis, 2) +
+            " je Sitzung), also mit dem kleinsten Einsatz; bei gleichem Einsatz ist es die Referenz. Bei einem fairen "
+            "Kessel ändert eine Einstellung, wie viel gesetzt wird; wählen lässt sich zwischen dem Einsatz, der "
+            "Aussicht, eine Sitzung im Plus zu beenden, und dem Risiko des Ruins: am häufigsten im Plus ist " +
+            Zellenname(raster.MeistImPlus) + " (" +
+            Prozent(raster.Zellen[raster.MeistImPlus].Ergebnis.Zahlen.AnteilVorne, 1) +
+            "), am seltensten ruiniert " + Zellenname(raster.SeltenstRuiniert) + " (" +
+            Prozent(raster.Zellen[raster.SeltenstRuiniert].Ergebnis.Zahlen.AnteilRuiniert, 2) + ")."};
 }
 
 std::vector<std::string> Blickhinweise(const Rasterergebnis& raster)
@@ -234,23 +246,29 @@ std::vector<std::string> Blickhinweise(const Rasterergebnis& raster)
                              " ist aus dem ersten abgeleitet (SplitMix64-Mischung des Seeds mit den Bits von "
                              "\"2. Blick\"), dieselben Optionen mit demselben Seed zeigen also denselben zweiten Blick.";
     if (raster.Beste == raster.Referenz)
-        return {"Die beste Zelle ist die Referenz selbst: ihr Vorsprung ist 0, der zweite Blick zeigt nur ihr "
-                "Ergebnis auf frischen Zahlen.", seed};
+        return {"Die beste Zelle ist die Referenz selbst, keine Zelle setzt weniger: ihr Vorsprung ist 0, der "
+                "zweite Blick zeigt nur ihr Ergebnis auf frischen Zahlen.", seed};
     std::string glueck;
-    if (b.Glueck && *b.Glueck <= 0)
-        glueck = "Der gemessene Vorsprung der besten Zelle kam im zweiten Blick ganz wieder (erster minus zweiter "
-                 "Blick " + MitVorzeichen(b.Glueck, 2) + " Stücke je Sitzung, Standardfehler " +
-                 Dezimal(*b.GlueckFehler, 2) + "): kein Zeichen, dass er Glück des ersten Zugs war.";
-    else if (b.Glueck)
-        glueck = "Vom gemessenen Vorsprung der besten Zelle im ersten Blick waren " + MitVorzeichen(b.Glueck, 2) +
+    const std::string zahlen = MitVorzeichen(b.Glueck, 2) + " Stücke je Sitzung, Standardfehler " +
+                               DezimalOder(b.GlueckFehler, 2);
+    if (b.Glueck && b.GlueckDeutlich && *b.Glueck > 0)
+        glueck = "Vom erwarteten Vorsprung der besten Zelle im ersten Blick waren " + MitVorzeichen(b.Glueck, 2) +
                  " Stücke je Sitzung (Standardfehler " + Dezimal(*b.GlueckFehler, 2) +
                  ") im zweiten Blick nicht wieder da: so viel davon war das Glück des ersten Zugs, der sie unter " +
                  std::to_string(raster.Zellen.size()) + " Zellen zur besten machte.";
+    else if (b.Glueck && b.GlueckDeutlich)
+        glueck = "Der erwartete Vorsprung der besten Zelle war im zweiten Blick größer (erster minus zweiter Blick " +
+                 zahlen + "): kein Zeichen, dass er Glück des ersten Zugs war.";
+    else if (b.Glueck)
+        glueck = "Der erwartete Vorsprung der besten Zelle im zweiten Blick unterscheidet sich von dem im ersten "
+                 "nur im Rahmen des Zufalls (erster minus zweiter Blick " + zahlen + ").";
     else
         glueck = "Ohne Standardfehler (weniger als zwei Sitzungen) lässt sich das Glück des ersten Zugs nicht schätzen.";
-    return {"Die beste Zelle ist die mit dem höchsten gemessenen Ergebnis je Sitzung; auf denselben Zahlen gewählt, "
-            "auf denen sie gemessen wurde, ist ihr Vorsprung zum Teil Glück. Der zweite Blick spielt sie und die "
-            "Referenz noch einmal auf frischen Zahlen.",
+    return {"Auf denselben Zahlen gewählt, auf denen sie gemessen wurde, ist der Vorsprung der besten Zelle zum "
+            "Teil Glück. Der zweite Blick spielt sie und "
+            "die Referenz noch einmal auf frischen Zahlen. Der gemessene Vorsprung steht als Prüfung daneben; das "
+            "Glück der Treffer ist gemessener minus erwarteter Vorsprung auf denselben Zahlen, bei einem fairen "
+            "Kessel im Mittel 0: eine Prüfung der Simulation, kein Befund.",
             glueck, seed};
 }
 
@@ -313,8 +331,10 @@ void RasterAlsJson(Ausgabe& aus, const Rasterergebnis& raster)
         referenz.Wahrheit("aus_optionen", raster.ReferenzAusOptionen);
         referenz.Ende();
         innen.Ganzzahl("beste_zelle", rahmen::Int128(raster.Beste + 1));
+        innen.Ganzzahl("meist_im_plus_zelle", rahmen::Int128(raster.MeistImPlus + 1));
+        innen.Ganzzahl("seltenst_ruiniert_zelle", rahmen::Int128(raster.SeltenstRuiniert + 1));
         ZellenAlsJson(innen, raster);
-        HolmAlsJson(innen, raster.Zellen.size() - 1);
+        HolmAlsJson(innen, raster.Zellen.size() - 1, raster.Zellen.front().Ergebnis.Summen.Sitzungen);
         BlickAlsJson(innen, raster);
     });
 }

@@ -125,7 +125,7 @@ void BerichtSchreiben(Ausgabe& aus, const Laufbeschreibung& lauf, const simulati
 std::vector<std::string> Ergebnishinweise(const simulation::Simulationsergebnis& ergebnis)
 {
     std::vector<std::string> absaetze = {Erwartungsabsatz(false)};
-    if (auto grob = Grobhinweis(ergebnis.Summen.Sitzungen, false)) absaetze.push_back(std::move(*grob));
+    if (auto grob = Grobhinweis(ergebnis.Summen.Sitzungen)) absaetze.push_back(std::move(*grob));
     return absaetze;
 }
 

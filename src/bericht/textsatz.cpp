@@ -28,6 +28,7 @@ void AbsaetzeSchreiben(rahmen::Ausgabe& aus, const std::vector<std::string>& abs
 
 std::string Zellentext(const Tabellenzelle& zelle, const Tabellenspalte& spalte)
 {
+    if (zelle.Gleich) return zelle.Text + " " + std::string(Gleichmarke);
     if (zelle.Markiert) return zelle.Text + " " + std::string(Marke);
     if (zelle.Geprueft && spalte.Markenplatz) return zelle.Text + std::string(1 + Marke.size(), ' ');
     return zelle.Text;

@@ -29,20 +29,24 @@ void BeschriftetSchreiben(rahmen::Ausgabe& aus, std::string_view name, std::stri
 // Paragraphs broken into lines of at most Absatzbreite characters.
 void AbsaetzeSchreiben(rahmen::Ausgabe& aus, const std::vector<std::string>& absaetze);
 
-// The mark of a difference that passes Holm's threshold.
+// The mark of a difference that passes Holm's threshold, and the one of a
+// difference that is the same in every session (its standard error 0).
 inline constexpr std::string_view Marke = "*";
+inline constexpr std::string_view Gleichmarke = "=";
 
 // A cell of a table: its figure or words, and whether a test stands behind
-// it and marked it. The mark is no part of the text, so that a spreadsheet
-// reads the figure alone.
+// it and marked it, or found it the same in every session. The mark is no
+// part of the text, so that a spreadsheet reads the figure alone.
 struct Tabellenzelle {
     Tabellenzelle(std::string text = {}) : Text(std::move(text)) {}  // NOLINT: a text is a cell
     Tabellenzelle(const char* text) : Text(text) {}                     // NOLINT
-    Tabellenzelle(std::string text, bool markiert) : Text(std::move(text)), Geprueft(true), Markiert(markiert) {}
+    Tabellenzelle(std::string text, bool markiert, bool gleich = false)
+        : Text(std::move(text)), Geprueft(true), Markiert(markiert), Gleich(gleich) {}
 
     std::string Text;
     bool Geprueft = false;  // a difference tested by Holm
     bool Markiert = false;
+    bool Gleich = false;    // the same in every session: "=" rather than a mark
 };
 
 enum class Ausrichtung { Links, Rechts };
@@ -67,8 +71,9 @@ struct Berichtstabelle {
     bool Beschriftungsspalte = false;
 };
 
-// A cell as its column sets it: the text, then " *" when marked, or the
-// mark's place blank where the column keeps it.
+// A cell as its column sets it: the text, then " =" when the same in every
+// session, " *" when marked, or the mark's place blank where the column
+// keeps it.
 std::string Zellentext(const Tabellenzelle& zelle, const Tabellenspalte& spalte);
 
 // The heading row, then a row each; each column as wide as its widest text,

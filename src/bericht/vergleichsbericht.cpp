@@ -86,9 +86,9 @@ std::string Ertragszahl(const Paardifferenz& d) { return MitVorzeichen(d.Ertrag,
 std::string Einsatzzahl(const Paardifferenz& d) { return MitVorzeichen(d.EinsatzMittel, 2); }
 std::string Einsatzanteil(const Paardifferenz& d) { return ProzentMitVorzeichen(*d.EinsatzAnteil, 1); }
 
-Tabellenzelle Ergebniszelle(const Paardifferenz& d) { return {Ergebniszahl(d), d.Ergebnistest.Markiert}; }
-Tabellenzelle Erwartungszelle(const Paardifferenz& d) { return {Erwartungszahl(d), d.Erwartungstest.Markiert}; }
-Tabellenzelle Ertragszelle(const Paardifferenz& d) { return {Ertragszahl(d), d.Ertragstest.Markiert}; }
+Tabellenzelle Ergebniszelle(const Paardifferenz& d) { return Testzelle(Ergebniszahl(d), d.Ergebnistest); }
+Tabellenzelle Erwartungszelle(const Paardifferenz& d) { return Testzelle(Erwartungszahl(d), d.Erwartungstest); }
+Tabellenzelle Ertragszelle(const Paardifferenz& d) { return Testzelle(Ertragszahl(d), d.Ertragstest); }
 
 std::string Einsatzzelle(const Paardifferenz& d)
 {
@@ -106,51 +106,73 @@ std::string Einsatzurteil(const Paardifferenz& d, Int128 einsatz, Int128 referen
                        : d.EinsatzAnteil
                            ? "setzt " + Betrag(Einsatzanteil(d)) + (mehr ? " mehr" : " weniger")
                            : "setzt " + Betrag(Einsatzzahl(d)) + " Stücke je Sitzung mehr";
-    if (d.Erwartungstest.Markiert)
+    if (d.Erwartungstest.Markiert || d.Erwartungstest.JedeSitzungGleich)
         return text + " und verliert deshalb im Mittel " + Betrag(Erwartungszahl(d)) + " Stücke" +
-               (mehr ? " mehr" : " weniger") + " je Sitzung";
+               (mehr ? " mehr" : " weniger") + " je Sitzung" +
+               (d.Erwartungstest.JedeSitzungGleich ? ", in jeder Sitzung gleich" : "");
     return text + ", doch der Unterschied im erwarteten Ergebnis (" + Erwartungszahl(d) + ") ist nicht gesichert";
 }
 
+// The measured difference tests the same as the expected one with the luck
+// of the hits in it: a check, unmarked; where it points the other way, the
+// verdict says so.
 std::string Messurteil(const Paardifferenz& d)
 {
     std::string text = "gemessen " + Ergebniszahl(d);
     if (d.ErgebnisFehler) text += " (Standardfehler " + DezimalOder(d.ErgebnisFehler, 2) + ")";
-    if (!d.Ergebnistest.Markiert) return text + ", allein nicht vom Zufall zu unterscheiden";
-    return text + (d.Erwartungstest.Markiert ? ", ebenfalls deutlich" : ", deutlich");
+    text += ", zur Prüfung";
+    if (d.ErgebnisMittel == 0 || d.ErwartetMittel == 0) return text;
+    if ((d.ErgebnisMittel > 0) == (d.ErwartetMittel > 0)) return text + ": zeigt in dieselbe Richtung";
+    return text + ": zeigt in die andere Richtung, das Glück der Treffer überwiegt hier den Unterschied im Einsatz";
 }
 
-// The return per piece is -1/37 for every variant on a fair wheel: a mark
-// here can only be chance, and the verdict says so.
+// The return per piece is -1/37 for every variant on a fair wheel: its
+// difference is a check of the simulation, and the verdict says so.
 std::string Ertragsurteil(const Paardifferenz& d)
 {
     if (!d.Ertrag) return "";
-    if (d.Ertragstest.Markiert)
-        return "; je gesetztem Stück " + Ertragszahl(d) + ", auffällig, bei einem fairen Kessel aber nur Zufall";
-    return "; je gesetztem Stück kein gesicherter Unterschied";
+    return "; je gesetztem Stück " + Ertragszahl(d) + ", nur eine Prüfung der Simulation (bei einem fairen Kessel "
+           "verliert jede Variante je Stück gleich viel)";
 }
 
+// Why a test has no finite z, for a reader of the JSON: null where it has one.
 void TestAlsJson(JsonObjekt& objekt, const std::string& name, const Differenztest& test)
 {
-    objekt.Kommazahl(name + "_z", test.Z);
+    objekt.Kommazahl(name + "_z", test.Lage == simulation::Zlage::Endlich ? test.Z : std::nullopt);
+    switch (test.Lage) {
+    case simulation::Zlage::Endlich: objekt.Null(name + "_z_grund"); break;
+    case simulation::Zlage::Unendlich: objekt.Text(name + "_z_grund", "unendlich"); break;
+    case simulation::Zlage::KeineDifferenz: objekt.Text(name + "_z_grund", "keine_differenz"); break;
+    case simulation::Zlage::KeinFehler: objekt.Text(name + "_z_grund", "kein_standardfehler"); break;
+    }
     objekt.Wahrheit(name + "_holm", test.Markiert);
 }
 
 }  // namespace
 
+Tabellenzelle Testzelle(std::string text, const simulation::Differenztest& test)
+{
+    return {std::move(text), test.Markiert, test.JedeSitzungGleich};
+}
+
 // The family the marks account for: its size, its level and the thresholds
 // of its steps.
-void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche)
+void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche, std::uint64_t sitzungen)
 {
     JsonObjekt holm(objekt.Schluessel("holm"));
     holm.Ganzzahl("vergleiche", rahmen::Int128(vergleiche));
     holm.Kommazahl("niveau", simulation::HolmNiveau);
-    std::string& schwellen = holm.Schluessel("schwellen") += '[';
-    for (const double schwelle : simulation::HolmSchwellen(vergleiche)) {
-        if (schwellen.back() != '[') schwellen += ',';
-        JsonObjekt::KommazahlAnhaengen(schwellen, schwelle);
+    holm.Ganzzahl("freiheitsgrade", rahmen::Int128(sitzungen > 0 ? sitzungen - 1 : 0));
+    if (sitzungen < simulation::WenigstensSitzungenFuerMarken) {
+        holm.Null("schwellen");
+    } else {
+        std::string& schwellen = holm.Schluessel("schwellen") += '[';
+        for (const double schwelle : simulation::HolmSchwellen(vergleiche, sitzungen)) {
+            if (schwellen.back() != '[') schwellen += ',';
+            JsonObjekt::KommazahlAnhaengen(schwellen, schwelle);
+        }
+        schwellen += ']';
     }
-    schwellen += ']';
     holm.Ende();
 }
 
@@ -167,6 +189,8 @@ void DifferenzSchluessel(JsonObjekt& objekt, const simulation::Paardifferenz& d)
     objekt.Kommazahl("einsatz_anteil", d.EinsatzAnteil);
     objekt.Kommazahl("erwartetes_ergebnis", d.ErwartetMittel);
     objekt.Kommazahl("erwartetes_ergebnis_standardfehler", d.ErwartetFehler);
+    objekt.Kommazahl("trefferglueck", d.Trefferglueck);
+    objekt.Kommazahl("trefferglueck_standardfehler", d.TrefferglueckFehler);
     TestAlsJson(objekt, "erwartetes_ergebnis", d.Erwartungstest);
     TestAlsJson(objekt, "ergebnis", d.Ergebnistest);
     TestAlsJson(objekt, "ertrag", d.Ertragstest);
@@ -267,11 +291,12 @@ Berichtstabelle Differenzentabelle(const simulation::Vergleichsergebnis& verglei
 
 std::vector<std::string> Vergleichshinweise(const simulation::Vergleichsergebnis& vergleich)
 {
-    std::vector<std::string> absaetze = {Holmabsatz(vergleich.Differenzen.size(), Zeilenfamilie),
-                                         Erwartungsabsatz(true)};
-    if (auto grob = Grobhinweis(vergleich.Varianten.front().Ergebnis.Summen.Sitzungen, true))
-        absaetze.push_back(std::move(*grob));
-    return absaetze;
+    return {Holmabsatz(vergleich.Differenzen.size(), vergleich.Varianten.front().Ergebnis.Summen.Sitzungen,
+                       Zeilenfamilie),
+            Erwartungsabsatz(true) +
+                " Die gemessene Differenz ist darum nur die Prüfung der erwarteten und trägt keine Marke, ebenso die "
+                "des Ertrags je gesetztem Stück, der bei einem fairen Kessel für jede Variante " +
+                std::string(Hausanteil) + " ist."};
 }
 
 std::vector<std::string> Urteile(const simulation::Vergleichsergebnis& vergleich)
@@ -342,7 +367,7 @@ void VergleichAlsJson(Ausgabe& aus, const simulation::Vergleichsergebnis& vergle
             objekt.Ende();
         }
         differenzen += ']';
-        HolmAlsJson(innen, vergleich.Differenzen.size());
+        HolmAlsJson(innen, vergleich.Differenzen.size(), vergleich.Varianten.front().Ergebnis.Summen.Sitzungen);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,9 @@ Berichtstabelle Variantentabelle(const simulation::Vergleichsergebnis& vergleich
 // it; a difference that passes Holm's threshold among its row is marked.
 Berichtstabelle Differenzentabelle(const simulation::Vergleichsergebnis& vergleich);
 // The paragraphs under the difference table, unbroken: what the mark means
-// and for how many comparisons, what the measured and the expected result
-// are and why they differ, and below 30 sessions that the figures are rough.
+// and for how many comparisons (below 30 sessions, that nothing is marked
+// and the figures are rough), what the measured and the expected result
+// are, why they differ and why only the expected one is marked.
 std::vector<std::string> Vergleichshinweise(const simulation::Vergleichsergebnis& vergleich);
 // One plain sentence per variant after the reference: how much more or
 // less it stakes and loses, whether the measured difference shows it, and
@@ -47,12 +49,17 @@ std::vector<Posten> Vergleichskopf(const simulation::Vergleichsergebnis& verglei
 // paragraphs under them and the verdicts.
 void VergleichSchreiben(rahmen::Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich, bool seedGezogen);
 
+// A tested difference as a table's cell: its figure, marked where it
+// passes Holm's threshold, "=" where it is the same in every session.
+Tabellenzelle Testzelle(std::string text, const simulation::Differenztest& test);
+
 // The keys of a paired difference after its number, as "differenzen"
 // holds them: the means, standard errors, shares, z and Holm marks.
 void DifferenzSchluessel(JsonObjekt& objekt, const simulation::Paardifferenz& d);
 // The object "holm": how many comparisons the marks account for, the
-// level and the thresholds of their steps.
-void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche);
+// level, the degrees of freedom and the thresholds of their steps (null
+// below 30 sessions, where nothing is marked).
+void HolmAlsJson(JsonObjekt& objekt, std::size_t vergleiche, std::uint64_t sitzungen);
 
 // The last JSON line: {"vergleich": {"varianten": [...], "differenzen": [...]}}.
 void VergleichAlsJson(rahmen::Ausgabe& aus, const simulation::Vergleichsergebnis& vergleich);

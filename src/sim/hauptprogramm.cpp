@@ -143,10 +143,13 @@ Ergebnisses je Sitzung mit dem Standardfehler der gepaarten Differenzen,
 des Einsatzes je Sitzung, des erwarteten Ergebnisses aus dem Einsatz mit
 seinem gepaarten Standardfehler, des Ertrags je Stück (Delta-Methode auf
 den gepaarten Summen), die Anteile besser, gleich, schlechter. Ein "*"
-markiert eine Differenz, deren Betrag durch ihren Standardfehler die
-Schwelle nach Holm für die Vergleiche ihrer Zeile übersteigt (zweiseitig,
-zusammen 5 %); darunter die Schwellen und ein Satz je Variante im
-Klartext. Mit --json eine Zeile je Sitzung und Variante ("sitzung",
+markiert eine Differenz des erwarteten Ergebnisses, deren Betrag durch
+ihren Standardfehler die Schwelle nach Holm für die Vergleiche ihrer Zeile
+übersteigt (Student-t mit Sitzungen-1 Freiheitsgraden, zweiseitig, zusammen
+5 %), "=" eine, die in jeder Sitzung gleich ist; unter 30 Sitzungen wird
+nichts markiert. Die gemessene Differenz und die des Ertrags sind nur
+Prüfungen und tragen keine Marke. Darunter die Schwellen und ein Satz je
+Variante im Klartext. Mit --json eine Zeile je Sitzung und Variante ("sitzung",
 "variante" vorn), dann {"vergleich": {...}}; mit --diagramm die Mediane und
 hell die 25-75-%-Bänder aller Varianten.
 
@@ -155,14 +158,17 @@ demselben Seed, wie Varianten; ihre Zahlen sind die dieses Laufs mit den
 Einstellungen der Zelle als Optionen. Der Bericht zeigt eine Zeile je
 Zelle: erwartetes Ergebnis aus dem Einsatz und gemessenes Ergebnis je
 Sitzung mit Standardfehler, Anteil ruiniert und im Plus, mittlere Coups,
-die gepaarten Differenzen beider Ergebnisse zur Referenz mit "*" nach Holm
-für die Anzahl der Zellen weniger eins. Referenz ist die Zelle mit den
-Einstellungen der Optionen, wenn es sie gibt, sonst die erste; der Bericht
-sagt, welche. Dann der zweite Blick: die Zelle mit dem besten gemessenen
-Ergebnis und die Referenz noch einmal auf frischen Zahlen eines zweiten
-Seeds (SplitMix64-Mischung des Seeds mit den Bits von "2. Blick", im
-Bericht genannt), neben dem ersten Blick: wie viel vom Vorsprung der besten
-Zelle Glück des ersten Zugs war. Mit --json statt der Sitzungszeilen nur
+die gepaarten Differenzen beider Ergebnisse zur Referenz, die erwartete
+mit "*" nach Holm für die Anzahl der Zellen weniger eins. Referenz ist die
+Zelle mit den Einstellungen der Optionen, wenn es sie gibt, sonst die
+erste; der Bericht sagt, welche. Die beste Zelle ist die mit dem besten
+erwarteten Ergebnis, also dem kleinsten Einsatz, bei Gleichstand die
+Referenz; daneben nennt der Bericht die Zelle, die am häufigsten im Plus
+endet, und die am seltensten ruinierte. Dann der zweite Blick: die beste
+Zelle und die Referenz noch einmal auf frischen Zahlen eines zweiten Seeds
+(SplitMix64-Mischung des Seeds mit den Bits von "2. Blick", im Bericht
+genannt), neben dem ersten Blick: wie viel vom erwarteten Vorsprung der
+besten Zelle Glück des ersten Zugs war. Mit --json statt der Sitzungszeilen nur
 eine Zeile {"raster": {...}}; mit --diagramm bei einer Achse beide
 Ergebnisse als Linien mit 95-%-Band über ihren Werten, bei zwei Achsen eine
 Wärmekarte des erwarteten Ergebnisses mit den Zahlen in den Zellen. Ein

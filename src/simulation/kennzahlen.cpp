@@ -68,7 +68,8 @@ Kennzahlen Kennzahlen::Aus(const Simulationssummen& a)
     if (n == 0) return k;
     k.MittleresErgebnis = static_cast<double>(L(a.Ergebnis) / n);
     k.ErgebnisFehler = Standardfehler(a.Ergebnis, a.ErgebnisQuadrate, n);
-    k.ErwartetesErgebnis = static_cast<double>(-L(a.Einsatz) / (Lang(n) * 37));
+    // The stake negated in integers: nothing staked is 0, not -0.
+    k.ErwartetesErgebnis = static_cast<double>(L(-a.Einsatz) / (Lang(n) * 37));
     if (const auto einsatzfehler = Standardfehler(a.Einsatz, a.EinsatzQuadrate, n))
         k.ErwartetesErgebnisFehler = static_cast<double>(Lang(*einsatzfehler) / 37);
     for (std::size_t i = 0; i < Perzentilstufen.size(); ++i) k.Perzentile[i] = Perzentil(a.Endsalden, Perzentilstufen[i]);
@@ -79,7 +80,10 @@ Kennzahlen Kennzahlen::Aus(const Simulationssummen& a)
         const Lang ertrag = L(a.Ergebnis) / L(a.Einsatz);
         k.Ertrag = static_cast<double>(ertrag);
         k.ErtragFehler = Ertragsfehler(a, ertrag);
-        if (k.ErtragFehler) {
+        // A standard error of 0 comes from sessions that all returned the
+        // same per piece (a handful of pieces, all lost): no spread to
+        // estimate an interval from, not an interval of width 0.
+        if (k.ErtragFehler && *k.ErtragFehler > 0) {
             const double weite = Normalquantil95() * *k.ErtragFehler;
             k.ErtragIntervall = Intervall{*k.Ertrag - weite, *k.Ertrag + weite};
         }

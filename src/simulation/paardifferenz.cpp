@@ -51,12 +51,39 @@ void Einsatzdifferenz(Paardifferenz& d, const Paarsummen& p, const Simulationssu
     const Int128 quadrate = a.EinsatzQuadrate + r.EinsatzQuadrate - 2 * p.EinsatzMalEinsatz;
     const Lang mittel = L(summe) / n;
     d.EinsatzMittel = static_cast<double>(mittel);
-    d.ErwartetMittel = static_cast<double>(-L(summe) / (Lang(n) * 37));
+    // -summe in integers: the negated 0 of the floating point would be -0.
+    d.ErwartetMittel = static_cast<double>(L(-summe) / (Lang(n) * 37));
     if (r.Einsatz > 0) d.EinsatzAnteil = static_cast<double>(L(summe) / L(r.Einsatz));
     if (n >= 2) {
         const Lang varianz = std::max<Lang>((L(quadrate) - mittel * L(summe)) / (n - 1), 0);
         d.ErwartetFehler = static_cast<double>(std::sqrt(varianz / n) / 37);
     }
+}
+
+// Measured minus expected difference per session, times 37 to stay in
+// integers: y = 37 (e - e1) + (s - s1), whose square sums expand into the
+// kept sums and cross sums.
+void TrefferglueckSetzen(Paardifferenz& d, const Paarsummen& p, const Simulationssummen& a, const Simulationssummen& r)
+{
+    const std::uint64_t n = p.Sitzungen;
+    const Int128 einsatz = a.Einsatz - r.Einsatz;
+    const Int128 einsatzQuadrate = a.EinsatzQuadrate + r.EinsatzQuadrate - 2 * p.EinsatzMalEinsatz;
+    const Int128 kreuz = a.EinsatzMalErgebnis - p.ErgebnisMalEinsatz - p.EinsatzMalErgebnis + r.EinsatzMalErgebnis;
+    const Int128 summe = 37 * p.Differenz + einsatz;
+    const Int128 quadrate = 37 * 37 * p.DifferenzQuadrate + 74 * kreuz + einsatzQuadrate;
+    d.Trefferglueck = static_cast<double>(L(summe) / (Lang(n) * 37));
+    if (n >= 2) {
+        const Lang varianz = std::max<Lang>((L(quadrate) - L(summe) * L(summe) / n) / (n - 1), 0);
+        d.TrefferglueckFehler = static_cast<double>(std::sqrt(varianz / n) / 37);
+    }
+}
+
+Differenztest Test(double differenz, std::optional<double> fehler)
+{
+    Differenztest test;
+    test.Z = ZWert(differenz, fehler);
+    test.Lage = ZlageVon(differenz, fehler);
+    return test;
 }
 
 }  // namespace
@@ -67,6 +94,7 @@ Paardifferenz Paardifferenz::Aus(std::uint32_t variante, const Paarsummen& p, co
     Paardifferenz d;
     d.Variante = variante;
     const std::uint64_t n = p.Sitzungen;
+    d.Sitzungen = n;
     if (n == 0) return d;
     d.ErgebnisMittel = static_cast<double>(L(p.Differenz) / n);
     if (n >= 2) {
@@ -82,20 +110,30 @@ Paardifferenz Paardifferenz::Aus(std::uint32_t variante, const Paarsummen& p, co
     d.Gleich = Anteil(p.Gleich, n);
     d.Schlechter = Anteil(p.Schlechter, n);
     Einsatzdifferenz(d, p, a, r);
-    d.Ergebnistest.Z = ZWert(d.ErgebnisMittel, d.ErgebnisFehler);
-    d.Erwartungstest.Z = ZWert(d.ErwartetMittel, d.ErwartetFehler);
-    if (d.Ertrag) d.Ertragstest.Z = ZWert(*d.Ertrag, d.ErtragFehler);
+    TrefferglueckSetzen(d, p, a, r);
+    d.Ergebnistest = Test(d.ErgebnisMittel, d.ErgebnisFehler);
+    d.Erwartungstest = Test(d.ErwartetMittel, d.ErwartetFehler);
+    if (d.Ertrag) d.Ertragstest = Test(*d.Ertrag, d.ErtragFehler);
     return d;
 }
 
 void HolmMarkieren(std::span<Paardifferenz> differenzen)
 {
-    for (Differenztest Paardifferenz::*test :
-         {&Paardifferenz::Ergebnistest, &Paardifferenz::Erwartungstest, &Paardifferenz::Ertragstest}) {
-        std::vector<std::optional<double>> z;
-        for (const Paardifferenz& d : differenzen) z.push_back((d.*test).Z);
-        const std::vector<bool> marken = HolmMarken(z);
-        for (std::size_t i = 0; i < differenzen.size(); ++i) (differenzen[i].*test).Markiert = marken[i];
+    if (differenzen.empty()) return;
+    const std::uint64_t n = differenzen.front().Sitzungen;
+    std::vector<std::optional<double>> z;
+    for (const Paardifferenz& d : differenzen) z.push_back(d.Erwartungstest.Z);
+    // An infinite z passes its step, so that the others are tested as
+    // Holm's procedure would after it, but it is no mark: it says the same
+    // difference in every session, not a difference beyond chance.
+    const std::vector<bool> marken = HolmMarken(z, n);
+    for (std::size_t i = 0; i < differenzen.size(); ++i) {
+        Paardifferenz& d = differenzen[i];
+        d.Erwartungstest.Markiert = marken[i] && d.Erwartungstest.Lage == Zlage::Endlich;
+        for (Differenztest* test : {&d.Ergebnistest, &d.Erwartungstest}) {
+            const bool ohneStreuung = test->Lage == Zlage::Unendlich || test->Lage == Zlage::KeineDifferenz;
+            test->JedeSitzungGleich = ohneStreuung && n >= WenigstensSitzungenFuerMarken;
+        }
     }
 }
 

@@ -4,18 +4,28 @@
 #include <optional>
 #include <span>
 
+#include "simulation/holm.h"
+
 namespace tarvello::simulation {
 
 struct Paarsummen;
 struct Simulationssummen;
 
-// A paired difference tested against no difference: its z and whether it
-// passes Holm's threshold among the same figure's differences of all the
-// variants of a comparison (see holm.h). No z where the difference has no
-// standard error.
+// A paired difference tested against no difference: its z (infinite where
+// only the standard error is 0, see ZWert) and why it is what it is, and
+// whether it is marked. Only the expected difference is marked: the
+// measured one tests the same question with the luck of the hits in it and
+// is shown as a check, and the return per piece is -1/37 for every variant
+// by construction. A mark needs a finite z that passes Holm's threshold
+// among the expected differences of all the variants (see holm.h), so never
+// below WenigstensSitzungenFuerMarken sessions. From that many sessions on,
+// a standard error of 0 means the difference is the same in every session:
+// JedeSitzungGleich, and no mark.
 struct Differenztest {
     std::optional<double> Z;
+    Zlage Lage = Zlage::KeinFehler;
     bool Markiert = false;
+    bool JedeSitzungGleich = false;
 };
 
 // A variant against the reference (the first variant) on the same spins:
@@ -30,6 +40,7 @@ struct Differenztest {
 // side never staked, a share of a stake the reference never made.
 struct Paardifferenz {
     std::uint32_t Variante = 0;  // from 1; the reference is 1
+    std::uint64_t Sitzungen = 0;
     double ErgebnisMittel = 0;
     std::optional<double> ErgebnisFehler;
     std::optional<double> Ertrag;
@@ -39,6 +50,12 @@ struct Paardifferenz {
     std::optional<double> EinsatzAnteil;  // over the reference's mean stake
     double ErwartetMittel = 0;
     std::optional<double> ErwartetFehler;
+    // The luck of the hits in the measured difference: measured minus
+    // expected difference, session for session on the same spins, with the
+    // standard error of those paired values. Its mean is 0 on a fair wheel,
+    // so it is a check of the simulation, not a finding.
+    double Trefferglueck = 0;
+    std::optional<double> TrefferglueckFehler;
     // The tests; their marks are set by HolmMarkieren over all variants.
     Differenztest Ergebnistest, Erwartungstest, Ertragstest;
 
@@ -46,9 +63,9 @@ struct Paardifferenz {
                              const Simulationssummen& referenz);
 };
 
-// Marks the differences of each figure (result, expected result, return)
-// by Holm's procedure over all of them: one family of tests per figure,
-// as many tests as differences.
+// Marks the expected differences by Holm's procedure over all of them (one
+// family, as many tests as differences), and says of every test whether its
+// difference is the same in every session.
 void HolmMarkieren(std::span<Paardifferenz> differenzen);
 
 }  // namespace tarvello::simulation

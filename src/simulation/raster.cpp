@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "simulation/holm.h"
 #include "simulation/simulationsplan.h"
 #include "simulation/sitzungslauf.h"
 #include "zufall/splitmix64.h"
@@ -39,11 +40,14 @@ std::size_t Referenzzelle(const Simulationsauftrag& auftrag, std::span<const Ras
     return Optionenzelle(auftrag, achsen).value_or(0);
 }
 
-std::size_t BesteZelle(const std::vector<Rasterzelle>& zellen)
+// The cell with the highest `wert` (an integer total): the reference when
+// it is among the highest, else the first of them.
+template <typename Wert>
+std::size_t Hoechste(const std::vector<Rasterzelle>& zellen, std::size_t referenz, Wert wert)
 {
-    std::size_t beste = 0;
-    for (std::size_t z = 1; z < zellen.size(); ++z)
-        if (zellen[z].Ergebnis.Zahlen.MittleresErgebnis > zellen[beste].Ergebnis.Zahlen.MittleresErgebnis) beste = z;
+    std::size_t beste = referenz;
+    for (std::size_t z = 0; z < zellen.size(); ++z)
+        if (wert(zellen[z]) > wert(zellen[beste])) beste = z;
     return beste;
 }
 
@@ -138,7 +142,13 @@ Rasterergebnis RasterAuswerten(const Simulationsauftrag& auftrag, std::span<cons
         if (z != raster.Referenz) zelle.Differenz = differenzen[p++];
         raster.Zellen.push_back(std::move(zelle));
     }
-    raster.Beste = BesteZelle(raster.Zellen);
+    // All cells play as many sessions: the smallest stake total is the best expected result.
+    raster.Beste = Hoechste(raster.Zellen, raster.Referenz,
+                            [](const Rasterzelle& z) { return -z.Ergebnis.Summen.Einsatz; });
+    raster.MeistImPlus = Hoechste(raster.Zellen, raster.Referenz,
+                                  [](const Rasterzelle& z) { return Int128(z.Ergebnis.Summen.Vorne); });
+    raster.SeltenstRuiniert = Hoechste(raster.Zellen, raster.Referenz,
+                                       [](const Rasterzelle& z) { return -Int128(z.Ergebnis.Summen.Ruiniert); });
     return raster;
 }
 
@@ -171,10 +181,11 @@ void ZweitenBlickSpielen(Rasterergebnis& raster, const Laufziele& ziele)
         HolmMarkieren(std::span(&d, 1));
         blick.Differenz = d;
         const Paardifferenz& erste = *beste.Differenz;
-        if (erste.ErgebnisFehler && d.ErgebnisFehler) {
-            blick.Glueck = erste.ErgebnisMittel - d.ErgebnisMittel;
-            blick.GlueckFehler = std::sqrt(*erste.ErgebnisFehler * *erste.ErgebnisFehler +
-                                           *d.ErgebnisFehler * *d.ErgebnisFehler);
+        if (erste.ErwartetFehler && d.ErwartetFehler) {
+            blick.Glueck = erste.ErwartetMittel - d.ErwartetMittel;
+            blick.GlueckFehler = std::sqrt(*erste.ErwartetFehler * *erste.ErwartetFehler +
+                                           *d.ErwartetFehler * *d.ErwartetFehler);
+            blick.GlueckDeutlich = UeberSchwelle(*blick.Glueck, blick.GlueckFehler, d.Sitzungen);
         }
         blick.Bester = OhneFaecher(plaene[1], std::move(summen.Summen[1]));
     }

@@ -36,10 +36,14 @@ struct ZweiterBlick {
     Simulationsergebnis Referenz;  // the reference's own when the best is the reference
     // The best against the reference on these spins; none when the best is the reference.
     std::optional<Paardifferenz> Differenz;
-    // The first look's lead minus the second's, with the standard error of
-    // two independent draws; none without both leads' errors.
+    // The first look's expected lead minus the second's, with the standard
+    // error of two independent draws, sqrt(se1^2 + se2^2): the luck of the
+    // choice, as the choice was made by the expected result. None without
+    // both leads' errors. GlueckDeutlich: it exceeds its standard error by
+    // the rule of the marks (UeberSchwelle on the map's sessions).
     std::optional<double> Glueck;
     std::optional<double> GlueckFehler;
+    bool GlueckDeutlich = false;
 };
 
 struct Rasterergebnis {
@@ -49,7 +53,17 @@ struct Rasterergebnis {
     std::vector<Rasterzelle> Zellen;
     std::size_t Referenz = 0;
     bool ReferenzAusOptionen = false;  // the options' own settings; otherwise the first cell
-    std::size_t Beste = 0;             // the highest measured mean result, the first of equals
+    // The best cell by the expected result from the stake: the one whose
+    // integer stake total is smallest, so that equal stakes are a tie and
+    // not a rounding; a tie goes to the reference, else to the first of
+    // equals. On a fair wheel the measured result estimates the same with
+    // 5 to 10 times the standard error, and picking by it picks luck.
+    std::size_t Beste = 0;
+    // What a setting trades the stake against: the cell most often ahead at
+    // a session's end and the one least often ruined, by their integer
+    // counts, ties as for Beste.
+    std::size_t MeistImPlus = 0;
+    std::size_t SeltenstRuiniert = 0;
     std::optional<ZweiterBlick> Blick;  // none only while a part's totals are merged
 };
 

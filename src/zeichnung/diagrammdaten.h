@@ -101,7 +101,7 @@ typedef struct TarvelloRaster {
     const int64_t* Werte[TARVELLO_RASTERACHSEN]; /* each axis's values, ascending */
     size_t AnzahlWerte[TARVELLO_RASTERACHSEN];
     size_t Referenz; /* the cell the others are compared with */
-    size_t Beste;    /* the cell with the best measured result */
+    size_t Beste;    /* the cell with the best expected result (least staked), the reference on a tie */
 } TarvelloRaster;
 
 #ifdef __cplusplus

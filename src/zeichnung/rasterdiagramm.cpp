@@ -90,7 +90,7 @@ void Rasterdiagramm::Linien(QPainter& maler, const QSize& groesse) const
         {"Erwartetes Ergebnis aus dem Einsatz", Erwartungsfarbe, Legendensymbol::Linie},
         {"hell: 95-%-Band", QColor(190, 190, 190), Legendensymbol::Flaeche},
         {"Referenz", Anfangsfarbe, Legendensymbol::Gestrichelt},
-        {"beste Zelle (gemessen)", Markenfarbe, Legendensymbol::Marke}};
+        {"beste Zelle (erwartet)", Markenfarbe, Legendensymbol::Marke}};
     Diagrammrahmen rahmen(groesse, titel_, legende);
     const std::size_t n = raster_.AnzahlWerte[0];
     double tief = 0, hoch = 0;
@@ -119,7 +119,7 @@ void Rasterdiagramm::Linien(QPainter& maler, const QSize& groesse) const
     const double xReferenz = rahmen.Xpos(static_cast<double>(raster_.Werte[0][raster_.Referenz]));
     maler.drawLine(QPointF(xReferenz, rahmen.Flaeche().top()), QPointF(xReferenz, rahmen.Flaeche().bottom()));
     const TarvelloRasterzelle& beste = raster_.Zellen[raster_.Beste];
-    const QPointF punkt(rahmen.Xpos(static_cast<double>(raster_.Werte[0][raster_.Beste])), rahmen.Ypos(beste.Gemessen));
+    const QPointF punkt(rahmen.Xpos(static_cast<double>(raster_.Werte[0][raster_.Beste])), rahmen.Ypos(beste.Erwartet));
     maler.setPen(QPen(Markenfarbe, 2));
     maler.setBrush(Qt::NoBrush);
     maler.drawEllipse(punkt, rahmen.Grund() * 0.6, rahmen.Grund() * 0.6);
@@ -185,7 +185,7 @@ void Rasterdiagramm::Waermebild(QPainter& maler, const QSize& groesse) const
         {"Zahl: erwartetes Ergebnis aus dem Einsatz je Sitzung (darunter gemessen, wo Platz ist)",
          QColor(190, 190, 190), Legendensymbol::Flaeche},
         {"Referenz", Markenfarbe, Legendensymbol::Gestrichelt},
-        {"beste Zelle (gemessen)", Markenfarbe, Legendensymbol::Linie}};
+        {"beste Zelle (erwartet)", Markenfarbe, Legendensymbol::Linie}};
     Diagrammrahmen rahmen(groesse, titel_, legende);
     rahmen.Einteilen(0, 1, 1, 0);
     rahmen.HintergrundUndTitel(maler);

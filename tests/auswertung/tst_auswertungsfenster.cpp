@@ -233,7 +233,7 @@ private slots:
                                    "Zellen\n"
                                    "Zelle;maxverlust;sitzungsverlust;Erwartet;SE;Ergebnis;SE;"
                                 << QStringList{"\n\"* deutlich: nach Holm für die 3 Vergleiche",
-                                               "\nZweiter Blick: Zelle ", ";Erster Blick (Seed 7);Zweiter Blick (Seed ",
+                                               "\nZweiter Blick: Zelle ", ";Erster Blick (Seed 7);deutlich;Zweiter Blick (Seed ",
                                                "\n\"Der zweite Seed "};
     }
 

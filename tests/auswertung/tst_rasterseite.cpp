@@ -149,6 +149,8 @@ private slots:
         QCOMPARE(erwartet.at("referenz").at("zelle").get<std::size_t>(), ergebnis.Referenz + 1);
         QCOMPARE(erwartet.at("referenz").at("aus_optionen").get<bool>(), ergebnis.ReferenzAusOptionen);
         QCOMPARE(erwartet.at("beste_zelle").get<std::size_t>(), ergebnis.Beste + 1);
+        QCOMPARE(erwartet.at("meist_im_plus_zelle").get<std::size_t>(), ergebnis.MeistImPlus + 1);
+        QCOMPARE(erwartet.at("seltenst_ruiniert_zelle").get<std::size_t>(), ergebnis.SeltenstRuiniert + 1);
         for (std::size_t z = 0; z < ergebnis.Zellen.size(); ++z) {
             const json& zelle = erwartet.at("zellen").at(z);
             for (std::size_t a = 0; a < ergebnis.Achsen.size(); ++a)
@@ -164,6 +166,7 @@ private slots:
         KennzahlenGleich(blick.at("referenz"), ergebnis.Blick->Referenz);
         DifferenzGleich(blick.at("differenz"), ergebnis.Blick->Differenz);
         Gleich(blick.at("glueck"), ergebnis.Blick->Glueck, "glueck");
+        Gleich(blick.at("glueck_standardfehler"), ergebnis.Blick->GlueckFehler, "glueck_standardfehler");
 
         const QStringList kopf = seite.Kopf().split(QRegularExpression(" · |\n"));
         QCOMPARE(kopf.size(), 5);
@@ -189,7 +192,8 @@ private slots:
 
         // The CSV's cells hold the figures alone, as a spreadsheet reads
         // them: no blanks to align them and the mark in a column of its own
-        // after each difference, "*" where the JSON line marks it.
+        // after each difference, "*" where the JSON line marks it, "=" where
+        // the JSON line gives its z no spread to rest on.
         const QString csvPfad = ordner_.filePath("raster.csv");
         QCOMPARE(fenster.BerichtSpeichern(csvPfad), QString());
         const QStringList csv = QString::fromUtf8(Inhalt(csvPfad)).split('\n');
@@ -208,7 +212,11 @@ private slots:
             const qsizetype marke = felder.size() - 5;  // after "Δ erwartet"
             const json& differenz = erwartet.at("zellen").at(z).at("differenz");
             const bool markiert = !differenz.is_null() && differenz.at("erwartetes_ergebnis_holm").get<bool>();
-            QCOMPARE(felder.at(marke), markiert ? QString("*") : QString());
+            // From 30 sessions on, a difference without spread is "=".
+            const bool gleich = !differenz.is_null() && erwartet.at("sitzungen").get<int>() >= 30 &&
+                                differenz.at("erwartetes_ergebnis_z_grund").is_string() &&
+                                differenz.at("erwartetes_ergebnis_z_grund") != "kein_standardfehler";
+            QCOMPARE(felder.at(marke), gleich ? QString("=") : markiert ? QString("*") : QString());
             QVERIFY2(!felder.at(marke - 1).contains('*'), qPrintable(felder.at(marke - 1)));
         }
     }

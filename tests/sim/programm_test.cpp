@@ -188,21 +188,45 @@ TEST(SimZusammenfassung, EineSitzungHatKeineStreuung)
     EXPECT_TRUE(zwei.at("ertrag_intervall").is_array());
 }
 
-// Below 30 sessions a standard error is itself too uncertain for the normal
-// intervals and marks built on it: the report and the comparison say so,
-// from 30 on they do not.
+// Below 30 sessions the figures are rough, and a comparison or a map
+// marks nothing and says so; from 30 on the marks' notice is there.
 TEST(SimBericht, UnterDreissigSitzungenSindDieZahlenGrob)
 {
     for (const auto& [sitzungen, grob] : {std::pair{"29", true}, std::pair{"30", false}}) {
-        for (const bool vergleich : {false, true}) {
+        for (const int art : {0, 1, 2}) {
             std::vector<std::string> argumente = {"--seed", "3", "--sitzungen", sitzungen, "--coups", "50"};
-            if (vergleich) argumente.insert(argumente.end(), {"--variante", "", "--variante", "spiele=keine"});
+            if (art == 1) argumente.insert(argumente.end(), {"--variante", "", "--variante", "spiele=keine"});
+            if (art == 2) argumente.insert(argumente.end(), {"--raster", "maxverlust=20..60/20"});
             const Programmlauf lauf = Sim(argumente);
             ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
-            EXPECT_EQ(lauf.Ausgabe.find("\nWeniger als 30 Sitzungen: Standardfehler") != std::string::npos, grob)
-                << sitzungen << (vergleich ? " Sitzungen, Vergleich\n" : " Sitzungen\n") << lauf.Ausgabe;
+            const std::string notiz = art == 0 ? "\nWeniger als 30 Sitzungen: Standardfehler und Intervalle"
+                                               : "\nWeniger als 30 Sitzungen: der Standardfehler ist hier selbst";
+            EXPECT_EQ(lauf.Ausgabe.find(notiz) != std::string::npos, grob) << sitzungen << " " << art << lauf.Ausgabe;
+            if (art > 0) {
+                EXPECT_EQ(lauf.Ausgabe.find(" deutlich") == std::string::npos, grob) << lauf.Ausgabe;
+            }
         }
     }
+}
+
+// Seven pieces staked over 40 sessions, every one lost: the return per
+// piece has a standard error of 0, from which no interval can be
+// estimated: "–" and null, not an interval of width 0.
+TEST(SimBericht, IntervallOhneStreuungIstNichtZuSchaetzen)
+{
+    const std::vector<std::string> argumente = {"--seed", "1", "--sitzungen", "40", "--coups", "5", "--spiele",
+                                                "2/3,favoriten"};
+    const Programmlauf bericht = Sim(argumente);
+    ASSERT_EQ(bericht.Status, 0) << bericht.Fehler;
+    EXPECT_NE(bericht.Ausgabe.find("-1,00000 (95-%-Intervall –;"), std::string::npos) << bericht.Ausgabe;
+    std::vector<std::string> mitJson = argumente;
+    mitJson.push_back("--json");
+    const Programmlauf lauf = Sim(mitJson);
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+    const json z = json::parse(Zeilen(lauf.Ausgabe).back()).at("zusammenfassung");
+    EXPECT_EQ(z.at("ertrag_je_stueck"), -1);
+    EXPECT_EQ(z.at("ertrag_standardfehler"), 0);
+    EXPECT_TRUE(z.at("ertrag_intervall").is_null());
 }
 
 // Each session file, played by the replay program, ends where the simulator

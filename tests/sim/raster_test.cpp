@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -140,9 +142,10 @@ TEST_F(SimRaster, ZweiterBlickAufSeinemGenanntenSeed)
     EXPECT_NE(seed, 2718u);
     const std::size_t beste = raster.at("beste_zelle");
     EXPECT_EQ(blick.at("zelle"), beste);
-    double hoechstes = -1e300;
-    for (const json& zelle : raster.at("zellen")) hoechstes = std::max(hoechstes, zelle.at("ergebnis_mittel").get<double>());
-    EXPECT_EQ(raster.at("zellen").at(beste - 1).at("ergebnis_mittel").get<double>(), hoechstes);
+    // The best is the cell that staked least, the reference among equals.
+    std::int64_t wenigster = std::numeric_limits<std::int64_t>::max();
+    for (const json& zelle : raster.at("zellen")) wenigster = std::min(wenigster, zelle.at("einsatz").get<std::int64_t>());
+    EXPECT_EQ(raster.at("zellen").at(beste - 1).at("einsatz").get<std::int64_t>(), wenigster);
 
     std::vector<std::string> zweiter = Lauf;
     zweiter[1] = std::to_string(seed);
@@ -153,11 +156,16 @@ TEST_F(SimRaster, ZweiterBlickAufSeinemGenanntenSeed)
                   "best cell, second look");
     ErwarteGleich(blick.at("referenz"), Einzeln(zweiter, {"--maxverlust", "40", "--sitzungsverlust", "60"}),
                   "reference, second look");
-    if (beste != 1) {
-        const double erster = raster.at("zellen").at(beste - 1).at("differenz").at("ergebnis_mittel");
-        EXPECT_NEAR(blick.at("glueck").get<double>(), erster - blick.at("differenz").at("ergebnis_mittel").get<double>(),
-                    1e-9);
-    }
+    // The luck of the choice by the expected leads of two independent draws.
+    ASSERT_NE(beste, 1u);
+    const json& erste = raster.at("zellen").at(beste - 1).at("differenz");
+    const json& zweite = blick.at("differenz");
+    EXPECT_NEAR(blick.at("glueck").get<double>(),
+                erste.at("erwartetes_ergebnis").get<double>() - zweite.at("erwartetes_ergebnis").get<double>(), 1e-9);
+    EXPECT_NEAR(blick.at("glueck_standardfehler").get<double>(),
+                std::hypot(erste.at("erwartetes_ergebnis_standardfehler").get<double>(),
+                           zweite.at("erwartetes_ergebnis_standardfehler").get<double>()),
+                1e-9);
 
     const Programmlauf bericht = Sim(Mit(Lauf, Achsen));
     ASSERT_EQ(bericht.Status, 0) << bericht.Fehler;
@@ -191,15 +199,16 @@ std::string Markenabsatz(const std::string& bericht)
     std::string text;
     for (const std::string& zeile : Zeilen(bericht)) text += (text.empty() ? "" : " ") + zeile;
     const std::size_t anfang = text.find("* deutlich: ");
-    const std::string ende = "nicht vom Zufall zu unterscheiden.";
+    const std::string ende = "(Standardfehler 0).";
     const std::size_t schluss = text.find(ende, anfang);
     if (anfang == std::string::npos || schluss == std::string::npos) return "";
     return text.substr(anfang, schluss + ende.size() - anfang);
 }
 
 // A map of two cells makes one comparison: its paragraph on the marks
-// names the one threshold as the comparison of two variants does, not
-// Holm's steps from the largest to the smallest of one.
+// names the one threshold (Student-t on 90 sessions) as the comparison of
+// two variants does, not Holm's steps from the largest to the smallest of
+// one.
 TEST(SimRasterZweiZellen, EinVergleichWieZweiVarianten)
 {
     const Programmlauf raster = Sim(Mit(Lauf, {"--raster", "maxverlust=40..60/20"}));
@@ -207,12 +216,15 @@ TEST(SimRasterZweiZellen, EinVergleichWieZweiVarianten)
     ASSERT_EQ(raster.Status, 0) << raster.Fehler;
     ASSERT_EQ(vergleich.Status, 0) << vergleich.Fehler;
     EXPECT_EQ(Markenabsatz(raster.Ausgabe),
-              "* deutlich: der Betrag von Differenz durch Standardfehler liegt über 1,96 (zweiseitig, 5 %; ein "
-              "Vergleich mit der Referenz je Spalte); ohne * ist die Differenz nicht vom Zufall zu unterscheiden.")
+              "* deutlich: der Betrag von Δ erwartet durch seinen Standardfehler liegt über 1,99 (Student-t mit 89 "
+              "Freiheitsgraden, zweiseitig, 5 %; ein Vergleich mit der Referenz); ohne * ist die Differenz nicht vom "
+              "Zufall zu unterscheiden; = in jeder Sitzung gleich (Standardfehler 0).")
         << raster.Ausgabe;
     EXPECT_EQ(Markenabsatz(vergleich.Ausgabe),
-              "* deutlich: der Betrag von Differenz durch Standardfehler liegt über 1,96 (zweiseitig, 5 %; ein "
-              "Vergleich je Zeile); ohne * ist die Differenz nicht vom Zufall zu unterscheiden.")
+              "* deutlich: der Betrag von Differenz durch Standardfehler liegt über 1,99 (Student-t mit 89 "
+              "Freiheitsgraden, zweiseitig, 5 %; ein Vergleich je Zeile); markiert wird nur das erwartete Ergebnis, "
+              "ohne * ist die Differenz nicht vom Zufall zu unterscheiden; = in jeder Sitzung gleich (Standardfehler "
+              "0).")
         << vergleich.Ausgabe;
 }
 

@@ -157,6 +157,15 @@ TEST_F(SimVergleich, GepaarteDifferenzenWieAusDenSitzungszeilen)
         EXPECT_NEAR(d.at("einsatz_anteil").get<double>(), einsatzmittel / m0, 1e-12);
         EXPECT_NEAR(d.at("erwartetes_ergebnis").get<double>(), -einsatzmittel / 37, 1e-9);
         EXPECT_NEAR(d.at("erwartetes_ergebnis_standardfehler").get<double>(), erwartetFehler, 1e-9);
+        // The luck of the hits: measured minus expected, session for session.
+        double glueckmittel = 0, glueckquadrate = 0;
+        const auto glueck = [&](std::size_t i) {
+            return diff[i] + (sitzungen[v][i].at("einsatz").get<double>() - sitzungen[0][i].at("einsatz").get<double>()) / 37;
+        };
+        for (std::size_t i = 0; i < n; ++i) glueckmittel += glueck(i) / n;
+        for (std::size_t i = 0; i < n; ++i) glueckquadrate += (glueck(i) - glueckmittel) * (glueck(i) - glueckmittel);
+        EXPECT_NEAR(d.at("trefferglueck").get<double>(), glueckmittel, 1e-9);
+        EXPECT_NEAR(d.at("trefferglueck_standardfehler").get<double>(), std::sqrt(glueckquadrate / (n - 1) / n), 1e-9);
         const std::pair<const char*, double> z[] = {
             {"ergebnis", mittel / std::sqrt(quadrate / (n - 1) / n)},
             {"erwartetes_ergebnis", -einsatzmittel / 37 / erwartetFehler},
@@ -172,24 +181,29 @@ TEST_F(SimVergleich, GepaarteDifferenzenWieAusDenSitzungszeilen)
         EXPECT_LT(d.at("ergebnis_standardfehler").get<double>(), getrennt);
     }
 
-    // Holm over the two variants, figure by figure: the larger |z| against
-    // the quantile at 1 - 0.05/4, then the other against 1 - 0.05/2.
+    // Holm over the two variants' expected differences: the larger |z|
+    // against Student's t with 149 degrees of freedom at 1 - 0.05/4, then
+    // the other at 1 - 0.05/2 (the quantiles from the closed series of t
+    // for integer degrees, not from the program's library). The measured
+    // difference and the return are checks and never marked.
     const json vergleich = json::parse(zeilen.back()).at("vergleich");
+    const double schwellen[2] = {2.26427907134, 1.97601317769};
     EXPECT_EQ(vergleich.at("holm").at("vergleiche"), 2);
-    EXPECT_EQ(vergleich.at("holm").at("schwellen"), json::parse("[2.2414027276, 1.95996398454]"));
+    EXPECT_EQ(vergleich.at("holm").at("freiheitsgrade"), 149);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_NEAR(vergleich.at("holm").at("schwellen").at(i).get<double>(), schwellen[i], 1e-10);
     std::size_t markiert = 0;
     for (const auto& [name, z] : zwerte) {
         const std::size_t groesser = std::abs(z[0]) >= std::abs(z[1]) ? 0 : 1;
-        const bool erster = std::abs(z[groesser]) > 2.2414027276;
-        const bool zweiter = erster && std::abs(z[1 - groesser]) > 1.95996398454;
+        const bool erster = name == "erwartetes_ergebnis" && std::abs(z[groesser]) > schwellen[0];
+        const bool zweiter = erster && std::abs(z[1 - groesser]) > schwellen[1];
         const bool marken[2] = {groesser == 0 ? erster : zweiter, groesser == 1 ? erster : zweiter};
         for (std::size_t v = 0; v < 2; ++v) {
             EXPECT_EQ(vergleich.at("differenzen").at(v).at(name + "_holm").get<bool>(), marken[v]) << name << v + 2;
             markiert += marken[v];
         }
     }
-    // The variants stake clearly differently, so some marks are set, and
-    // the return per piece does not differ.
+    // The variants stake clearly differently, so some marks are set.
     EXPECT_GT(markiert, 0u);
 }
 
@@ -245,6 +259,75 @@ TEST(SimVergleichBericht, NenntDieReferenzUndStehtNebeneinander)
         << lauf.Ausgabe;
     EXPECT_NE(lauf.Ausgabe.find("Einstellungen                        spiele=2/3  "), std::string::npos) << lauf.Ausgabe;
     EXPECT_NE(lauf.Ausgabe.find("Variante 2 − 1"), std::string::npos) << lauf.Ausgabe;
+}
+
+}  // namespace
+
+namespace {
+
+// A stake difference without spread (2 sessions, the same in both): an
+// infinite z, written as null with its reason, and no mark at all below 30
+// sessions, where the thresholds are null too.
+TEST(SimVergleichJson, UnendlichesZMitGrundUndOhneMarke)
+{
+    const Programmlauf lauf = Programmlauf::Starten(
+        TARVELLO_SIM, {"--seed", "36", "--sitzungen", "2", "--coups", "60", "--variante", "", "--variante",
+                       "spiele=2/3,favoriten", "--variante", "maxverlust=20", "--json"});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+    const json vergleich = json::parse(Zeilen(lauf.Ausgabe).back()).at("vergleich");
+    const json& d = vergleich.at("differenzen").at(0);
+    EXPECT_EQ(d.at("erwartetes_ergebnis_standardfehler"), 0);
+    EXPECT_NE(d.at("erwartetes_ergebnis"), 0);
+    EXPECT_TRUE(d.at("erwartetes_ergebnis_z").is_null());
+    EXPECT_EQ(d.at("erwartetes_ergebnis_z_grund"), "unendlich");
+    EXPECT_TRUE(d.at("ergebnis_z_grund").is_null());  // a finite z has no reason
+    for (const json& differenz : vergleich.at("differenzen"))
+        for (const char* name : {"erwartetes_ergebnis_holm", "ergebnis_holm", "ertrag_holm"})
+            EXPECT_EQ(differenz.at(name), false) << name;
+    EXPECT_TRUE(vergleich.at("holm").at("schwellen").is_null());
+    EXPECT_EQ(vergleich.at("holm").at("freiheitsgrade"), 1);
+}
+
+// The measured difference points against the expected one: the verdict
+// says so, and never joins the two with "ebenfalls".
+TEST(SimVergleichBericht, UrteilSagtWennDieMessungDagegenZeigt)
+{
+    const Programmlauf lauf = Programmlauf::Starten(
+        TARVELLO_SIM, {"--seed", "56", "--sitzungen", "30", "--coups", "30", "--variante", "", "--variante",
+                       "sitzungsgewinn=20"});
+    ASSERT_EQ(lauf.Status, 0) << lauf.Fehler;
+    const std::vector<std::string> zeilen = Zeilen(lauf.Ausgabe);
+    const auto urteil = std::find_if(zeilen.begin(), zeilen.end(),
+                                     [](const std::string& z) { return z.starts_with("Variante 2: setzt "); });
+    ASSERT_NE(urteil, zeilen.end()) << lauf.Ausgabe;
+    EXPECT_NE(urteil->find("weniger und verliert deshalb im Mittel 0,46 Stücke weniger"), std::string::npos) << *urteil;
+    EXPECT_NE(urteil->find("gemessen -8,30 (Standardfehler 3,08), zur Prüfung: zeigt in die andere Richtung"),
+              std::string::npos)
+        << *urteil;
+    EXPECT_EQ(lauf.Ausgabe.find("ebenfalls"), std::string::npos);
+}
+
+// From 30 sessions on, a difference the same in every session (here an
+// identical variant, and a map's cell whose session win is never reached)
+// shows "=" where a mark would stand, in the comparison's table and in the
+// map's, whose marked column keeps the mark's place.
+TEST(SimVergleichBericht, GleichInJederSitzungMitGleichheitszeichen)
+{
+    const Programmlauf vergleich = Programmlauf::Starten(
+        TARVELLO_SIM, {"--seed", "5", "--sitzungen", "30", "--coups", "50", "--variante", "", "--variante", "",
+                       "--variante", "maxverlust=20"});
+    ASSERT_EQ(vergleich.Status, 0) << vergleich.Fehler;
+    for (const char* zeile : {"\nErgebnis je Sitzung +0,00 = +-14,97\n",
+                              "\nErwartetes Ergebnis aus dem Einsatz +0,00 = +\\+1,38 \\*\n"})
+        EXPECT_TRUE(std::regex_search(vergleich.Ausgabe, std::regex(zeile))) << zeile << vergleich.Ausgabe;
+    const Programmlauf raster = Programmlauf::Starten(
+        TARVELLO_SIM, {"--seed", "5", "--sitzungen", "30", "--coups", "50", "--sitzungsgewinn", "500", "--raster",
+                       "sitzungsgewinn=400..500/100"});
+    ASSERT_EQ(raster.Status, 0) << raster.Fehler;
+    EXPECT_TRUE(std::regex_search(raster.Ausgabe, std::regex("\n1 .* 0,00 =  0,00      0,00 =  0,00\n")))
+        << raster.Ausgabe;
+    EXPECT_TRUE(std::regex_search(raster.Ausgabe, std::regex("\n2 Referenz, beste .*           –     –\n")))
+        << raster.Ausgabe;
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "rahmen/werkzeugfehler.h"
+#include "simulation/paarsummen.h"
 #include "simulation/raster.h"
 #include "simulation/teilergebnis.h"
 #include "simulation/teilformat.h"
@@ -97,6 +100,141 @@ TEST(SimulationRaster, ReferenzInDerMitteWieEinVergleichDerBeiden)
     EXPECT_EQ(raster.Blick->Seed, ZweiterSeed(99));
     EXPECT_NE(ZweiterSeed(99), 99u);
     EXPECT_NE(ZweiterSeed(99), ZweiterSeed(100));
+}
+
+// A cell's sessions: each its stake, its win and whether it was ruined.
+struct Testsitzung {
+    std::int64_t einsatz, gewinn;
+    bool ruiniert = false;
+};
+
+Sitzungsbilanz Bilanz(const Testsitzung& t)
+{
+    Sitzungsbilanz b;
+    b.Anfangssaldo = 1000;
+    b.Einsatz = t.einsatz;
+    b.Gewinn = t.gewinn;
+    b.Endsaldo = static_cast<std::int32_t>(1000 + t.gewinn - t.einsatz);
+    b.Ruiniert = t.ruiniert;
+    b.Coups = 10;
+    return b;
+}
+
+// The totals of a map of three cells (maxverlust=10..30/10, the reference
+// the middle one) from given sessions, as RasterSpielen would count them.
+Rastersummen Summen(const std::vector<std::vector<Testsitzung>>& zellen, std::size_t referenz)
+{
+    Rastersummen summen;
+    summen.Zellen.resize(zellen.size());
+    for (std::size_t z = 0; z < zellen.size(); ++z)
+        for (const Testsitzung& t : zellen[z]) summen.Zellen[z].Zaehlen(Bilanz(t));
+    for (std::size_t z = 0; z < zellen.size(); ++z) {
+        if (z == referenz) continue;
+        Paarsummen paar;
+        for (std::size_t i = 0; i < zellen[z].size(); ++i) paar.Zaehlen(Bilanz(zellen[z][i]), Bilanz(zellen[referenz][i]));
+        summen.Paare.push_back(paar);
+    }
+    return summen;
+}
+
+struct Wahlfall {
+    const char* name;
+    std::vector<std::vector<Testsitzung>> zellen;
+    std::size_t beste, imPlus, seltenstRuiniert;
+};
+
+void PrintTo(const Wahlfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class SimulationRasterWahl : public testing::TestWithParam<Wahlfall> {};
+
+// The best cell by the integer stake totals, the reference on a tie; the
+// cells most often ahead and least often ruined by their counts, the same.
+TEST_P(SimulationRasterWahl, BesteNachEinsatzBeiGleichstandDieReferenz)
+{
+    Simulationsauftrag auftrag;
+    auftrag.MaxVerlust = "20";
+    const std::vector<Rasterachse> achsen = {Rasterachse::Lesen("maxverlust=10..30/10")};
+    const Rasterergebnis raster = RasterAuswerten(auftrag, achsen, Summen(GetParam().zellen, 1));
+    ASSERT_EQ(raster.Referenz, 1u);
+    EXPECT_EQ(raster.Beste, GetParam().beste);
+    EXPECT_EQ(raster.MeistImPlus, GetParam().imPlus);
+    EXPECT_EQ(raster.SeltenstRuiniert, GetParam().seltenstRuiniert);
+}
+
+const std::vector<Testsitzung> Gleich = {{100, 90}, {120, 150, true}, {80, 60}, {100, 99}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SimulationRasterWahl,
+    testing::Values(
+        // Cell 1 measures best (+50 a session) but stakes most; cell 3
+        // measures worst and stakes least: it is the best by expectation.
+        Wahlfall{"besser erwartet, schlechter gemessen",
+                 {{{400, 450}, {400, 450, true}, {400, 450}, {400, 450}},
+                  {{200, 190}, {200, 190}, {200, 190}, {200, 190}},
+                  {{50, 10}, {50, 10}, {50, 10}, {50, 60}}},
+                 2, 0, 1},
+        // Cell 1 stakes as little as the reference and measures better: a tie, the reference.
+        Wahlfall{"Gleichstand mit der Referenz",
+                 {{{100, 190}, {100, 190}, {100, 40}, {100, 40}},
+                  {{150, 40}, {50, 40}, {100, 40}, {100, 40, true}},
+                  {{150, 40}, {150, 40}, {150, 40}, {150, 40}}},
+                 1, 0, 0},
+        Wahlfall{"alle Zellen gleich", {Gleich, Gleich, Gleich}, 1, 1, 1},
+        // Two cells below the reference's stake, equal: the first of them.
+        Wahlfall{"Gleichstand ohne die Referenz",
+                 {{{60, 0}, {60, 0}}, {{90, 0}, {90, 0}}, {{50, 200}, {70, 200}}}, 0, 2, 1}),
+    [](const testing::TestParamInfo<Wahlfall>& fall) { return "Fall" + std::to_string(fall.index); });
+
+// The paired tests on given sessions: only the expected difference is
+// marked, from 30 sessions on, and a stake difference the same in every
+// session is "in jeder Sitzung gleich" with an infinite z, never a mark.
+TEST(SimulationRaster, MarkenNurAufDemErwartetenAbDreissigSitzungen)
+{
+    for (const std::size_t n : {2u, 29u, 30u, 1000u}) {
+        std::vector<Testsitzung> referenz, streuend, gleich;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::int64_t s = 100 + static_cast<std::int64_t>(i % 7) * 10;
+            referenz.push_back({s, s - 10 + static_cast<std::int64_t>(i % 3) * 40});
+            // Stakes 200 more, spread by i % 2; wins far above the reference's.
+            streuend.push_back({s + 200 + static_cast<std::int64_t>(i % 2) * 20, s + 5000});
+            gleich.push_back({s + 37, s - 10 + static_cast<std::int64_t>(i % 5) * 30});
+        }
+        Simulationsauftrag auftrag;
+        auftrag.MaxVerlust = "20";
+        const std::vector<Rasterachse> achsen = {Rasterachse::Lesen("maxverlust=10..30/10")};
+        const Rasterergebnis raster = RasterAuswerten(auftrag, achsen, Summen({streuend, referenz, gleich}, 1));
+        const Paardifferenz& a = *raster.Zellen[0].Differenz;
+        const Paardifferenz& g = *raster.Zellen[2].Differenz;
+        const bool markiert = n >= WenigstensSitzungenFuerMarken;
+        EXPECT_EQ(a.Erwartungstest.Markiert, markiert) << n;
+        EXPECT_EQ(a.Erwartungstest.Lage, Zlage::Endlich) << n;
+        EXPECT_FALSE(a.Ergebnistest.Markiert) << n;  // z far above any threshold, yet a check
+        EXPECT_GT(std::abs(a.Ergebnistest.Z.value()), 10) << n;
+        EXPECT_FALSE(a.Ertragstest.Markiert) << n;
+        EXPECT_EQ(g.ErwartetMittel, -1) << n;
+        EXPECT_EQ(g.ErwartetFehler, 0.0) << n;
+        EXPECT_EQ(g.Erwartungstest.Lage, Zlage::Unendlich) << n;
+        EXPECT_FALSE(g.Erwartungstest.Markiert) << n;
+        EXPECT_EQ(g.Erwartungstest.JedeSitzungGleich, markiert) << n;
+        // The luck of the hits: measured minus expected, here exact.
+        EXPECT_DOUBLE_EQ(g.Trefferglueck, g.ErgebnisMittel - g.ErwartetMittel) << n;
+    }
+}
+
+// Nothing staked is an expected result of 0, not of -0.
+TEST(SimulationRaster, NichtsGesetztIstNullNichtMinusNull)
+{
+    Simulationsauftrag auftrag;
+    auftrag.MaxVerlust = "20";
+    const std::vector<Testsitzung> ohne = {{0, 0}, {0, 0}, {0, 0}};
+    const std::vector<Rasterachse> achsen = {Rasterachse::Lesen("maxverlust=10..30/10")};
+    const Rasterergebnis raster = RasterAuswerten(auftrag, achsen, Summen({ohne, ohne, ohne}, 1));
+    EXPECT_FALSE(std::signbit(raster.Zellen[1].Ergebnis.Zahlen.ErwartetesErgebnis));
+    EXPECT_FALSE(std::signbit(raster.Zellen[0].Differenz->ErwartetMittel));
+    EXPECT_FALSE(std::signbit(raster.Zellen[0].Differenz->Trefferglueck));
 }
 
 TEST(SimulationRaster, TeilGelesenWieGeschrieben)

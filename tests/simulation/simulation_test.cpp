@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -195,25 +196,56 @@ TEST(SimulationKennzahlen, WilsonIntervallEndetGenauBeiNullUndEins)
     }
 }
 
-// The thresholds a step of Holm's procedure uses for |z|: the normal
-// quantile at 1 - 0.05 / (2 k) for k tests left, to 12 digits, the same
-// double on every system (the Windows build runs this test too).
-TEST(SimulationHolm, SchwellenSindDieNormalquantile)
+// P(|T| <= t) of Student's t with nu degrees of freedom, by the closed
+// series for integer nu (Abramowitz and Stegun 26.7.3 and 26.7.4), and its
+// quantile by halving: computed here without the library the thresholds use.
+double StudentZweiseitig(double t, int nu)
 {
-    const std::pair<std::size_t, double> faelle[] = {
-        {1, 1.95996398454}, {2, 2.2414027276},  {3, 2.39397979982}, {4, 2.49770547441},  {5, 2.57582930355},
-        {6, 2.63825727348}, {7, 2.69010952716}, {8, 2.73436878653}, {100, 3.48075640435}, {399, 3.83549180841}};
-    for (const auto& [rest, schwelle] : faelle) {
-        EXPECT_EQ(HolmSchwelle(rest, 1), schwelle) << rest;
-        EXPECT_EQ(HolmSchwelle(rest + 5, 6), schwelle) << "step 6 of " << rest + 5;
+    const double theta = std::atan(t / std::sqrt(static_cast<double>(nu)));
+    const double c2 = std::cos(theta) * std::cos(theta);
+    double glied = nu % 2 == 1 ? std::cos(theta) : 1.0, summe = nu % 2 == 1 ? (nu > 1 ? glied : 0.0) : glied;
+    for (int k = nu % 2 == 1 ? 3 : 2; k <= nu - 2; k += 2) {
+        glied *= c2 * (k - 1.0) / k;
+        summe += glied;
     }
-    EXPECT_EQ(HolmSchwellen(3), (std::vector<double>{2.39397979982, 2.2414027276, 1.95996398454}));
+    if (nu % 2 == 0) return std::sin(theta) * summe;
+    return 2 / std::acos(-1.0) * (theta + std::sin(theta) * summe);
+}
+
+double StudentQuantil(double zweiseitig, int nu)
+{
+    double unten = 0, oben = 100;
+    for (int i = 0; i < 200; ++i) {
+        const double mitte = (unten + oben) / 2;
+        (1 - StudentZweiseitig(mitte, nu) > zweiseitig ? unten : oben) = mitte;
+    }
+    return (unten + oben) / 2;
+}
+
+// The thresholds a step of Holm's procedure uses for |z|: Student's t with
+// n - 1 degrees of freedom at 1 - 0.05 / (2 k) for k tests left, to 12
+// digits; none below 30 sessions; towards the normal quantile for many.
+TEST(SimulationHolm, SchwellenSindDieQuantileVonStudentsT)
+{
+    EXPECT_NEAR(StudentQuantil(0.05, 29), 2.045229642, 1e-9);  // the printed tables' value
+    for (const std::uint64_t sitzungen : {30u, 31u, 1000u})
+        for (const std::size_t rest : {1u, 2u, 3u, 8u, 100u}) {
+            const double erwartet = StudentQuantil(0.05 / static_cast<double>(rest), static_cast<int>(sitzungen - 1));
+            EXPECT_NEAR(HolmSchwelle(rest, 1, sitzungen), erwartet, 2e-10) << rest << " bei " << sitzungen;
+            EXPECT_EQ(HolmSchwelle(rest + 5, 6, sitzungen), HolmSchwelle(rest, 1, sitzungen)) << rest;
+        }
+    EXPECT_EQ(HolmSchwellen(3, 1000),
+              (std::vector<double>{HolmSchwelle(3, 1, 1000), HolmSchwelle(2, 1, 1000), HolmSchwelle(1, 1, 1000)}));
+    EXPECT_TRUE(HolmSchwellen(3, 29).empty());
+    EXPECT_TRUE(HolmSchwellen(3, 2).empty());
+    EXPECT_NEAR(HolmSchwelle(1, 1, 1'000'000'000), 1.95996398454, 1e-8);
 }
 
 struct Holmfall {
     const char* name;
     std::vector<std::optional<double>> z;
     std::vector<bool> marken;
+    std::uint64_t sitzungen = 1'000'000;
 };
 
 void PrintTo(const Holmfall& fall, std::ostream* aus)
@@ -225,7 +257,7 @@ class SimulationHolmMarken : public testing::TestWithParam<Holmfall> {};
 
 TEST_P(SimulationHolmMarken, VomGroesstenBetragAbwaertsBisZumErstenDerBleibt)
 {
-    EXPECT_EQ(HolmMarken(GetParam().z), GetParam().marken);
+    EXPECT_EQ(HolmMarken(GetParam().z, GetParam().sitzungen), GetParam().marken);
 }
 
 constexpr double Unendlich = std::numeric_limits<double>::infinity();
@@ -242,7 +274,13 @@ INSTANTIATE_TEST_SUITE_P(
         Holmfall{"mehr als Bonferroni", {2.3, 2.0}, {true, true}},
         Holmfall{"ohne z gezählt, nie markiert", {std::nullopt, 2.5, 2.3}, {false, true, true}},
         Holmfall{"ohne Streuung", {-Unendlich, 0.5}, {true, false}},
-        Holmfall{"ein Vergleich", {-1.97}, {true}}, Holmfall{"keiner", {}, {}}),
+        Holmfall{"ein Vergleich", {-1.97}, {true}}, Holmfall{"keiner", {}, {}},
+        // Below 30 sessions nothing passes, however large.
+        Holmfall{"2 Sitzungen", {50.0, -Unendlich}, {false, false}, 2},
+        Holmfall{"29 Sitzungen", {50.0, 3.0}, {false, false}, 29},
+        // t with 29 degrees of freedom asks 2.0452 where the normal asks 1.96.
+        Holmfall{"30 Sitzungen, t statt normal", {3.0, -2.04}, {true, false}, 30},
+        Holmfall{"30 Sitzungen, knapp über t", {2.05}, {true}, 30}),
     [](const testing::TestParamInfo<Holmfall>& fall) { return "Fall" + std::to_string(fall.index); });
 
 TEST(SimulationHolm, ZWert)
