@@ -35,6 +35,16 @@ double ToCharsAufStellen(double wert, int stellen)
     return gerundet;
 }
 
+// The text rests on printf and strtod rounding correctly, as glibc's and
+// emscripten's do. The Windows C runtime does not (under Wine the last
+// digit of some %.*e texts is off), and the Windows programs keep
+// std::to_chars, so there the fallback is neither used nor comparable.
+#ifdef _WIN32
+#define NUR_WO_PRINTF_GENAU_RUNDET() GTEST_SKIP() << "printf rundet hier nicht genau; std::to_chars gilt"
+#else
+#define NUR_WO_PRINTF_GENAU_RUNDET() static_cast<void>(0)
+#endif
+
 // Finite doubles of every kind, both signs.
 std::vector<double> Proben()
 {
@@ -61,6 +71,7 @@ std::vector<double> Proben()
 
 TEST(Kommazahltext, KuerzesterTextWieToChars)
 {
+    NUR_WO_PRINTF_GENAU_RUNDET();
     int falsch = 0;
     for (const double wert : Proben()) {
         const std::string erwartet = ToChars(wert);
@@ -73,6 +84,7 @@ TEST(Kommazahltext, KuerzesterTextWieToChars)
 
 TEST(Kommazahltext, AufStellenWieToChars)
 {
+    NUR_WO_PRINTF_GENAU_RUNDET();
     int falsch = 0;
     for (const double wert : Proben())
         for (int stellen = 1; stellen <= 17; stellen += wert > 0 ? 1 : 4) {
