@@ -81,7 +81,9 @@ inhalt() {
     grep -v '^\./usr/' <<< "$liste" && fehler "files outside /usr"
     # The documents' folder links to the handbook, which a program may not
     # look for there.
-    dpkg-deb -c "$paket" | grep -q ' \./usr/share/doc/tarvello/handbuch -> \.\./\.\./tarvello/handbuch$' \
+    # grep reads the list whole: with -q it would end the pipe early, and
+    # pipefail would take dpkg-deb's broken pipe for a missing link.
+    dpkg-deb -c "$paket" | grep ' \./usr/share/doc/tarvello/handbuch -> \.\./\.\./tarvello/handbuch$' >/dev/null \
         || fehler "/usr/share/doc/tarvello/handbuch is no link to ../../tarvello/handbuch"
     return 0
 }
@@ -183,9 +185,9 @@ menueeintrag() {
         grep -qx "Icon=$id" "$eintrag" || fehler "the menu entry $id does not show the icon $id"
         # The action "Handbuch" (right click on the entry) opens the handbook.
         grep -qx "Actions=handbuch;" "$eintrag" || fehler "the menu entry $id has no action handbuch"
-        sed -n '/^\[Desktop Action handbuch\]$/,/^\[/p' "$eintrag" | grep -qx "Exec=tarvello-auswertung --handbuch" \
+        sed -n '/^\[Desktop Action handbuch\]$/,/^\[/p' "$eintrag" | grep -x "Exec=tarvello-auswertung --handbuch" >/dev/null \
             || fehler "the action handbuch of $id does not run tarvello-auswertung --handbuch"
-        sed -n '/^\[Desktop Action handbuch\]$/,/^\[/p' "$eintrag" | grep -qx "Name\[de\]=Handbuch" \
+        sed -n '/^\[Desktop Action handbuch\]$/,/^\[/p' "$eintrag" | grep -x "Name\[de\]=Handbuch" >/dev/null \
             || fehler "the action handbuch of $id is not called Handbuch"
     done
     eintrag="$PACKAGING/$AUSWERTUNG_ID.desktop"
